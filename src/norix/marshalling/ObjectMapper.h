@@ -1,0 +1,44 @@
+#pragma once
+// The JSON mapper of the run: reads JSON text into records and values and writes them back, with the contract's
+// rules (field-named members, "$type" where the place asks for it, absent values left out, text dates).
+#include <string>
+#include <string_view>
+
+#include "norix/marshalling/Record.h"
+
+namespace orvane::norix::marshalling {
+
+class ObjectMapper {
+ public:
+  // Parses JSON text; a syntax error fails with JsonReadException (without quoting the text).
+  static Json parse(std::string_view text);
+
+  // Reads a value of type T (a record through std::shared_ptr<R>, a list, a map, a scalar) from JSON text.
+  template <class T>
+  static T readValue(std::string_view text) {
+    return fromJson<T>(parse(text));
+  }
+  template <class T>
+  static T fromJson(const Json& json) {
+    T value{};
+    Codec<T>::read(json, value);
+    return value;
+  }
+
+  // Writes a value compactly (wire, credentials file) or in the pretty layout of the "json" output form.
+  template <class T>
+  static std::string writeValueAsString(const T& value, bool pretty = false) {
+    JsonWriter w(pretty);
+    if constexpr (std::is_base_of_v<Record, T>)
+      writeRecord(w, value, value.typeInfo().typed);
+    else
+      Codec<T>::write(w, value);
+    return w.take();
+  }
+  template <class T>
+  static Json toJson(const T& value) {
+    return parse(writeValueAsString(value));
+  }
+};
+
+}  // namespace orvane::norix::marshalling

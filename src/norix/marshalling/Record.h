@@ -1,0 +1,594 @@
+#pragma once
+// Records: every data type that travels as JSON is declared once, with a field list, and everything else follows
+// from that list: the data members, the accessors, the type descriptor (simple name, type id, base, kind, factory,
+// field table) and the registration in the contract registry. No record has hand-written JSON code.
+//
+// Declaring a record:
+//
+//   #define ORVANE_FIELDS_AccountPrimer(F) <backslash>
+//     F(get, Validity, validity, ORVANE_ABSENT, std::optional<AccountValidity>) <backslash>
+//     F(get, Uuid, uuid, ORVANE_ABSENT, Text) <backslash>
+//     F(is, Active, active, false, bool)
+//
+//   class AccountPrimer : public Linkable, public virtual VaultHolder {
+//     ORVANE_RECORD(AccountPrimer, Linkable, "auth.AccountPrimer", ORVANE_FIELDS_AccountPrimer)
+//    public:
+//     std::optional<std::string> toOmschrijving() const override;   // hand-written behaviour only
+//   };
+//
+// Each field entry is F(accessor, Suffix, name, default, Type...):
+//   accessor  `get` for getX, `is` for a plain bool's isX; a setter setX is always generated;
+//   name      the JSON member name and the data member `m_name`;
+//   default   the constructor default: ORVANE_ABSENT (absent / zero), ORVANE_EMPTY (an empty list, set or map
+//             inside the optional), false, 0, or any expression the member can be brace-initialised with;
+//   Type      last, so that it may hold commas (Map<K, V>).
+// ORVANE_ABSTRACT_RECORD declares a type that cannot be created (reading it without a more specific "$type" fails).
+// The type id ("vault.VaultRecord", "Secret", or "" for none) is registered with the contract of the enclosing
+// namespace (kRecordContract): orvane::servicecontract for the server contract, orvane::norix for the library's.
+// Records whose type is a class template use ORVANE_TEMPLATE_RECORD (never registered, no type id).
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "norix/commons/Exceptions.h"
+#include "norix/marshalling/JsonWriter.h"
+#include "norix/marshalling/ValueTypes.h"
+
+namespace orvane {
+namespace norix::marshalling {
+enum class Contract { None, Orvane, Norix };
+}
+inline constexpr norix::marshalling::Contract kRecordContract = norix::marshalling::Contract::None;
+namespace norix {
+inline constexpr marshalling::Contract kRecordContract = marshalling::Contract::Norix;
+}
+namespace servicecontract {
+inline constexpr norix::marshalling::Contract kRecordContract = norix::marshalling::Contract::Orvane;
+}
+}  // namespace orvane
+
+namespace orvane::norix::marshalling {
+
+using Json = nlohmann::ordered_json;
+
+class Record;
+
+// Short names for member types.
+using Text = std::optional<std::string>;
+template <class T>
+using Opt = std::optional<T>;
+template <class T>
+using Ref = std::shared_ptr<T>;
+template <class T>
+using List = std::optional<std::vector<T>>;
+template <class T>
+using Set = std::optional<OrderedSet<T>>;
+template <class K, class V>
+using Map = std::optional<OrderedMap<K, V>>;
+
+#define ORVANE_ABSENT
+#define ORVANE_EMPTY std::in_place
+
+struct FieldInfo {
+  std::string_view name;
+  bool (*present)(const Record&) = nullptr;
+  void (*write)(const Record&, JsonWriter&) = nullptr;
+  void (*read)(Record&, const Json&) = nullptr;
+};
+
+struct TypeInfo {
+  std::string_view simpleName;
+  std::string_view typeId;  // empty when the type has none
+  Contract contract = Contract::None;
+  const TypeInfo* base = nullptr;
+  bool typed = false;                        // derives from Linkable or NonLinkable: carries "$type"
+  std::shared_ptr<Record> (*factory)() = nullptr;  // null for an abstract type
+  std::span<const FieldInfo> fields;         // own fields, in declaration order
+
+  bool isSubtypeOf(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+      if (t == &other) return true;
+    return false;
+  }
+  // The type id that "$type" carries; a type outside both contracts is named by its simple name.
+  std::string_view idForJson() const { return typeId.empty() ? simpleName : typeId; }
+  const FieldInfo* findField(std::string_view name) const;
+};
+
+// Marker of the places that carry "$type": linkable records, plain records of the NonLinkable family, and the
+// interfaces that only such records implement.
+struct TypedPlaceMarker {
+  static constexpr bool kOrvaneTypedPlace = true;
+};
+template <class T>
+inline constexpr bool kTypedPlace = requires { T::kOrvaneTypedPlace; };
+
+class Record {
+ public:
+  virtual ~Record() = default;
+  virtual const TypeInfo& typeInfo() const = 0;
+  // Identity unless a record family defines its own equality.
+  virtual bool equals(const Record& other) const { return this == &other; }
+  virtual std::size_t hashCode() const { return std::hash<const void*>{}(this); }
+  virtual std::string toString() const;
+
+ protected:
+  Record() = default;
+  Record(const Record&) = default;
+  Record& operator=(const Record&) = default;
+};
+
+// The closed table of record types that a "$type" may name.
+class TypeRegistry {
+ public:
+  static bool add(const TypeInfo& (*type)());
+  // The type with this id in the given contract, or null.
+  static const TypeInfo* find(Contract contract, std::string_view typeId);
+  // The server contract first, then the library's.
+  static const TypeInfo* resolve(std::string_view typeId);
+  static std::vector<const TypeInfo*> all(Contract contract);
+};
+
+// --- the codec of member values -----------------------------------------------------------------------------
+
+[[noreturn]] void readFailure(std::string message);
+
+template <class T, class = void>
+struct Codec;  // specialised below for every member type
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_same_v<T, std::string>>> {
+  static bool present(const T&) { return true; }
+  static void write(JsonWriter& w, const T& v) { w.string(v); }
+  static void read(const Json& j, T& out) {
+    if (!j.is_string()) readFailure("expected a text");
+    out = j.get_ref<const std::string&>();
+  }
+};
+
+template <>
+struct Codec<bool> {
+  static bool present(bool) { return true; }
+  static void write(JsonWriter& w, bool v) { w.boolean(v); }
+  static void read(const Json& j, bool& out) {
+    if (j.is_null()) {
+      out = false;
+      return;
+    }
+    if (!j.is_boolean()) readFailure("expected true or false");
+    out = j.get<bool>();
+  }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static bool present(T) { return true; }
+  static void write(JsonWriter& w, T v) { w.integer(static_cast<std::int64_t>(v)); }
+  static void read(const Json& j, T& out) {
+    if (j.is_null()) {
+      out = 0;
+      return;
+    }
+    if (j.is_number_integer() && !j.is_number_unsigned()) {
+      auto v = j.get<std::int64_t>();
+      if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+          v > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+        readFailure("number out of range");
+      out = static_cast<T>(v);
+      return;
+    }
+    if (j.is_number_unsigned()) {
+      auto v = j.get<std::uint64_t>();
+      if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) readFailure("number out of range");
+      out = static_cast<T>(v);
+      return;
+    }
+    readFailure("expected a whole number");
+  }
+};
+
+template <>
+struct Codec<double> {
+  static bool present(double) { return true; }
+  static void write(JsonWriter& w, double v) { w.number(v); }
+  static void read(const Json& j, double& out) {
+    if (j.is_null()) {
+      out = 0;
+      return;
+    }
+    if (!j.is_number()) readFailure("expected a number");
+    out = j.get<double>();
+  }
+};
+
+// Scalar types with a text form: T, its formatter and its parser.
+template <class T, std::string (*Format)(const T&), T (*Parse)(std::string_view)>
+struct TextCodec {
+  static bool present(const T&) { return true; }
+  static void write(JsonWriter& w, const T& v) { w.string(Format(v)); }
+  static void read(const Json& j, T& out, const char* what) {
+    if (!j.is_string()) readFailure(std::string("expected a text holding ") + what);
+    try {
+      out = Parse(j.get_ref<const std::string&>());
+    } catch (const commons::OrvaneException&) {
+      readFailure(std::string("not a valid ") + what);  // the value itself is never repeated
+    }
+  }
+};
+
+namespace detail {
+inline std::string formatUuid(const Uuid& u) { return u.str(); }
+inline Uuid parseUuid(std::string_view t) { return Uuid::parse(t); }
+inline std::string formatUri(const Uri& u) { return u.str(); }
+inline Uri parseUri(std::string_view t) { return Uri::parse(t); }
+inline std::string formatMonth(const Month& m) { return std::string(monthName(m)); }
+inline std::string formatBytes(const Bytes& b) { return base64Encode(b.data); }
+inline Bytes parseBytes(std::string_view t) { return Bytes{base64Decode(t)}; }
+}  // namespace detail
+
+#define ORVANE_TEXT_CODEC(T, FORMAT, PARSE, WHAT)                                     \
+  template <>                                                                          \
+  struct Codec<T> : TextCodec<T, FORMAT, PARSE> {                                      \
+    static void read(const Json& j, T& out) { TextCodec<T, FORMAT, PARSE>::read(j, out, WHAT); } \
+  };
+ORVANE_TEXT_CODEC(Uuid, detail::formatUuid, detail::parseUuid, "UUID")
+ORVANE_TEXT_CODEC(Uri, detail::formatUri, detail::parseUri, "URI")
+ORVANE_TEXT_CODEC(Instant, formatInstant, parseInstant, "instant")
+ORVANE_TEXT_CODEC(LocalDate, formatDate, parseDate, "date")
+ORVANE_TEXT_CODEC(Duration, formatDuration, parseDuration, "duration")
+ORVANE_TEXT_CODEC(Period, formatPeriod, parsePeriod, "period")
+ORVANE_TEXT_CODEC(Month, detail::formatMonth, parseMonth, "month")
+ORVANE_TEXT_CODEC(Bytes, detail::formatBytes, detail::parseBytes, "Base64 text")
+#undef ORVANE_TEXT_CODEC
+
+// A raw JSON value member.
+template <>
+struct Codec<Json> {
+  static bool present(const Json& j) { return !j.is_null(); }
+  static void write(JsonWriter& w, const Json& v) { w.json(v); }
+  static void read(const Json& j, Json& out) { out = j; }
+};
+
+// --- enumerations --------------------------------------------------------------------------------------------
+// ORVANE_ENUM(Name, CONSTANTS) declares `enum class Name` with its constant names; the constants travel by name.
+//   #define ORVANE_CONSTANTS_AccountValidity(E) E(VALID) E(NOT_APPLICABLE) E(DISABLED)
+//   ORVANE_ENUM(AccountValidity, ORVANE_CONSTANTS_AccountValidity)
+
+template <class E>
+concept ContractEnum = std::is_enum_v<E> && requires(E e) { orvaneEnumNames(e); };
+
+template <ContractEnum E>
+std::string_view enumName(E value) {
+  return orvaneEnumNames(E{})[static_cast<std::size_t>(value)];
+}
+template <ContractEnum E>
+std::optional<E> tryEnumValueOf(std::string_view name) {
+  auto names = orvaneEnumNames(E{});
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<E>(i);
+  return std::nullopt;
+}
+// Look-up by exact constant name; an unknown name fails with IllegalArgumentException.
+template <ContractEnum E>
+E enumValueOf(std::string_view name) {
+  if (auto v = tryEnumValueOf<E>(name)) return *v;
+  throw commons::IllegalArgumentException("No enum constant " + std::string(orvaneEnumTypeName(E{})) + "." +
+                                          std::string(name));
+}
+template <ContractEnum E>
+std::vector<E> enumValues() {
+  std::vector<E> out;
+  for (std::size_t i = 0; i < orvaneEnumNames(E{}).size(); ++i) out.push_back(static_cast<E>(i));
+  return out;
+}
+
+template <ContractEnum E>
+struct Codec<E> {
+  static bool present(E) { return true; }
+  static void write(JsonWriter& w, E v) { w.string(enumName(v)); }
+  static void read(const Json& j, E& out) {
+    if (!j.is_string()) readFailure("expected a constant name of " + std::string(orvaneEnumTypeName(E{})));
+    auto v = tryEnumValueOf<E>(j.get_ref<const std::string&>());
+    if (!v) readFailure("not a constant of " + std::string(orvaneEnumTypeName(E{})));
+    out = *v;
+  }
+};
+
+#define ORVANE_ENUM_CONSTANT_(name) name,
+#define ORVANE_ENUM_NAME_(name) std::string_view(#name),
+#define ORVANE_ENUM(Name, CONSTANTS)                                                                   \
+  enum class Name { CONSTANTS(ORVANE_ENUM_CONSTANT_) };                                                \
+  inline std::span<const std::string_view> orvaneEnumNames(Name) {                                     \
+    static constexpr std::string_view names[] = {CONSTANTS(ORVANE_ENUM_NAME_)};                        \
+    return names;                                                                                      \
+  }                                                                                                    \
+  inline constexpr std::string_view orvaneEnumTypeName(Name) { return #Name; }
+
+// --- containers ----------------------------------------------------------------------------------------------
+
+template <class T>
+struct Codec<std::optional<T>> {
+  static bool present(const std::optional<T>& v) { return v.has_value() && Codec<T>::present(*v); }
+  static void write(JsonWriter& w, const std::optional<T>& v) {
+    if (v)
+      Codec<T>::write(w, *v);
+    else
+      w.null();
+  }
+  static void read(const Json& j, std::optional<T>& out) {
+    if (j.is_null()) {
+      out.reset();
+      return;
+    }
+    T value{};
+    Codec<T>::read(j, value);
+    out = std::move(value);
+  }
+};
+
+// Lists and sets are written without their absent elements.
+template <class Seq, class T>
+void writeSequence(JsonWriter& w, const Seq& items) {
+  w.beginArray();
+  for (const auto& e : items)
+    if (Codec<T>::present(e)) Codec<T>::write(w, e);
+  w.endArray();
+}
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static bool present(const std::vector<T>&) { return true; }
+  static void write(JsonWriter& w, const std::vector<T>& v) { writeSequence<std::vector<T>, T>(w, v); }
+  static void read(const Json& j, std::vector<T>& out) {
+    if (!j.is_array()) readFailure("expected an array");
+    out.clear();
+    out.reserve(j.size());
+    for (const auto& e : j) {
+      T value{};
+      Codec<T>::read(e, value);
+      out.push_back(std::move(value));
+    }
+  }
+};
+
+template <class T>
+struct Codec<OrderedSet<T>> {
+  static bool present(const OrderedSet<T>&) { return true; }
+  static void write(JsonWriter& w, const OrderedSet<T>& v) { writeSequence<OrderedSet<T>, T>(w, v); }
+  static void read(const Json& j, OrderedSet<T>& out) {
+    if (!j.is_array()) readFailure("expected an array");
+    out.clear();
+    for (const auto& e : j) {
+      T value{};
+      Codec<T>::read(e, value);
+      out.insert(std::move(value));
+    }
+  }
+};
+
+// Map keys: text unchanged, UUIDs in canonical form, enumeration keys by constant name.
+template <class K>
+struct KeyCodec;
+template <>
+struct KeyCodec<std::string> {
+  static std::string write(const std::string& k) { return k; }
+  static std::string read(const std::string& k) { return k; }
+};
+template <>
+struct KeyCodec<Uuid> {
+  static std::string write(const Uuid& k) { return k.str(); }
+  static Uuid read(const std::string& k) {
+    auto u = Uuid::tryParse(k);
+    if (!u) readFailure("map key is not a UUID");
+    return *u;
+  }
+};
+template <ContractEnum E>
+struct KeyCodec<E> {
+  static std::string write(E k) { return std::string(enumName(k)); }
+  static E read(const std::string& k) {
+    auto v = tryEnumValueOf<E>(k);
+    if (!v) readFailure("map key is not a constant of " + std::string(orvaneEnumTypeName(E{})));
+    return *v;
+  }
+};
+
+template <class K, class V>
+struct Codec<OrderedMap<K, V>> {
+  static bool present(const OrderedMap<K, V>&) { return true; }
+  static void write(JsonWriter& w, const OrderedMap<K, V>& m) {
+    w.beginObject();
+    for (const auto& [k, v] : m) {
+      w.key(KeyCodec<K>::write(k));
+      if (Codec<V>::present(v))
+        Codec<V>::write(w, v);
+      else
+        w.null();
+    }
+    w.endObject();
+  }
+  static void read(const Json& j, OrderedMap<K, V>& out) {
+    if (!j.is_object()) readFailure("expected an object");
+    out.clear();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      V value{};
+      Codec<V>::read(it.value(), value);
+      out.put(KeyCodec<K>::read(it.key()), std::move(value));
+    }
+  }
+};
+
+// --- records ---------------------------------------------------------------------------------------------------
+
+// Writes a record's members: "$type" first when asked, then the fields of the topmost base onwards.
+void writeRecord(JsonWriter& w, const Record& record, bool withType);
+// Reads an object as a record. `declared` is the place's declared type (null: any record type, or an interface);
+// `typed` says whether the place honours "$type".
+std::shared_ptr<Record> readRecord(const Json& j, const TypeInfo* declared, bool typed);
+
+// Reads an object's members into an existing record of exactly `type` (no "$type" handling).
+void readFieldsInto(const Json& j, const TypeInfo& type, Record& record, bool skipTypeMember);
+
+template <class T>
+const TypeInfo* declaredTypeOf() {
+  if constexpr (requires { T::staticType(); })
+    return &T::staticType();
+  else
+    return nullptr;
+}
+
+template <class T>
+struct Codec<std::shared_ptr<T>> {
+  static bool present(const std::shared_ptr<T>& v) { return v != nullptr; }
+  static void write(JsonWriter& w, const std::shared_ptr<T>& v) {
+    if (!v) {
+      w.null();
+      return;
+    }
+    const Record& record = dynamic_cast<const Record&>(*v);
+    writeRecord(w, record, kTypedPlace<T> || (!declaredTypeOf<T>() && record.typeInfo().typed));
+  }
+  static void read(const Json& j, std::shared_ptr<T>& out) {
+    if (j.is_null()) {
+      out = nullptr;
+      return;
+    }
+    auto record = readRecord(j, declaredTypeOf<T>(), kTypedPlace<T>);
+    if constexpr (std::is_same_v<T, Record>) {
+      out = std::move(record);
+    } else {
+      out = std::dynamic_pointer_cast<T>(record);
+      if (!out) readFailure("type " + std::string(record->typeInfo().simpleName) + " does not fit this place");
+    }
+  }
+};
+
+// A record held by value (a plain value such as a link): no "$type", read as exactly its own type.
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_base_of_v<Record, T>>> {
+  static bool present(const T&) { return true; }
+  static void write(JsonWriter& w, const T& v) { writeRecord(w, v, false); }
+  static void read(const Json& j, T& out) {
+    if (!j.is_object()) readFailure("expected an object for " + std::string(T::staticType().simpleName));
+    out = T{};
+    readFieldsInto(j, T::staticType(), out, false);
+  }
+};
+
+// A value of the additional-objects map: a record (with "$type") or any plain JSON value.
+struct AnyValue {
+  std::shared_ptr<Record> record;
+  Json json;
+  AnyValue() = default;
+  AnyValue(std::shared_ptr<Record> r) : record(std::move(r)) {}  // NOLINT: implicit by design
+  AnyValue(Json j) : json(std::move(j)) {}                       // NOLINT: implicit by design
+  bool isRecord() const { return record != nullptr; }
+  bool isAbsent() const { return !record && json.is_null(); }
+  friend bool operator==(const AnyValue& a, const AnyValue& b) {
+    if (a.record || b.record) return a.record && b.record && a.record->equals(*b.record);
+    return a.json == b.json;
+  }
+};
+
+template <>
+struct Codec<AnyValue> {
+  static bool present(const AnyValue& v) { return !v.isAbsent(); }
+  static void write(JsonWriter& w, const AnyValue& v) {
+    if (v.record)
+      writeRecord(w, *v.record, true);
+    else
+      w.json(v.json);
+  }
+  static void read(const Json& j, AnyValue& out) {
+    if (j.is_object() && j.contains("$type")) {
+      out = AnyValue(readRecord(j, nullptr, true));
+    } else {
+      out = AnyValue(j);
+    }
+  }
+};
+
+template <class T>
+struct ValueEquals<std::shared_ptr<T>> {
+  bool operator()(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) const {
+    if (!a || !b) return a == b;
+    return dynamic_cast<const Record&>(*a).equals(dynamic_cast<const Record&>(*b));
+  }
+};
+
+// --- the declaration macros -----------------------------------------------------------------------------------
+
+template <class Owner, auto Member>
+struct FieldOps {
+  using T = std::remove_cvref_t<decltype(std::declval<Owner&>().*Member)>;
+  static bool present(const Record& r) { return Codec<T>::present(static_cast<const Owner&>(r).*Member); }
+  static void write(const Record& r, JsonWriter& w) { Codec<T>::write(w, static_cast<const Owner&>(r).*Member); }
+  static void read(Record& r, const Json& j) { Codec<T>::read(j, static_cast<Owner&>(r).*Member); }
+};
+
+template <class T>
+std::shared_ptr<Record> createRecord() {
+  return std::make_shared<T>();
+}
+
+#define ORVANE_ACCESSORS_(accessor, Suffix, name, dflt, ...)                      \
+ public:                                                                          \
+  const __VA_ARGS__& accessor##Suffix() const { return m_##name; }                \
+  __VA_ARGS__& accessor##Suffix() { return m_##name; }                            \
+  void set##Suffix(__VA_ARGS__ value) { m_##name = std::move(value); }            \
+                                                                                  \
+ private:                                                                         \
+  __VA_ARGS__ m_##name{dflt};
+
+#define ORVANE_FIELD_INFO_(accessor, Suffix, name, dflt, ...)                                                \
+  ::orvane::norix::marshalling::FieldInfo{#name, &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::present, \
+                                          &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::write,   \
+                                          &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::read},
+
+#define ORVANE_NO_FIELDS(F)
+
+#define ORVANE_RECORD_COMMON_(Class, Base, TypeId, Factory, FIELDS)                                         \
+ public:                                                                                                     \
+  using Self = Class;                                                                                        \
+  using Super = Base;                                                                                        \
+  static const ::orvane::norix::marshalling::TypeInfo& staticType() {                                        \
+    static const ::orvane::norix::marshalling::FieldInfo fields[] = {FIELDS(ORVANE_FIELD_INFO_){}};          \
+    static const ::orvane::norix::marshalling::TypeInfo info{                                                \
+        #Class,                                                                                              \
+        TypeId,                                                                                              \
+        kRecordContract,                                                                                     \
+        ::orvane::norix::marshalling::declaredTypeOf<Base>(),                                                \
+        ::orvane::norix::marshalling::kTypedPlace<Class>,                                                    \
+        Factory,                                                                                             \
+        std::span<const ::orvane::norix::marshalling::FieldInfo>(fields, std::size(fields) - 1)};            \
+    return info;                                                                                             \
+  }                                                                                                          \
+  const ::orvane::norix::marshalling::TypeInfo& typeInfo() const override { return staticType(); }          \
+  FIELDS(ORVANE_ACCESSORS_)                                                                                  \
+ public:
+
+#define ORVANE_REGISTRATION_(Class) \
+  inline static const bool orvaneRegistered_ = ::orvane::norix::marshalling::TypeRegistry::add(&Class::staticType);
+
+#define ORVANE_RECORD(Class, Base, TypeId, FIELDS)                                                           \
+  ORVANE_RECORD_COMMON_(Class, Base, TypeId, &::orvane::norix::marshalling::createRecord<Class>, FIELDS)      \
+  ORVANE_REGISTRATION_(Class)
+
+#define ORVANE_ABSTRACT_RECORD(Class, Base, TypeId, FIELDS)  \
+  ORVANE_RECORD_COMMON_(Class, Base, TypeId, nullptr, FIELDS) \
+  ORVANE_REGISTRATION_(Class)
+
+#define ORVANE_TEMPLATE_RECORD(Class, Base, FIELDS) \
+  ORVANE_RECORD_COMMON_(Class, Base, "", &::orvane::norix::marshalling::createRecord<Class>, FIELDS)
+
+}  // namespace orvane::norix::marshalling

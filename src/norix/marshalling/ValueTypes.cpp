@@ -1,0 +1,429 @@
+#include "norix/marshalling/ValueTypes.h"
+
+#include <charconv>
+#include <cstdio>
+#include <random>
+#include <regex>
+
+#include "norix/commons/Exceptions.h"
+
+namespace orvane::norix::marshalling {
+
+using commons::IllegalArgumentException;
+
+namespace {
+
+bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+template <class Int>
+bool parseInt(std::string_view text, Int& out) {
+  if (text.empty()) return false;
+  if (text.front() == '+') text.remove_prefix(1);
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+[[noreturn]] void invalid(std::string_view what, std::string_view text) {
+  throw IllegalArgumentException("Text '" + std::string(text) + "' is not a valid " + std::string(what));
+}
+
+}  // namespace
+
+// --- UUID -------------------------------------------------------------------------------------------------
+
+std::optional<Uuid> Uuid::tryParse(std::string_view text) {
+  if (text.size() != 36) return std::nullopt;
+  std::string out(text);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (i == 8 || i == 13 || i == 18 || i == 23) {
+      if (out[i] != '-') return std::nullopt;
+    } else {
+      if (!isHex(out[i])) return std::nullopt;
+      if (out[i] >= 'A' && out[i] <= 'F') out[i] = static_cast<char>(out[i] - 'A' + 'a');
+    }
+  }
+  return Uuid(std::move(out));
+}
+
+Uuid Uuid::parse(std::string_view text) {
+  if (auto u = tryParse(text)) return *u;
+  throw IllegalArgumentException("Invalid UUID string: " + std::string(text));
+}
+
+Uuid Uuid::random() {
+  std::random_device rd;
+  std::array<std::uint8_t, 16> b{};
+  for (auto& x : b) x = static_cast<std::uint8_t>(rd());
+  b[6] = static_cast<std::uint8_t>((b[6] & 0x0f) | 0x40);
+  b[8] = static_cast<std::uint8_t>((b[8] & 0x3f) | 0x80);
+  char buf[37];
+  std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1],
+                b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+  return Uuid(buf);
+}
+
+// --- URI --------------------------------------------------------------------------------------------------
+
+namespace {
+// The split of RFC 3986, appendix B.
+const std::regex& uriPattern() {
+  static const std::regex re(R"(^(([^:/?#]+):)?(//([^/?#]*))?([^?#]*)(\?([^#]*))?(#(.*))?)");
+  return re;
+}
+
+bool validUriText(std::string_view text) {
+  static constexpr std::string_view allowed =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~:/?#[]@!$&'()*+,;=";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '%') {
+      if (i + 2 >= text.size()) return false;
+      if (!isHex(text[i + 1]) || !isHex(text[i + 2])) return false;
+      i += 2;
+      continue;
+    }
+    if (static_cast<unsigned char>(c) >= 0x80) continue;  // non-ASCII "other" characters are kept as given
+    if (allowed.find(c) == std::string_view::npos) return false;
+  }
+  std::smatch m;
+  std::string s(text);
+  if (!std::regex_match(s, m, uriPattern())) return false;
+  if (m[2].matched) {
+    std::string scheme = m[2];
+    if (scheme.empty() || !std::isalpha(static_cast<unsigned char>(scheme[0]))) return false;
+    for (char c : scheme)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+
+std::string group(const std::string& text, int index) {
+  std::smatch m;
+  if (!std::regex_match(text, m, uriPattern())) return {};
+  return m[index].matched ? m[index].str() : std::string();
+}
+
+std::string lower(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+}  // namespace
+
+std::optional<Uri> Uri::tryParse(std::string_view text) {
+  if (!validUriText(text)) return std::nullopt;
+  return Uri(std::string(text));
+}
+
+Uri Uri::parse(std::string_view text) {
+  if (auto u = tryParse(text)) return *u;
+  throw IllegalArgumentException("Illegal URI: " + std::string(text));
+}
+
+std::string Uri::scheme() const { return lower(group(text_, 2)); }
+std::string Uri::authority() const { return group(text_, 4); }
+std::string Uri::path() const { return group(text_, 5); }
+std::string Uri::query() const { return group(text_, 7); }
+
+std::string Uri::host() const {
+  std::string a = authority();
+  if (auto at = a.rfind('@'); at != std::string::npos) a = a.substr(at + 1);
+  if (!a.empty() && a[0] == '[') {
+    auto close = a.find(']');
+    return lower(a.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+  }
+  if (auto colon = a.rfind(':'); colon != std::string::npos) a = a.substr(0, colon);
+  return lower(a);
+}
+
+std::optional<int> Uri::port() const {
+  std::string a = authority();
+  if (auto at = a.rfind('@'); at != std::string::npos) a = a.substr(at + 1);
+  auto close = a.rfind(']');
+  auto colon = a.rfind(':');
+  if (colon == std::string::npos || (close != std::string::npos && colon < close)) return std::nullopt;
+  int p = 0;
+  if (!parseInt(std::string_view(a).substr(colon + 1), p)) return std::nullopt;
+  return p;
+}
+
+// --- Instants and dates -----------------------------------------------------------------------------------
+
+std::string formatInstant(const Instant& instant) {
+  using namespace std::chrono;
+  auto dayPoint = floor<days>(instant);
+  date::year_month_day ymd{dayPoint};
+  auto timeOfDay = instant - dayPoint;
+  auto h = duration_cast<hours>(timeOfDay);
+  auto m = duration_cast<minutes>(timeOfDay - h);
+  auto s = duration_cast<seconds>(timeOfDay - h - m);
+  auto ns = (timeOfDay - h - m - s).count();
+  int year = static_cast<int>(ymd.year());
+  char buf[64];
+  if (year > 9999)
+    std::snprintf(buf, sizeof buf, "+%d", year);
+  else if (year < 0)
+    std::snprintf(buf, sizeof buf, "-%04d", -year);
+  else
+    std::snprintf(buf, sizeof buf, "%04d", year);
+  std::string out = buf;
+  std::snprintf(buf, sizeof buf, "-%02u-%02uT%02d:%02d:%02d", static_cast<unsigned>(ymd.month()),
+                static_cast<unsigned>(ymd.day()), static_cast<int>(h.count()), static_cast<int>(m.count()),
+                static_cast<int>(s.count()));
+  out += buf;
+  if (ns != 0) {
+    if (ns % 1000000 == 0)
+      std::snprintf(buf, sizeof buf, ".%03lld", static_cast<long long>(ns / 1000000));
+    else if (ns % 1000 == 0)
+      std::snprintf(buf, sizeof buf, ".%06lld", static_cast<long long>(ns / 1000));
+    else
+      std::snprintf(buf, sizeof buf, ".%09lld", static_cast<long long>(ns));
+    out += buf;
+  }
+  out += 'Z';
+  return out;
+}
+
+namespace {
+bool validYmd(int y, unsigned mo, unsigned d, date::year_month_day& out) {
+  out = date::year{y} / date::month{mo} / date::day{d};
+  return out.ok();
+}
+}  // namespace
+
+Instant parseInstant(std::string_view text) {
+  // yyyy-MM-ddTHH:mm[:ss[.fraction]](Z|±HH:mm)
+  static const std::regex re(
+      R"(^([+-]?\d{4,9})-(\d{2})-(\d{2})[Tt](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d{1,9}))?)?([Zz]|[+-]\d{2}:?\d{2})$)");
+  std::cmatch m;
+  if (!std::regex_match(text.begin(), text.end(), m, re)) invalid("instant", text);
+  int y = 0;
+  unsigned mo = 0, d = 0;
+  int hh = 0, mi = 0, ss = 0;
+  parseInt(std::string_view(m[1].first, m[1].length()), y);
+  parseInt(std::string_view(m[2].first, m[2].length()), mo);
+  parseInt(std::string_view(m[3].first, m[3].length()), d);
+  parseInt(std::string_view(m[4].first, m[4].length()), hh);
+  parseInt(std::string_view(m[5].first, m[5].length()), mi);
+  if (m[6].matched) parseInt(std::string_view(m[6].first, m[6].length()), ss);
+  date::year_month_day ymd;
+  if (!validYmd(y, mo, d, ymd) || hh > 23 || mi > 59 || ss > 59) invalid("instant", text);
+  std::int64_t nanos = 0;
+  if (m[7].matched) {
+    std::string frac(m[7].first, m[7].second);
+    frac.resize(9, '0');
+    parseInt(std::string_view(frac), nanos);
+  }
+  std::int64_t offsetSeconds = 0;
+  std::string zone(m[8].first, m[8].second);
+  if (zone != "Z" && zone != "z") {
+    int sign = zone[0] == '-' ? -1 : 1;
+    std::string digits;
+    for (char c : zone.substr(1))
+      if (c != ':') digits += c;
+    int oh = std::stoi(digits.substr(0, 2)), om = std::stoi(digits.substr(2, 2));
+    if (oh > 18 || om > 59) invalid("instant", text);
+    offsetSeconds = sign * (oh * 3600 + om * 60);
+  }
+  using namespace std::chrono;
+  auto tp = date::sys_days(ymd) + hours(hh) + minutes(mi) + seconds(ss) + nanoseconds(nanos) - seconds(offsetSeconds);
+  return time_point_cast<nanoseconds>(tp);
+}
+
+std::string formatDate(const LocalDate& d) {
+  char buf[32];
+  int y = static_cast<int>(d.year());
+  if (y > 9999)
+    std::snprintf(buf, sizeof buf, "+%d-%02u-%02u", y, static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+  else
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", y, static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+  return buf;
+}
+
+LocalDate parseDate(std::string_view text) {
+  static const std::regex re(R"(^([+-]?\d{4,9})-(\d{2})-(\d{2})$)");
+  std::cmatch m;
+  if (!std::regex_match(text.begin(), text.end(), m, re)) invalid("date", text);
+  int y = 0;
+  unsigned mo = 0, d = 0;
+  parseInt(std::string_view(m[1].first, m[1].length()), y);
+  parseInt(std::string_view(m[2].first, m[2].length()), mo);
+  parseInt(std::string_view(m[3].first, m[3].length()), d);
+  date::year_month_day ymd;
+  if (!validYmd(y, mo, d, ymd)) invalid("date", text);
+  return ymd;
+}
+
+// --- Durations and periods --------------------------------------------------------------------------------
+
+Duration Duration::ofSeconds(std::int64_t s, std::int64_t nanoAdjust) {
+  std::int64_t extra = nanoAdjust / 1000000000;
+  std::int64_t n = nanoAdjust % 1000000000;
+  if (n < 0) {
+    n += 1000000000;
+    --extra;
+  }
+  return Duration{s + extra, static_cast<std::int32_t>(n)};
+}
+
+std::string formatDuration(const Duration& d) {
+  if (d.seconds == 0 && d.nanos == 0) return "PT0S";
+  std::int64_t effectiveTotalSecs = d.seconds;
+  if (effectiveTotalSecs < 0 && d.nanos > 0) effectiveTotalSecs++;
+  std::int64_t hours = effectiveTotalSecs / 3600;
+  int minutes = static_cast<int>((effectiveTotalSecs % 3600) / 60);
+  int secs = static_cast<int>(effectiveTotalSecs % 60);
+  std::string out = "PT";
+  if (hours != 0) out += std::to_string(hours) + "H";
+  if (minutes != 0) out += std::to_string(minutes) + "M";
+  if (secs == 0 && d.nanos == 0 && out.size() > 2) return out;
+  if (d.seconds < 0 && d.nanos > 0 && secs == 0)
+    out += "-0";
+  else
+    out += std::to_string(secs);
+  if (d.nanos > 0) {
+    std::int64_t n = d.seconds < 0 ? 2LL * 1000000000 - d.nanos : d.nanos + 1000000000LL;
+    std::string frac = std::to_string(n);  // a leading '1' or '2' that is dropped
+    frac = frac.substr(1);
+    while (!frac.empty() && frac.back() == '0') frac.pop_back();
+    out += "." + frac;
+  }
+  out += "S";
+  return out;
+}
+
+Duration parseDuration(std::string_view text) {
+  static const std::regex re(
+      R"(^([-+]?)P(?:([-+]?[0-9]+)D)?(T(?:([-+]?[0-9]+)H)?(?:([-+]?[0-9]+)M)?(?:([-+]?[0-9]+)(?:[.,]([0-9]{0,9}))?S)?)?$)",
+      std::regex::icase);
+  std::cmatch m;
+  if (!std::regex_match(text.begin(), text.end(), m, re)) invalid("duration", text);
+  bool any = m[2].matched || m[4].matched || m[5].matched || m[6].matched;
+  if (!any || (m[3].matched && !m[4].matched && !m[5].matched && !m[6].matched)) invalid("duration", text);
+  auto num = [&](int i) -> std::int64_t {
+    if (!m[i].matched) return 0;
+    std::int64_t v = 0;
+    if (!parseInt(std::string_view(m[i].first, m[i].length()), v)) invalid("duration", text);
+    return v;
+  };
+  std::int64_t secs = num(2) * 86400 + num(4) * 3600 + num(5) * 60 + num(6);
+  std::int64_t nanos = 0;
+  if (m[7].matched && m[7].length() > 0) {
+    std::string frac(m[7].first, m[7].second);
+    frac.resize(9, '0');
+    parseInt(std::string_view(frac), nanos);
+    if (m[6].first[0] == '-') nanos = -nanos;
+  }
+  Duration d = Duration::ofSeconds(secs, nanos);
+  if (m[1].length() > 0 && *m[1].first == '-') d = Duration::ofSeconds(-d.seconds, -static_cast<std::int64_t>(d.nanos));
+  return d;
+}
+
+std::string formatPeriod(const Period& p) {
+  if (p.years == 0 && p.months == 0 && p.days == 0) return "P0D";
+  std::string out = "P";
+  if (p.years != 0) out += std::to_string(p.years) + "Y";
+  if (p.months != 0) out += std::to_string(p.months) + "M";
+  if (p.days != 0) out += std::to_string(p.days) + "D";
+  return out;
+}
+
+Period parsePeriod(std::string_view text) {
+  static const std::regex re(R"(^([-+]?)P(?:([-+]?[0-9]+)Y)?(?:([-+]?[0-9]+)M)?(?:([-+]?[0-9]+)W)?(?:([-+]?[0-9]+)D)?$)",
+                             std::regex::icase);
+  std::cmatch m;
+  if (!std::regex_match(text.begin(), text.end(), m, re)) invalid("period", text);
+  if (!m[2].matched && !m[3].matched && !m[4].matched && !m[5].matched) invalid("period", text);
+  auto num = [&](int i) -> std::int32_t {
+    if (!m[i].matched) return 0;
+    std::int32_t v = 0;
+    if (!parseInt(std::string_view(m[i].first, m[i].length()), v)) invalid("period", text);
+    return v;
+  };
+  int sign = (m[1].length() > 0 && *m[1].first == '-') ? -1 : 1;
+  return Period{sign * num(2), sign * num(3), sign * (num(4) * 7 + num(5))};
+}
+
+namespace {
+constexpr std::array<std::string_view, 12> kMonthNames = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",
+                                                          "MAY",     "JUNE",     "JULY",      "AUGUST",
+                                                          "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+}
+
+std::string_view monthName(Month month) { return kMonthNames[static_cast<int>(month) - 1]; }
+
+Month parseMonth(std::string_view text) {
+  for (std::size_t i = 0; i < kMonthNames.size(); ++i)
+    if (kMonthNames[i] == text) return static_cast<Month>(i + 1);
+  invalid("month", text);
+}
+
+// --- Base64 -----------------------------------------------------------------------------------------------
+// Written here because none of the project's libraries offers a plain Base64 routine outside its internals.
+
+namespace {
+constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kB64Url[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+std::string encode(const std::uint8_t* p, std::size_t n, const char* alphabet, bool pad) {
+  std::string out;
+  out.reserve((n + 2) / 3 * 4);
+  for (std::size_t i = 0; i < n; i += 3) {
+    std::uint32_t v = static_cast<std::uint32_t>(p[i]) << 16;
+    if (i + 1 < n) v |= static_cast<std::uint32_t>(p[i + 1]) << 8;
+    if (i + 2 < n) v |= p[i + 2];
+    out += alphabet[(v >> 18) & 63];
+    out += alphabet[(v >> 12) & 63];
+    if (i + 1 < n)
+      out += alphabet[(v >> 6) & 63];
+    else if (pad)
+      out += '=';
+    if (i + 2 < n)
+      out += alphabet[v & 63];
+    else if (pad)
+      out += '=';
+  }
+  return out;
+}
+}  // namespace
+
+std::string base64Encode(const std::vector<std::uint8_t>& data) { return encode(data.data(), data.size(), kB64, true); }
+
+std::string base64UrlEncode(std::string_view data) {
+  return encode(reinterpret_cast<const std::uint8_t*>(data.data()), data.size(), kB64Url, false);
+}
+
+std::vector<std::uint8_t> base64Decode(std::string_view text) {
+  auto value = [](char c) -> int {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+  };
+  if (text.size() % 4 != 0) throw IllegalArgumentException("Input is not valid Base64");
+  std::vector<std::uint8_t> out;
+  out.reserve(text.size() / 4 * 3);
+  for (std::size_t i = 0; i < text.size(); i += 4) {
+    int v[4];
+    int padding = 0;
+    for (int k = 0; k < 4; ++k) {
+      char c = text[i + k];
+      if (c == '=' && i + 4 == text.size() && k >= 2) {
+        v[k] = 0;
+        ++padding;
+      } else {
+        if (padding > 0) throw IllegalArgumentException("Input is not valid Base64");
+        v[k] = value(c);
+        if (v[k] < 0) throw IllegalArgumentException("Input is not valid Base64");
+      }
+    }
+    std::uint32_t n = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
+    out.push_back(static_cast<std::uint8_t>(n >> 16));
+    if (padding < 2) out.push_back(static_cast<std::uint8_t>((n >> 8) & 0xff));
+    if (padding < 1) out.push_back(static_cast<std::uint8_t>(n & 0xff));
+  }
+  return out;
+}
+
+}  // namespace orvane::norix::marshalling

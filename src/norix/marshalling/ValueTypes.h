@@ -1,0 +1,209 @@
+#pragma once
+// Value types of the contract that the standard library does not give directly: UUIDs, URIs, instants with
+// nanoseconds, calendar dates, durations, periods, months, byte strings, and the insertion-ordered map and set
+// that records use for their members.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <date/date.h>
+
+namespace orvane::norix::marshalling {
+
+// A UUID kept as its canonical 36-character lower-case text.
+class Uuid {
+ public:
+  Uuid() = default;
+  // Parses the 8-4-4-4-12 hexadecimal form (either case); fails with IllegalArgumentException otherwise.
+  static Uuid parse(std::string_view text);
+  static std::optional<Uuid> tryParse(std::string_view text);
+  static Uuid random();
+  const std::string& str() const { return text_; }
+  friend bool operator==(const Uuid&, const Uuid&) = default;
+  friend auto operator<=>(const Uuid&, const Uuid&) = default;
+
+ private:
+  explicit Uuid(std::string text) : text_(std::move(text)) {}
+  std::string text_ = "00000000-0000-0000-0000-000000000000";
+};
+
+// A URI reference, checked for the characters that RFC 3986 allows, kept as its text.
+class Uri {
+ public:
+  Uri() = default;
+  static Uri parse(std::string_view text);  // IllegalArgumentException on an invalid URI
+  static std::optional<Uri> tryParse(std::string_view text);
+  const std::string& str() const { return text_; }
+  std::string scheme() const;     // lower-cased, empty for a relative reference
+  std::string authority() const;  // "host[:port]" with any user info, empty when none
+  std::string host() const;       // lower-cased, without brackets of an IPv6 literal
+  std::optional<int> port() const;
+  std::string path() const;
+  std::string query() const;      // without '?', empty when none
+  bool isAbsolute() const { return !scheme().empty(); }
+  friend bool operator==(const Uri&, const Uri&) = default;
+
+ private:
+  explicit Uri(std::string text) : text_(std::move(text)) {}
+  std::string text_;
+};
+
+using Instant = std::chrono::sys_time<std::chrono::nanoseconds>;
+using LocalDate = date::year_month_day;
+
+// An ISO-8601 duration kept as seconds and nanoseconds, like a stopwatch reading.
+struct Duration {
+  std::int64_t seconds = 0;
+  std::int32_t nanos = 0;  // 0 .. 999'999'999
+  static Duration ofSeconds(std::int64_t s, std::int64_t nanoAdjust = 0);
+  static Duration ofHours(std::int64_t h) { return ofSeconds(h * 3600); }
+  static Duration ofMinutes(std::int64_t m) { return ofSeconds(m * 60); }
+  static Duration ofDays(std::int64_t d) { return ofSeconds(d * 86400); }
+  std::chrono::nanoseconds toNanos() const {
+    return std::chrono::seconds(seconds) + std::chrono::nanoseconds(nanos);
+  }
+  friend bool operator==(const Duration&, const Duration&) = default;
+  friend auto operator<=>(const Duration&, const Duration&) = default;
+};
+
+// An ISO-8601 period of years, months and days, each kept as given (P1Y14M is not normalised).
+struct Period {
+  std::int32_t years = 0;
+  std::int32_t months = 0;
+  std::int32_t days = 0;
+  static Period ofDays(std::int32_t d) { return {0, 0, d}; }
+  static Period ofMonths(std::int32_t m) { return {0, m, 0}; }
+  static Period ofYears(std::int32_t y) { return {y, 0, 0}; }
+  friend bool operator==(const Period&, const Period&) = default;
+};
+
+enum class Month { JANUARY = 1, FEBRUARY, MARCH, APRIL, MAY, JUNE, JULY, AUGUST, SEPTEMBER, OCTOBER, NOVEMBER, DECEMBER };
+
+// Raw bytes, travelling as standard Base64 with padding.
+struct Bytes {
+  std::vector<std::uint8_t> data;
+  friend bool operator==(const Bytes&, const Bytes&) = default;
+};
+
+// Text forms shared by the JSON codec and the printers. Parsers throw IllegalArgumentException.
+std::string formatInstant(const Instant& instant);  // 2026-01-05T09:30:00Z, fraction 3/6/9 digits when not zero
+Instant parseInstant(std::string_view text);
+std::string formatDate(const LocalDate& date);  // yyyy-MM-dd
+LocalDate parseDate(std::string_view text);
+std::string formatDuration(const Duration& duration);  // PT36H, PT15M, PT0S, PT-0.5S
+Duration parseDuration(std::string_view text);
+std::string formatPeriod(const Period& period);  // P14D, P1Y2M, P0D
+Period parsePeriod(std::string_view text);
+std::string_view monthName(Month month);
+Month parseMonth(std::string_view text);
+std::string base64Encode(const std::vector<std::uint8_t>& data);
+std::vector<std::uint8_t> base64Decode(std::string_view text);
+std::string base64UrlEncode(std::string_view data);  // without padding
+
+// Equality used by the ordered containers: records held through shared_ptr compare by their own equality.
+template <class T>
+struct ValueEquals {
+  bool operator()(const T& a, const T& b) const { return a == b; }
+};
+
+// A map that keeps its entries in insertion order; keys are unique, a second put replaces the value in place.
+template <class K, class V>
+class OrderedMap {
+ public:
+  using value_type = std::pair<K, V>;
+  using iterator = typename std::vector<value_type>::iterator;
+  using const_iterator = typename std::vector<value_type>::const_iterator;
+
+  OrderedMap() = default;
+  OrderedMap(std::initializer_list<value_type> init) {
+    for (auto& e : init) put(e.first, e.second);
+  }
+
+  V& put(const K& key, V value) {
+    if (auto it = find(key); it != end()) {
+      it->second = std::move(value);
+      return it->second;
+    }
+    entries_.emplace_back(key, std::move(value));
+    return entries_.back().second;
+  }
+  V& operator[](const K& key) {
+    if (auto it = find(key); it != end()) return it->second;
+    entries_.emplace_back(key, V{});
+    return entries_.back().second;
+  }
+  iterator find(const K& key) {
+    return std::find_if(entries_.begin(), entries_.end(), [&](const value_type& e) { return e.first == key; });
+  }
+  const_iterator find(const K& key) const {
+    return std::find_if(entries_.begin(), entries_.end(), [&](const value_type& e) { return e.first == key; });
+  }
+  const V* get(const K& key) const {
+    auto it = find(key);
+    return it == end() ? nullptr : &it->second;
+  }
+  bool contains(const K& key) const { return find(key) != end(); }
+  bool erase(const K& key) {
+    auto it = find(key);
+    if (it == end()) return false;
+    entries_.erase(it);
+    return true;
+  }
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  void clear() { entries_.clear(); }
+  iterator begin() { return entries_.begin(); }
+  iterator end() { return entries_.end(); }
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+  friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
+
+ private:
+  std::vector<value_type> entries_;
+};
+
+// A set that keeps insertion order and drops duplicates.
+template <class T>
+class OrderedSet {
+ public:
+  using const_iterator = typename std::vector<T>::const_iterator;
+  OrderedSet() = default;
+  OrderedSet(std::initializer_list<T> init) {
+    for (auto& e : init) insert(e);
+  }
+  bool insert(T value) {
+    if (contains(value)) return false;
+    items_.push_back(std::move(value));
+    return true;
+  }
+  bool contains(const T& value) const {
+    return std::any_of(items_.begin(), items_.end(), [&](const T& e) { return ValueEquals<T>{}(e, value); });
+  }
+  bool erase(const T& value) {
+    auto it = std::find_if(items_.begin(), items_.end(), [&](const T& e) { return ValueEquals<T>{}(e, value); });
+    if (it == items_.end()) return false;
+    items_.erase(it);
+    return true;
+  }
+  std::size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  void clear() { items_.clear(); }
+  const_iterator begin() const { return items_.begin(); }
+  const_iterator end() const { return items_.end(); }
+  const std::vector<T>& items() const { return items_; }
+  friend bool operator==(const OrderedSet& a, const OrderedSet& b) { return a.items_ == b.items_; }
+
+ private:
+  std::vector<T> items_;
+};
+
+}  // namespace orvane::norix::marshalling
