@@ -25,10 +25,13 @@ class OrvaneException : public std::exception {
   std::exception_ptr cause_;
 };
 
+// Base may be a qualified name (norix::commons::RuntimeException): the alias lets its constructors be inherited.
 #define ORVANE_EXCEPTION_KIND(Name, Base)                                  \
   class Name : public Base {                                               \
+    using OrvaneKindBase_ = Base;                                          \
+                                                                           \
    public:                                                                 \
-    using Base::Base;                                                      \
+    using OrvaneKindBase_::OrvaneKindBase_;                                \
     std::string_view kind() const noexcept override { return #Name; }      \
   };
 
