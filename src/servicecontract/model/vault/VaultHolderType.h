@@ -1,0 +1,10 @@
+#pragma once
+// The kind of the holder of a vault.
+#include "norix/marshalling/Record.h"
+
+namespace orvane::servicecontract::model::vault {
+
+#define ORVANE_CONSTANTS_VaultHolderType(E) E(ACCOUNT) E(CLIENT) E(GROUP)
+ORVANE_ENUM(VaultHolderType, ORVANE_CONSTANTS_VaultHolderType)
+
+}  // namespace orvane::servicecontract::model::vault
