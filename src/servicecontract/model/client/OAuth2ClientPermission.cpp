@@ -1,0 +1,17 @@
+#include "servicecontract/model/client/OAuth2ClientPermission.h"
+
+namespace orvane::servicecontract::model::client {
+
+namespace {
+std::string orNull(const std::optional<std::string>& text) { return text ? *text : "null"; }
+}  // namespace
+
+std::optional<std::string> OAuth2ClientPermission::toOmschrijving() const {
+  // Absent parts show as "null", so the text never fails on an incomplete record.
+  std::string text = m_value ? std::string(norix::marshalling::enumName(*m_value)) : "null";
+  if (m_forGroup) text += "(" + orNull(m_forGroup->getName()) + ")";
+  if (m_forSystem) text += "(" + orNull(m_forSystem->getName()) + ")";
+  return text;
+}
+
+}  // namespace orvane::servicecontract::model::client
