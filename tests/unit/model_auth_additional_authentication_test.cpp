@@ -1,0 +1,84 @@
+// The additional authentication step and the names of the sign-in's extra parameters.
+#include <gtest/gtest.h>
+
+#include "model_auth_support.h"
+#include "norix/marshalling/ObjectMapper.h"
+#include "servicecontract/model/auth/AdditionalAuthentication.h"
+#include "servicecontract/model/auth/AuthenticationAttribute.h"
+
+namespace {
+
+using namespace orvane::servicecontract::model::auth;
+using namespace orvane::servicecontract::model::auth::testing;
+using orvane::norix::commons::IllegalArgumentException;
+using orvane::norix::marshalling::enumValueOf;
+using orvane::norix::marshalling::ObjectMapper;
+using orvane::norix::marshalling::OrderedMap;
+using orvane::norix::marshalling::Ref;
+using orvane::norix::marshalling::Text;
+using orvane::norix::restcontract::NonLinkable;
+
+TEST(AdditionalAuthentication, DefaultsOnlyWrite) {
+  EXPECT_EQ(ObjectMapper::writeValueAsString(AdditionalAuthentication{}),
+            R"({"$type":"auth.AdditionalAuthentication","supportsWebAuthn":false,"supportsTotp":false,)"
+            R"("supportsPush":false,"parameters":{}})");
+}
+
+TEST(AdditionalAuthentication, ParametersConstructor) {
+  EXPECT_EQ(ObjectMapper::writeValueAsString(AdditionalAuthentication(std::nullopt)),
+            R"({"$type":"auth.AdditionalAuthentication","supportsWebAuthn":false,"supportsTotp":false,)"
+            R"("supportsPush":false})");
+  AdditionalAuthentication given(OrderedMap<std::string, Text>{{"b", "2"}, {"a", "1"}});
+  EXPECT_EQ(ObjectMapper::writeValueAsString(given),
+            R"({"$type":"auth.AdditionalAuthentication","supportsWebAuthn":false,"supportsTotp":false,)"
+            R"("supportsPush":false,"parameters":{"b":"2","a":"1"}})");
+}
+
+TEST(AdditionalAuthentication, RoundTripThroughRegistry) {
+  const std::string longToken(500, '7');  // not checked by the client
+  const std::string json = R"({"$type":"auth.AdditionalAuthentication","password":"pw","twofaMethod":"WEBAUTHN",)"
+                           R"("totpToken":")" + longToken + R"(","pushRequestIdentifier":"push-1",)"
+                           R"("webAuthnAuthenticationRequest":"{}","webAuthnAssertionResponse":"{\"r\":1}",)"
+                           R"("supportsWebAuthn":true,"supportsTotp":false,"supportsPush":true,)"
+                           R"("parameters":{"x":"1","y":null}})";
+  expectRoundTrip<NonLinkable>({"populated", json.c_str(), "AdditionalAuthentication"});
+  auto read = ObjectMapper::readValue<Ref<AdditionalAuthentication>>(json);
+  EXPECT_EQ(read->getTwofaMethod(), TwoFactorAuthenticationMethod::WEBAUTHN);
+  EXPECT_EQ(read->getTotpToken(), longToken);
+  EXPECT_EQ(*read->getParameters()->get("y"), std::nullopt);
+}
+
+struct NameCase {
+  AuthenticationAttribute attribute;
+  const char* constant;
+  const char* name;
+};
+
+class AuthenticationAttributeNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(AuthenticationAttributeNames, TextNameDiffersFromConstantName) {
+  const NameCase& c = GetParam();
+  EXPECT_EQ(getName(c.attribute), c.name);
+  EXPECT_EQ(enumValueOf<AuthenticationAttribute>(c.constant), c.attribute);
+  EXPECT_THROW(enumValueOf<AuthenticationAttribute>(c.name), IllegalArgumentException);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AuthenticationAttributeNames,
+    ::testing::Values(NameCase{AuthenticationAttribute::ERROR, "ERROR", "authError"},
+                      NameCase{AuthenticationAttribute::ERROR_INFO, "ERROR_INFO", "authErrorInfo"},
+                      NameCase{AuthenticationAttribute::REQUIRED_LEVEL, "REQUIRED_LEVEL", "authRequiredLevel"},
+                      NameCase{AuthenticationAttribute::VAULT, "VAULT", "authVault"},
+                      NameCase{AuthenticationAttribute::VAULT_SESSION, "VAULT_SESSION", "vaultSession"}));
+
+TEST(VaultAuthentication, TextNames) {
+  EXPECT_EQ(constantNames<VaultAuthentication>(), "NONE,UNLOCK,ACCESS,ACCESS_IF_UNLOCKED");
+  EXPECT_EQ(getName(VaultAuthentication::NONE), "none");
+  EXPECT_EQ(getName(VaultAuthentication::UNLOCK), "unlock");
+  EXPECT_EQ(getName(VaultAuthentication::ACCESS), "access");
+  EXPECT_EQ(getName(VaultAuthentication::ACCESS_IF_UNLOCKED), "access-if-unlocked");
+  EXPECT_THROW(enumValueOf<VaultAuthentication>("access"), IllegalArgumentException);
+  EXPECT_EQ(constantNames<AuthenticationAttribute>(), "ERROR,ERROR_INFO,REQUIRED_LEVEL,VAULT,VAULT_SESSION");
+}
+
+}  // namespace
