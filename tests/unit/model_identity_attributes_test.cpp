@@ -20,7 +20,6 @@ namespace {
 using namespace orvane::norix::marshalling;
 using namespace orvane::servicecontract::model::identity;
 using orvane::norix::commons::JsonReadException;
-using orvane::norix::commons::NullPointerException;
 using orvane::norix::restcontract::Linkable;
 using orvane::norix::restcontract::NonLinkable;
 
@@ -121,14 +120,26 @@ TEST(AccountAttributeDefinition, SortingPutsBuiltInsInConstantOrderAndCustomLast
   EXPECT_EQ(defs[2]->getSystemDefinition(), S::CUSTOM);
 }
 
-TEST(AccountAttributeDefinition, OrderFailsOnMissingMembersItNeeds) {
+TEST(AccountAttributeDefinition, OrderPutsAbsentMembersFirstAndNeverFails) {
   using S = AccountAttributeSystemDefinition;
-  EXPECT_THROW(definition(std::nullopt, "a")->compareTo(*definition(S::CUSTOM, "a")), NullPointerException);
-  EXPECT_THROW(definition(S::CUSTOM, "a")->compareTo(*definition(std::nullopt, "a")), NullPointerException);
-  EXPECT_THROW(definition(S::CUSTOM, std::nullopt)->compareTo(*definition(S::CUSTOM, "a")), NullPointerException);
-  EXPECT_THROW(definition(S::EMAIL, "a")->compareTo(*definition(S::EMAIL, std::nullopt)), NullPointerException);
-  // Different system definitions decide before any name is needed.
-  EXPECT_LT(definition(S::EMAIL, std::nullopt)->compareTo(*definition(S::CUSTOM, std::nullopt)), 0);
+  struct Case {
+    Opt<S> a;
+    Text nameA;
+    Opt<S> b;
+    Text nameB;
+    int expected;
+  };
+  for (const Case& c : {
+           Case{std::nullopt, "a", S::USERNAME, "a", -1},
+           Case{S::CUSTOM, "a", std::nullopt, "a", 1},
+           Case{std::nullopt, "a", std::nullopt, "b", -1},
+           Case{S::CUSTOM, std::nullopt, S::CUSTOM, "a", -1},
+           Case{S::EMAIL, "a", S::EMAIL, std::nullopt, 1},
+           Case{S::EMAIL, std::nullopt, S::EMAIL, std::nullopt, 0},
+           Case{S::EMAIL, std::nullopt, S::CUSTOM, std::nullopt, -1},  // the system definitions decide first
+       }) {
+    EXPECT_EQ(sign(definition(c.a, c.nameA)->compareTo(*definition(c.b, c.nameB))), c.expected);
+  }
 }
 
 TEST(AccountAttributeRule, DefaultsOnlyWrite) {

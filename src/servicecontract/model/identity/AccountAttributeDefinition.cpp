@@ -69,12 +69,13 @@ std::optional<std::string> AccountAttributeDefinition::toOmschrijving() const {
 }
 
 int AccountAttributeDefinition::compareTo(const AccountAttributeDefinition& other) const {
-  if (!m_systemDefinition || !other.m_systemDefinition)
-    throw norix::commons::NullPointerException("An attribute definition without system definition has no order");
-  if (*m_systemDefinition != *other.m_systemDefinition)
+  // An absent member comes before every present one, so incomplete definitions still sort.
+  if (m_systemDefinition != other.m_systemDefinition) {
+    if (!m_systemDefinition) return -1;
+    if (!other.m_systemDefinition) return 1;
     return static_cast<int>(*m_systemDefinition) < static_cast<int>(*other.m_systemDefinition) ? -1 : 1;
-  if (!m_name || !other.m_name)
-    throw norix::commons::NullPointerException("An attribute definition without name has no order");
+  }
+  if (!m_name || !other.m_name) return static_cast<int>(m_name.has_value()) - static_cast<int>(other.m_name.has_value());
   return compareUtf16(*m_name, *other.m_name);
 }
 

@@ -38,8 +38,8 @@ class AccountAttributeDefinition : public norix::restcontract::Linkable {
   // The name of a custom attribute, else the name of its built-in constant; absent without a system definition.
   std::optional<std::string> toOmschrijving() const override;
 
-  // By system definition (in constant order), then by name (UTF-16 code units, case-sensitive). A definition
-  // that lacks the members the order needs cannot be placed: NullPointerException.
+  // By system definition (in constant order), then by name (UTF-16 code units, case-sensitive); an absent
+  // member comes before every present one.
   int compareTo(const AccountAttributeDefinition& other) const;
 };
 
