@@ -46,6 +46,12 @@ ORVANE_EXCEPTION_KIND(UnsupportedOperationException, RuntimeException)
 ORVANE_EXCEPTION_KIND(NumberFormatException, IllegalArgumentException)
 ORVANE_EXCEPTION_KIND(IOException, OrvaneException)
 ORVANE_EXCEPTION_KIND(UncheckedIOException, RuntimeException)
+// Server errors mapped by the REST clients, and transport failures.
+ORVANE_EXCEPTION_KIND(ProcessingException, RuntimeException)
+// A row of the vault import that does not pass the checks.
+ORVANE_EXCEPTION_KIND(CsvValidationException, RuntimeException)
+// Date text that cannot be parsed.
+ORVANE_EXCEPTION_KIND(DateTimeParseException, RuntimeException)
 // A JSON text that does not fit the record it is read as (unknown member, wrong kind, bad value text).
 ORVANE_EXCEPTION_KIND(JsonReadException, IOException)
 
