@@ -1,0 +1,120 @@
+#pragma once
+// The four output forms of the commands that write server data: "plain" (aligned columns under an upper-cased
+// header line), "detail" (one section of labelled lines per element), "json" (the value itself, pretty-printed)
+// and "csv" (RFC 4180 records). The command base holds the chosen form word and delegates here.
+#include <cstdint>
+#include <exception>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "cli/print/CLIObjectPrinter.h"
+#include "cli/print/CsvWriter.h"
+#include "cli/print/Utf8.h"
+#include "norix/commons/Exceptions.h"
+#include "norix/marshalling/ObjectMapper.h"
+
+namespace orvane::cli::print {
+
+inline constexpr std::string_view OUTPUT_JSON = "json";
+inline constexpr std::string_view OUTPUT_PLAIN = "plain";
+inline constexpr std::string_view OUTPUT_DETAIL = "detail";
+inline constexpr std::string_view OUTPUT_CSV = "csv";
+// Spaces added behind every column but the last in the plain and detail forms.
+inline constexpr std::int32_t COLUMN_SPACING = 3;
+
+using Widths = std::vector<std::int32_t>;
+
+inline bool isJsonOutput(std::string_view form) { return form == OUTPUT_JSON; }
+inline bool isPlainOutput(std::string_view form) { return form == OUTPUT_PLAIN; }
+inline bool isDetailOutput(std::string_view form) { return form == OUTPUT_DETAIL; }
+
+// One row of the plain or detail form: cell i padded with spaces to widths[i] + COLUMN_SPACING (the last cell
+// to widths[i]), never cut; an absent cell is empty; cells beyond the widths are ignored. Lengths count
+// UTF-16 code units.
+void printLine(std::ostream& out, const Widths& widths, const Cells& cells);
+
+namespace detail {
+
+// Plain-form column widths: headers (when shown) and every cell but the last column's; the last column is 0.
+Widths columnWidths(const std::vector<std::string>& headers, bool withHeaders, const std::vector<Cells>& rows);
+std::int32_t labelWidth(const std::vector<OutputLine>& lines);
+void printHeaderLine(std::ostream& out, const Widths& widths, const std::vector<std::string>& headers);
+void printSection(std::ostream& out, std::int32_t labelWidth, const std::vector<OutputLine>& lines);
+void writeLine(std::ostream& out, std::string_view text);
+// A serialisation failure, passed on as a run-time failure carrying it as its cause.
+[[noreturn]] void rethrowJsonFailure(std::exception_ptr failure);
+
+template <class V, class E>
+void printPlain(std::ostream& out, const V& value, const CLIObjectPrinter<V, E>& printer) {
+  if (auto preface = printer.preface(value)) writeLine(out, *preface);
+  std::vector<E> elements = printer.toElements(value);
+  if (elements.empty()) return;
+  std::vector<std::string> headers = printer.headers(value);
+  bool withHeaders = printer.printHeaders(OUTPUT_PLAIN);
+  std::vector<Cells> rows;
+  rows.reserve(elements.size());
+  for (const E& element : elements) rows.push_back(printer.values(element));
+  Widths widths = columnWidths(headers, withHeaders, rows);
+  if (printer.printHeaders(OUTPUT_PLAIN)) printHeaderLine(out, widths, headers);
+  for (const Cells& row : rows) printLine(out, widths, row);
+}
+
+template <class V, class E>
+void printDetail(std::ostream& out, const V& value, const CLIObjectPrinter<V, E>& printer) {
+  if (auto preface = printer.preface(value)) writeLine(out, *preface);
+  std::vector<E> elements = printer.toElements(value);
+  std::int32_t width = 0;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    std::vector<OutputLine> lines = printer.sectionDetails(elements[i]);
+    // Every section is aligned like the first one, so the width is taken from it alone.
+    if (i == 0) width = labelWidth(lines);
+    if (i > 0) writeLine(out, "");
+    if (printer.printHeaders(OUTPUT_DETAIL)) writeLine(out, upperCase(printer.sectionHeader(elements[i]).value_or("")));
+    printSection(out, width, lines);
+  }
+}
+
+template <class V, class E>
+void printCsv(std::ostream& out, const V& value, const CLIObjectPrinter<V, E>& printer) {
+  CsvWriter writer(out);
+  std::vector<E> elements = printer.toElements(value);
+  if (printer.printHeaders(OUTPUT_CSV)) writer.writeRecord(printer.headers(value));
+  for (const E& element : elements) writer.writeRecord(printer.values(element));
+  // The process's standard output stays open: closing its descriptor would let a file opened later in the
+  // run take its number and receive whatever is written to standard output after this.
+  writer.flush();
+}
+
+template <class V>
+void printJson(std::ostream& out, const V& value) {
+  std::string text;
+  try {
+    text = norix::marshalling::ObjectMapper::writeValueAsString(value, true);
+  } catch (...) {
+    rethrowJsonFailure(std::current_exception());
+  }
+  writeLine(out, text);
+}
+
+}  // namespace detail
+
+// Writes the value in the form named by `form` ("json", "plain", "detail"; any other word is csv), asking the
+// printer how the value looks in the plain, detail and csv forms. Write failures are not raised: they stay in
+// the stream's state for the run to report. The value's type is the printer's value type.
+template <class V, class E>
+void print(std::ostream& out, std::string_view form, const std::type_identity_t<V>& value,
+           const CLIObjectPrinter<V, E>& printer) {
+  if (isJsonOutput(form))
+    detail::printJson(out, value);
+  else if (isPlainOutput(form))
+    detail::printPlain(out, value, printer);
+  else if (isDetailOutput(form))
+    detail::printDetail(out, value, printer);
+  else
+    detail::printCsv(out, value, printer);
+}
+
+}  // namespace orvane::cli::print
