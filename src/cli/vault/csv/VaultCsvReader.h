@@ -1,0 +1,62 @@
+#pragma once
+// Reads the rows of a vault import file, one row at a time, so a large file is never held whole.
+//
+// The rules: fields are separated by ","; a field may be enclosed in double quotes, inside which separators and
+// line breaks belong to the field (kept as they stand in the file) and two quotes stand for one. The backslash
+// escapes: inside a quoted field, or once an unquoted field has begun, a backslash directly followed by a quote
+// or a backslash yields that second character alone; any other backslash is kept. White space before an
+// opening quote is dropped, all other white space stays. A quote inside an unquoted field is an ordinary
+// character. Rows end at "\n", "\r\n" or "\r"; an empty line is no row. The text must be UTF-8; a byte-order
+// mark is not removed.
+//
+// A malformed row (a quoted field that is never closed, text between a closing quote and the next separator,
+// bytes that are not UTF-8) fails with an IOException naming the line and column, never a field's content.
+#include <array>
+#include <cstddef>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane::cli::vault::csv {
+
+class VaultCsvReader {
+ public:
+  static constexpr std::size_t COLUMN_COUNT = 9;
+  static constexpr std::array<std::string_view, COLUMN_COUNT> HEADERS = {
+      "name", "color", "url", "username", "password", "totp", "enddate", "warningperiod", "comment"};
+
+  explicit VaultCsvReader(std::istream& in) : in_(in) {}
+
+  // The fields of the next row, or absent at the end of the input.
+  std::optional<std::vector<std::string>> readNext();
+
+  // Rows returned so far.
+  std::size_t rowsRead() const { return rows_; }
+  // The line (from 1) on which the last row returned began.
+  std::size_t rowLine() const { return rowLine_; }
+
+  // A header row: its first three fields are exactly "name", "color" and "url".
+  static bool isHeaderRow(const std::vector<std::string>& row);
+
+ private:
+  static constexpr int END = -1;
+
+  int peekByte();
+  int takeByte();
+  // Takes one character (all bytes of its UTF-8 form) into `out`; fails on bytes that are not UTF-8.
+  void takeChar(std::string& out);
+  bool atLineEnd();
+  // Takes the line end at the current position, appending it to `out` when given.
+  void takeLineEnd(std::string* out);
+  [[noreturn]] void malformed(std::string_view what, std::size_t line, std::size_t column) const;
+
+  std::istream& in_;
+  std::size_t line_ = 1;
+  std::size_t column_ = 1;
+  std::size_t rows_ = 0;
+  std::size_t rowLine_ = 0;
+};
+
+}  // namespace orvane::cli::vault::csv
