@@ -4,7 +4,8 @@
 
 namespace orvane::servicecontract::model::group {
 
-#define ORVANE_CONSTANTS_GroupClassificationConformance(E) E(MATCHES_ALL_CRITERIA) E(UNMATCHED_FIXABLE_CRITERIA) E(UNMATCHED_CRITERIA)
+#define ORVANE_CONSTANTS_GroupClassificationConformance(E) \
+  E(MATCHES_ALL_CRITERIA) E(UNMATCHED_FIXABLE_CRITERIA) E(UNMATCHED_CRITERIA)
 ORVANE_ENUM(GroupClassificationConformance, ORVANE_CONSTANTS_GroupClassificationConformance)
 
 }  // namespace orvane::servicecontract::model::group
