@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "cli/OrvaneCLI.h"
+
+int main(int argc, char** argv) { return orvane::cli::OrvaneCLI::main(argc, argv); }

@@ -26,6 +26,7 @@
 // The type id ("vault.VaultRecord", "Secret", or "" for none) is registered with the contract of the enclosing
 // namespace (kRecordContract): orvane::servicecontract for the server contract, orvane::norix for the library's.
 // Records whose type is a class template use ORVANE_TEMPLATE_RECORD (never registered, no type id).
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -94,6 +95,7 @@ struct TypeInfo {
   bool typed = false;                        // derives from Linkable or NonLinkable: carries "$type"
   std::shared_ptr<Record> (*factory)() = nullptr;  // null for an abstract type
   std::span<const FieldInfo> fields;         // own fields, in declaration order
+  bool secured = false;                      // a type that a permission can name (Secured)
 
   bool isSubtypeOf(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base)
@@ -112,6 +114,9 @@ struct TypedPlaceMarker {
 };
 template <class T>
 inline constexpr bool kTypedPlace = requires { T::kOrvaneTypedPlace; };
+// Types that a permission can name carry kOrvaneSecured (see restcontract's Secured).
+template <class T>
+inline constexpr bool kSecuredType = requires { T::kOrvaneSecured; };
 
 class Record {
  public:
@@ -393,6 +398,20 @@ struct KeyCodec<Uuid> {
     return *u;
   }
 };
+// Integer keys as their decimal text; a key that is not a decimal integer of the type fails the read.
+template <class K>
+  requires(std::is_integral_v<K> && !std::is_same_v<K, bool>)
+struct KeyCodec<K> {
+  static std::string write(K k) { return std::to_string(k); }
+  static K read(const std::string& k) {
+    K value{};
+    const char* begin = k.data();
+    if (!k.empty() && k.front() == '+') ++begin;
+    auto [ptr, ec] = std::from_chars(begin, k.data() + k.size(), value);
+    if (k.empty() || ec != std::errc() || ptr != k.data() + k.size()) readFailure("map key is not a decimal integer");
+    return value;
+  }
+};
 template <ContractEnum E>
 struct KeyCodec<E> {
   static std::string write(E k) { return std::string(enumName(k)); }
@@ -570,7 +589,8 @@ std::shared_ptr<Record> createRecord() {
         ::orvane::norix::marshalling::declaredTypeOf<Base>(),                                                \
         ::orvane::norix::marshalling::kTypedPlace<Class>,                                                    \
         Factory,                                                                                             \
-        std::span<const ::orvane::norix::marshalling::FieldInfo>(fields, std::size(fields) - 1)};            \
+        std::span<const ::orvane::norix::marshalling::FieldInfo>(fields, std::size(fields) - 1),             \
+        ::orvane::norix::marshalling::kSecuredType<Class>};                                                  \
     return info;                                                                                             \
   }                                                                                                          \
   const ::orvane::norix::marshalling::TypeInfo& typeInfo() const override { return staticType(); }          \

@@ -1,0 +1,193 @@
+#include "cli/CLIEnvironment.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+#include <date/date.h>
+#include <date/tz.h>
+
+#include "cli/FdStream.h"
+#include "cli/SystemProperties.h"
+#include "norix/commons/Exceptions.h"
+
+extern char** environ;
+
+namespace orvane::cli {
+
+using norix::commons::IllegalStateException;
+using norix::commons::IOException;
+using norix::marshalling::Instant;
+using norix::marshalling::Uri;
+
+struct CLIEnvironment::ProcessStreams {
+  // Standard output is line-buffered on a terminal, so what a person reads appears at once; standard error
+  // is written through at every operation.
+  FdOStream out{1, ::isatty(1) == 1};
+  FdOStream err{2, true};
+  FdIStream in{0};
+  ProcessStreams() { err.setf(std::ios::unitbuf); }
+};
+
+CLIEnvironment::CLIEnvironment()
+    : process_(std::make_unique<ProcessStreams>()),
+      out_(&process_->out),
+      err_(&process_->err),
+      in_(&process_->in),
+      launcher_(spawnDetached) {}
+
+CLIEnvironment::~CLIEnvironment() {
+  if (out_) out_->flush();
+}
+
+void CLIEnvironment::setStreams(std::ostream& out, std::ostream& err, std::istream& in) {
+  out_ = &out;
+  err_ = &err;
+  in_ = &in;
+}
+
+void CLIEnvironment::useProcessStreams() {
+  out_ = &process_->out;
+  err_ = &process_->err;
+  in_ = &process_->in;
+}
+
+void CLIEnvironment::reset() {
+  useProcessStreams();
+  verbose_ = false;
+  launcher_ = spawnDetached;
+  terminal_.reset();
+  secret_.reset();
+  clock_ = nullptr;
+  sleeper_ = nullptr;
+}
+
+void CLIEnvironment::vlog(std::string_view message) {
+  if (!verbose_) return;
+  auto moment = std::chrono::floor<std::chrono::milliseconds>(now());
+  std::string stamp;
+  try {
+    auto local = date::make_zoned(date::current_zone(), moment).get_local_time();
+    stamp = date::format("%Y-%m-%d %H:%M:%S", local);
+  } catch (const std::exception&) {
+    // No time zone information on this system: the trace still needs a time, so UTC it is.
+    stamp = date::format("%Y-%m-%d %H:%M:%S", moment);
+  }
+  err() << stamp << " TRACE " << message << '\n';
+}
+
+void CLIEnvironment::vlog(const std::optional<std::string>& message) {
+  vlog(message ? std::string_view(*message) : std::string_view("null"));
+}
+
+bool isBrowsableAddress(const std::string& url) {
+  if (url.empty() || url.front() == '-') return false;
+  auto uri = Uri::tryParse(url);
+  if (!uri) return false;
+  auto scheme = uri->scheme();
+  return (scheme == "https" || scheme == "http") && !uri->host().empty();
+}
+
+void CLIEnvironment::browse(const std::string& url) {
+  try {
+    if (!isBrowsableAddress(url)) return;
+    std::string os = SystemProperties::instance().get("os.name").value_or("");
+    std::transform(os.begin(), os.end(), os.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (os.find("mac") != std::string::npos)
+      launcher_("open", url);
+    else if (os.find("nix") != std::string::npos || os.find("nux") != std::string::npos)
+      launcher_("xdg-open", url);
+  } catch (const std::exception&) {
+    // The caller has already shown the address; a browser that cannot be started changes nothing.
+  }
+}
+
+void spawnDetached(const std::string& program, const std::string& argument) {
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return;
+  posix_spawnattr_t attributes;
+  if (posix_spawnattr_init(&attributes) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return;
+  }
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  // Its own process group keeps an interrupt at our terminal from reaching the browser; the dispositions we
+  // ignore (broken pipe, file size) and our signal mask are not handed down.
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (int s : {SIGPIPE, SIGXFSZ, SIGHUP, SIGINT, SIGTERM}) sigaddset(&defaults, s);
+  sigset_t emptyMask;
+  sigemptyset(&emptyMask);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setsigmask(&attributes, &emptyMask);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+
+  std::string programCopy = program;
+  std::string argumentCopy = argument;
+  char* argv[] = {programCopy.data(), argumentCopy.data(), nullptr};
+  pid_t pid = 0;
+  posix_spawnp(&pid, programCopy.c_str(), &actions, &attributes, argv, environ);
+
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+void CLIEnvironment::setTerminal(std::unique_ptr<Terminal> terminal) { terminal_ = std::move(terminal); }
+
+std::string CLIEnvironment::readSecret() {
+  if (secret_) return *secret_;
+  if (!terminal_) terminal_ = std::make_unique<PosixTerminal>();
+  std::optional<std::string> line;
+  if (terminal_->isConsole()) {
+    out().flush();
+    line = terminal_->readPassword(SECRET_PROMPT);
+  } else {
+    out() << SECRET_PROMPT;
+    out().flush();
+    std::string text;
+    if (std::getline(in(), text)) {
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      line = std::move(text);
+    } else if (!text.empty()) {
+      line = std::move(text);
+    }
+  }
+  if (!line) throw IllegalStateException("No secret given: the input ended before a line was read.");
+  secret_ = std::move(line);
+  return *secret_;
+}
+
+Instant CLIEnvironment::now() const {
+  if (clock_) return clock_();
+  return std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now());
+}
+
+void CLIEnvironment::sleep(std::chrono::milliseconds duration) const {
+  if (sleeper_) {
+    sleeper_(duration);
+    return;
+  }
+  std::this_thread::sleep_for(duration);
+}
+
+void CLIEnvironment::checkOutput() {
+  out().flush();
+  int error = 0;
+  if (auto* fdOut = dynamic_cast<FdOStream*>(out_)) error = fdOut->error();
+  if (error != 0 || !out()) {
+    std::exception_ptr cause;
+    if (error != 0) cause = std::make_exception_ptr(IOException(std::string(std::strerror(error))));
+    throw IOException(std::string("Error writing to standard output"), cause);
+  }
+}
+
+}  // namespace orvane::cli

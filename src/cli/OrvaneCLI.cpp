@@ -1,0 +1,100 @@
+#include "cli/OrvaneCLI.h"
+
+#include <new>
+
+#include "cli/CLIEnvironment.h"
+#include "cli/CommandLineParser.h"
+#include "cli/OrvaneHelp.h"
+#include "cli/OrvaneModel.h"
+#include "cli/ParseException.h"
+#include "cli/Services.h"
+#include "cli/Signals.h"
+#include "cli/SystemProperties.h"
+#include "cli/auth/CredentialServiceImpl.h"
+#include "norix/commons/Exceptions.h"
+
+namespace orvane::cli {
+
+using norix::commons::OrvaneException;
+
+void OrvaneCLI::reportFailure(std::ostream& err, std::exception_ptr failure) {
+  while (failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const OrvaneException& e) {
+      err << e.kind() << ':' << e.message().value_or("null") << '\n';
+      failure = e.cause();
+    } catch (const std::exception& e) {
+      err << "RuntimeException:" << e.what() << '\n';
+      failure = nullptr;
+    } catch (...) {
+      err << "RuntimeException:null\n";
+      failure = nullptr;
+    }
+  }
+}
+
+int OrvaneCLI::exec(const std::vector<std::string>& words, std::ostream& out, std::ostream& err, std::istream& in) {
+  Services::instance().init();
+  env().setStreams(out, err, in);
+  env().setVerbose(false);
+  int status = exec(words);
+  credentials().terminate();
+  return status;
+}
+
+int OrvaneCLI::exec(const std::vector<std::string>& words) {
+  globalMetadata_ = buildProgramModel();
+  CommandLineParser parser(globalMetadata_);
+  ParseResult chosen;
+  int status = 0;
+  try {
+    chosen = parser.parse(words);
+    if (dynamic_cast<OrvaneHelp*>(chosen.command.get()) != nullptr && (words.empty() || words.front() != "help")) {
+      // No command named: the general help, as a failure to say what to do.
+      chosen = parser.parse({"help"});
+      status = 2;
+    }
+  } catch (const ParseException& e) {
+    env().err() << e.message().value_or("null") << '\n' << '\n';
+    std::vector<std::string> helpWords{"help"};
+    helpWords.insert(helpWords.end(), words.begin(), words.end());
+    chosen = parser.parse(helpWords);
+    status = 2;
+  }
+
+  try {
+    chosen.command->run();
+    env().checkOutput();
+    return status;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    reportFailure(env().err(), std::current_exception());
+    return 1;
+  }
+}
+
+int OrvaneCLI::main(int argc, char** argv) noexcept {
+  try {
+    installSignalHandlers();
+    std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+    words = SystemProperties::instance().extract(words);
+    OrvaneCLI cli;
+    CLIEnvironment& environment = cli.env();
+    environment.useProcessStreams();
+    return cli.exec(words, environment.out(), environment.err(), environment.in());
+  } catch (...) {
+    try {
+      auto& err = Services::instance().getEnv().err();
+      err << "Unhandled failure: ";
+      reportFailure(err, std::current_exception());
+      err.flush();
+    } catch (...) {
+      // Nothing is left to report with.
+    }
+    return 1;
+  }
+}
+
+}  // namespace orvane::cli

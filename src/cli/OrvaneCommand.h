@@ -1,0 +1,14 @@
+#pragma once
+// A command of the command line: it declares its options (bound to its own members) and runs once.
+#include "cli/CommandModel.h"
+#include "cli/ServiceAccess.h"
+
+namespace orvane::cli {
+
+class OrvaneCommand : public ServiceAccess {
+ public:
+  virtual void declare(CommandOptions& options) = 0;
+  virtual void run() = 0;
+};
+
+}  // namespace orvane::cli

@@ -1,0 +1,27 @@
+#pragma once
+// help: writes the help asked for by the words after it, generated from the command model.
+#include <string>
+#include <vector>
+
+#include "cli/CommandModel.h"
+#include "cli/OrvaneCommand.h"
+
+namespace orvane::cli {
+
+class OrvaneHelp : public OrvaneCommand {
+ public:
+  explicit OrvaneHelp(const ProgramModel& model) : model_(model) {}
+
+  void declare(CommandOptions& options) override;
+  void run() override;
+
+  const std::vector<std::string>& getCommand() const { return command_; }
+  bool isIncludeHidden() const { return includeHidden_; }
+
+ private:
+  const ProgramModel& model_;
+  std::vector<std::string> command_;
+  bool includeHidden_ = false;
+};
+
+}  // namespace orvane::cli

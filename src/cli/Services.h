@@ -1,0 +1,46 @@
+#pragma once
+// The registry of the services of the run, created with all its members on first use. None of the members
+// does any input or output when it is created; init() loads what the run needs before the command runs.
+#include <memory>
+
+#include "norix/marshalling/ObjectMapper.h"
+
+namespace orvane::cli {
+
+class CLIEnvironment;
+namespace auth {
+class CredentialServiceImpl;
+}
+namespace storage {
+class StorageEngine;
+}
+
+class Services {
+ public:
+  static Services& instance();
+  ~Services();
+  Services(const Services&) = delete;
+  Services& operator=(const Services&) = delete;
+
+  // Once per run, before the command line is parsed: the REST client builder, then the credential service,
+  // which reads the stored sessions. A second call (another run in the same process, as in tests) loads the
+  // sessions afresh.
+  void init();
+
+  auth::CredentialServiceImpl& getCredentials() { return *credentials_; }
+  storage::StorageEngine& getStorage() { return *storage_; }
+  CLIEnvironment& getEnv() { return *env_; }
+  // The JSON mapper of the run; the REST client builder hands out this same mapper.
+  const norix::marshalling::ObjectMapper& getObjectMapper() const { return mapper_; }
+
+ private:
+  Services();
+
+  // In the order of creation.
+  std::unique_ptr<auth::CredentialServiceImpl> credentials_;
+  std::unique_ptr<storage::StorageEngine> storage_;
+  std::unique_ptr<CLIEnvironment> env_;
+  norix::marshalling::ObjectMapper mapper_;
+};
+
+}  // namespace orvane::cli

@@ -1,0 +1,24 @@
+#include "cli/VersionCommand.h"
+
+#include "cli/BuildSettings.h"
+#include "cli/CLIEnvironment.h"
+
+namespace orvane::cli {
+
+std::string VersionCommand::buildIdentifier() {
+  std::string id = build::kBuildId;
+  const char* blanks = " \t\r\n\f\v";
+  auto first = id.find_first_not_of(blanks);
+  id = first == std::string::npos ? std::string() : id.substr(first, id.find_last_not_of(blanks) - first + 1);
+  if (id.empty() || id == "null") return "Local build";
+  return id;
+}
+
+void VersionCommand::doRun() {
+  env().out() << "CLI version: " << buildIdentifier() << '\n';
+  printServerVersions();
+}
+
+void VersionCommand::printServerVersions() {}
+
+}  // namespace orvane::cli

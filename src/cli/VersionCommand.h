@@ -1,0 +1,20 @@
+#pragma once
+// version: the build of this program, then the version of each server the stored sessions know.
+#include <string>
+
+#include "cli/AbstractOrvaneCommand.h"
+
+namespace orvane::cli {
+
+class VersionCommand : public AbstractOrvaneCommand {
+ public:
+  // The build identifier, trimmed; "Local build" when the build has none (or the text "null").
+  static std::string buildIdentifier();
+
+ protected:
+  void doRun() override;
+  // One "Server URI: " and "Server version: " pair per distinct server address; comes with the token client.
+  virtual void printServerVersions();
+};
+
+}  // namespace orvane::cli

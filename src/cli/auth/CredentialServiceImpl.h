@@ -1,0 +1,72 @@
+#pragma once
+// The sessions of one run: loaded from the credentials file at the start, worked on by the command, written
+// back (or the file deleted after every session was logged out at once) at the end.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/ServiceAccess.h"
+#include "cli/storage/StoredCredentials.h"
+
+namespace orvane::cli::auth {
+
+using storage::StoredCredential;
+using storage::StoredCredentials;
+using storage::CredentialMap;
+
+// Extra OAuth 2.0 parameters for the device-authorization request: name to values.
+using AuthenticationAttributes = std::map<std::string, std::vector<std::string>>;
+
+class CredentialServiceImpl : public ServiceAccess {
+ public:
+  // Start of the run: the stored sessions, and the last active one made active.
+  void init();
+  // End of the run: the active session goes back into the store (without its client secret unless it is to
+  // be kept) and the store is written, or the file is deleted after all sessions were logged out at once.
+  void terminate();
+
+  // Sign-in and tokens; these come with the token client.
+  void login(const std::optional<std::string>& uri, const std::optional<std::string>& clientId,
+             const std::optional<std::string>& clientSecret, std::optional<bool> storeSecret,
+             std::optional<bool> clientCredentials, const std::optional<std::string>& targetClientId);
+  void initActiveCredential(const std::optional<std::string>& uri, const std::optional<std::string>& clientId,
+                            const std::optional<std::string>& targetClientId, std::optional<bool> clientCredentials);
+  std::string aquireAccessToken(const AuthenticationAttributes& attributes);
+  std::string aquireAccessToken() { return aquireAccessToken({}); }
+  std::optional<std::string> getVaultSession(bool renew);
+  void unlockVault(const std::optional<std::string>& secret);
+  void lockVault();
+
+  // "Client is not connected, login first" without a session with a server address; a session for a target
+  // client cannot address the server itself.
+  void assertAuthenticatedToOrvane() const;
+  // As above, and the session must be a user's, not a client application's.
+  void assertUserAuthenticatedToOrvane() const;
+  bool isAuthenticated() const;
+
+  // The active session (the stored object itself), or null.
+  std::shared_ptr<StoredCredential> getActiveCredential() const { return activeCredential_; }
+  // The stored sessions in ascending order of index; a session created in this run is not among them yet.
+  std::vector<std::shared_ptr<StoredCredential>> getAllCredentials() const;
+
+  // Drops the active session's access token and refresh token.
+  void clearTokens();
+  // "-" asks for the secret (once per run); anything else, none included, is returned unchanged.
+  std::optional<std::string> readSecret(const std::optional<std::string>& argument);
+
+  // Logs out the session with the index, or every session when none is given.
+  void logout(std::optional<std::int32_t> index);
+  // Makes the stored session with the index the active one.
+  void switchTo(std::int32_t index);
+
+ private:
+  // Revokes the session's access token at its server; comes with the token client.
+  void revoke(const StoredCredential& session);
+
+  std::shared_ptr<StoredCredentials> storedCredentials_;
+  std::shared_ptr<StoredCredential> activeCredential_;
+};
+
+}  // namespace orvane::cli::auth

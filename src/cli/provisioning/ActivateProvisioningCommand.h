@@ -1,0 +1,24 @@
+#pragma once
+// provisioning activate: activates one provisioning group for a number of minutes.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "cli/provisioning/AbstractDoProvisioningCommand.h"
+#include "norix/marshalling/ValueTypes.h"
+
+namespace orvane::cli::provisioning {
+
+class ActivateProvisioningCommand : public AbstractDoProvisioningCommand {
+ public:
+  void declare(CommandOptions& options) override;
+
+ protected:
+  bool isDeactivation() const override { return false; }
+
+  std::optional<norix::marshalling::Uuid> groupUuid_;
+  std::int32_t durationInMinutes_ = 60;
+  std::optional<std::string> reason_;
+};
+
+}  // namespace orvane::cli::provisioning

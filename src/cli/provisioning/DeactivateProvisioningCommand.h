@@ -1,0 +1,21 @@
+#pragma once
+// provisioning deactivate: ends the activation of one provisioning group, or of all active ones.
+#include <optional>
+
+#include "cli/provisioning/AbstractDoProvisioningCommand.h"
+#include "norix/marshalling/ValueTypes.h"
+
+namespace orvane::cli::provisioning {
+
+class DeactivateProvisioningCommand : public AbstractDoProvisioningCommand {
+ public:
+  void declare(CommandOptions& options) override;
+
+ protected:
+  bool isDeactivation() const override { return true; }
+
+  std::optional<norix::marshalling::Uuid> groupUuid_;
+  bool deactivateAll_ = false;
+};
+
+}  // namespace orvane::cli::provisioning

@@ -1,0 +1,20 @@
+#pragma once
+// provisioning status: the provisioning groups of the signed-in account with their state.
+#include <optional>
+#include <string>
+
+#include "cli/AbstractOrvaneOutputCommand.h"
+
+namespace orvane::cli::provisioning {
+
+class GetProvisioningStatusCommand : public AbstractOrvaneOutputCommand {
+ public:
+  void declare(CommandOptions& options) override;
+
+ protected:
+  void doRun() override;
+
+  std::optional<std::string> filter_;
+};
+
+}  // namespace orvane::cli::provisioning

@@ -1,0 +1,7 @@
+#include "cli/provisioning/RotatePasswordCommand.h"
+
+namespace orvane::cli::provisioning {
+
+void RotatePasswordCommand::doRun() { notAvailableYet(); }
+
+}  // namespace orvane::cli::provisioning

@@ -1,0 +1,17 @@
+#pragma once
+// query groups: the groups that match the search options, optionally only the user's own.
+#include "cli/query/AbstractQueryCommand.h"
+
+namespace orvane::cli::query {
+
+class QueryGroupsCommand : public AbstractQueryCommand {
+ public:
+  void declare(CommandOptions& options) override;
+
+ protected:
+  void doRun() override;
+
+  bool own_ = false;
+};
+
+}  // namespace orvane::cli::query

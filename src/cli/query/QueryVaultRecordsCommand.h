@@ -1,0 +1,20 @@
+#pragma once
+// query records: the vault records over all reachable vaults that match the search options.
+#include <optional>
+#include <string>
+
+#include "cli/query/AbstractQueryCommand.h"
+
+namespace orvane::cli::query {
+
+class QueryVaultRecordsCommand : public AbstractQueryCommand {
+ public:
+  void declare(CommandOptions& options) override;
+
+ protected:
+  void doRun() override;
+
+  std::optional<std::string> type_;  // a VaultSecretType constant name
+};
+
+}  // namespace orvane::cli::query

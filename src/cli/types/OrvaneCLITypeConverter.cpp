@@ -1,0 +1,238 @@
+#include "cli/types/OrvaneCLITypeConverter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <regex>
+
+#include "cli/ParseException.h"
+
+namespace orvane::cli::types {
+
+using norix::marshalling::Instant;
+using norix::marshalling::LocalDate;
+using norix::marshalling::Uri;
+using norix::marshalling::Uuid;
+
+namespace {
+
+[[noreturn]] void invalid(std::string_view option, std::string_view value, std::string_view type) {
+  throw ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) +
+                       "' is not a valid " + std::string(type));
+}
+
+template <class Int>
+bool parseDecimal(std::string_view text, Int& out) {
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return false;
+  }
+  if (text.empty()) return false;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+int digits(std::string_view text, std::size_t pos, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = pos; i < pos + count; ++i) value = value * 10 + (text[i] - '0');
+  return value;
+}
+
+// Strict ISO local date: four-digit year, two-digit month and day, a day that exists.
+std::optional<LocalDate> parseLocalDate(std::string_view text) {
+  static const std::regex pattern(R"(^\d{4}-\d{2}-\d{2}$)");
+  if (!std::regex_match(text.begin(), text.end(), pattern)) return std::nullopt;
+  LocalDate date = date::year{digits(text, 0, 4)} / date::month{static_cast<unsigned>(digits(text, 5, 2))} /
+                   date::day{static_cast<unsigned>(digits(text, 8, 2))};
+  if (!date.ok()) return std::nullopt;
+  return date;
+}
+
+// "HH:mm", optionally ":ss" and a fraction of up to nine digits.
+std::optional<LocalTime> parseLocalTime(std::string_view text) {
+  static const std::regex pattern(R"(^(\d{2}):(\d{2})(?::(\d{2})(?:\.(\d{1,9}))?)?$)");
+  std::cmatch m;
+  if (!std::regex_match(text.begin(), text.end(), m, pattern)) return std::nullopt;
+  LocalTime time;
+  time.hour = std::stoi(m[1].str());
+  time.minute = std::stoi(m[2].str());
+  if (m[3].matched) time.second = std::stoi(m[3].str());
+  if (m[4].matched) {
+    std::string fraction = m[4].str();
+    fraction.resize(9, '0');
+    time.nano = std::stoi(fraction);
+  }
+  if (time.hour > 23 || time.minute > 59 || time.second > 59) return std::nullopt;
+  return time;
+}
+
+std::optional<LocalDateTime> parseLocalDateTime(std::string_view text) {
+  auto t = text.find('T');
+  if (t == std::string_view::npos) return std::nullopt;
+  auto date = parseLocalDate(text.substr(0, t));
+  auto time = parseLocalTime(text.substr(t + 1));
+  if (!date || !time) return std::nullopt;
+  return LocalDateTime{*date, *time};
+}
+
+std::optional<std::int32_t> parseOffset(std::string_view text) {
+  if (text == "Z") return 0;
+  static const std::regex pattern(R"(^([+-])(\d{2}):(\d{2})$)");
+  std::cmatch m;
+  if (!std::regex_match(text.begin(), text.end(), m, pattern)) return std::nullopt;
+  int hours = std::stoi(m[2].str()), minutes = std::stoi(m[3].str());
+  if (hours > 18 || minutes > 59) return std::nullopt;
+  int seconds = hours * 3600 + minutes * 60;
+  return m[1].str() == "-" ? -seconds : seconds;
+}
+
+std::size_t offsetStart(std::string_view text) {
+  auto t = text.find('T');
+  if (t == std::string_view::npos) return std::string_view::npos;
+  auto pos = text.find_first_of("Z+-", t);
+  return pos;
+}
+
+}  // namespace
+
+template <>
+std::string OrvaneCLITypeConverter::convert<std::string>(std::string_view, std::string_view value) {
+  return std::string(value);
+}
+
+template <>
+std::int32_t OrvaneCLITypeConverter::convert<std::int32_t>(std::string_view option, std::string_view value) {
+  std::int32_t out = 0;
+  if (!parseDecimal(value, out)) invalid(option, value, "integer");
+  return out;
+}
+
+template <>
+std::int64_t OrvaneCLITypeConverter::convert<std::int64_t>(std::string_view option, std::string_view value) {
+  std::int64_t out = 0;
+  if (!parseDecimal(value, out)) invalid(option, value, "integer");
+  return out;
+}
+
+template <>
+bool OrvaneCLITypeConverter::convert<bool>(std::string_view option, std::string_view value) {
+  std::string lower(value);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower == "true") return true;
+  if (lower == "false") return false;
+  invalid(option, value, "boolean (true or false)");
+}
+
+template <>
+Uuid OrvaneCLITypeConverter::convert<Uuid>(std::string_view option, std::string_view value) {
+  auto uuid = Uuid::tryParse(value);
+  if (!uuid) invalid(option, value, "UUID");
+  return *uuid;
+}
+
+template <>
+Uri OrvaneCLITypeConverter::convert<Uri>(std::string_view option, std::string_view value) {
+  auto uri = Uri::tryParse(value);
+  if (!uri) invalid(option, value, "URI");
+  return *uri;
+}
+
+template <>
+std::filesystem::path OrvaneCLITypeConverter::convert<std::filesystem::path>(std::string_view option,
+                                                                             std::string_view value) {
+  // Any word is a path of this file system except one holding a NUL, which no word can; relative stays relative.
+  if (value.find('\0') != std::string_view::npos) invalid(option, value, "path");
+  return std::filesystem::path(std::string(value));
+}
+
+template <>
+LocalDate OrvaneCLITypeConverter::convert<LocalDate>(std::string_view option, std::string_view value) {
+  auto date = parseLocalDate(value);
+  if (!date) invalid(option, value, "date (yyyy-MM-dd)");
+  return *date;
+}
+
+template <>
+LocalTime OrvaneCLITypeConverter::convert<LocalTime>(std::string_view option, std::string_view value) {
+  auto time = parseLocalTime(value);
+  if (!time) invalid(option, value, "time (HH:mm[:ss[.fraction]])");
+  return *time;
+}
+
+template <>
+LocalDateTime OrvaneCLITypeConverter::convert<LocalDateTime>(std::string_view option, std::string_view value) {
+  auto dateTime = parseLocalDateTime(value);
+  if (!dateTime) invalid(option, value, "date and time (yyyy-MM-ddTHH:mm[:ss[.fraction]])");
+  return *dateTime;
+}
+
+template <>
+Instant OrvaneCLITypeConverter::convert<Instant>(std::string_view option, std::string_view value) {
+  auto pos = offsetStart(value);
+  if (pos == std::string_view::npos) invalid(option, value, "instant");
+  auto local = parseLocalDateTime(value.substr(0, pos));
+  auto offset = parseOffset(value.substr(pos));
+  if (!local || !offset) invalid(option, value, "instant");
+  using namespace std::chrono;
+  auto t = date::sys_days(local->date) + hours(local->time.hour) + minutes(local->time.minute) +
+           seconds(local->time.second) + nanoseconds(local->time.nano) - seconds(*offset);
+  return time_point_cast<nanoseconds>(t);
+}
+
+template <>
+ZonedDateTime OrvaneCLITypeConverter::convert<ZonedDateTime>(std::string_view option, std::string_view value) {
+  std::string_view rest = value;
+  std::optional<std::string> zone;
+  if (auto open = rest.find('['); open != std::string_view::npos) {
+    if (rest.back() != ']' || open + 2 > rest.size() - 1) invalid(option, value, "zoned date and time");
+    zone = std::string(rest.substr(open + 1, rest.size() - open - 2));
+    rest = rest.substr(0, open);
+  }
+  auto pos = offsetStart(rest);
+  if (pos == std::string_view::npos) invalid(option, value, "zoned date and time");
+  auto local = parseLocalDateTime(rest.substr(0, pos));
+  auto offset = parseOffset(rest.substr(pos));
+  if (!local || !offset) invalid(option, value, "zoned date and time");
+  return ZonedDateTime{*local, *offset, zone};
+}
+
+std::string OrvaneCLITypeConverter::convertEnum(std::string_view option, std::string_view value,
+                                                const std::vector<std::string>& constants) {
+  for (const auto& c : constants)
+    if (c == value) return c;
+  std::string upper(value);
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  for (const auto& c : constants)
+    if (c == upper) return c;
+  std::string names;
+  for (const auto& c : constants) names += (names.empty() ? "" : ", ") + c;
+  throw ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) +
+                       "' is not one of " + names);
+}
+
+template <>
+std::string_view OrvaneCLITypeConverter::typeName<std::string>() { return "text"; }
+template <>
+std::string_view OrvaneCLITypeConverter::typeName<std::int32_t>() { return "integer"; }
+template <>
+std::string_view OrvaneCLITypeConverter::typeName<std::int64_t>() { return "integer"; }
+template <>
+std::string_view OrvaneCLITypeConverter::typeName<bool>() { return "true|false"; }
+template <>
+std::string_view OrvaneCLITypeConverter::typeName<Uuid>() { return "uuid"; }
+template <>
+std::string_view OrvaneCLITypeConverter::typeName<Uri>() { return "uri"; }
+template <>
+std::string_view OrvaneCLITypeConverter::typeName<std::filesystem::path>() { return "path"; }
+template <>
+std::string_view OrvaneCLITypeConverter::typeName<LocalDate>() { return "yyyy-mm-dd"; }
+template <>
+std::string_view OrvaneCLITypeConverter::typeName<LocalTime>() { return "HH:mm[:ss]"; }
+template <>
+std::string_view OrvaneCLITypeConverter::typeName<LocalDateTime>() { return "yyyy-mm-ddTHH:mm[:ss]"; }
+template <>
+std::string_view OrvaneCLITypeConverter::typeName<Instant>() { return "instant"; }
+template <>
+std::string_view OrvaneCLITypeConverter::typeName<ZonedDateTime>() { return "zoned date-time"; }
+
+}  // namespace orvane::cli::types

@@ -1,0 +1,33 @@
+#pragma once
+// The base of the vault commands that work on one vault: --personal, --client or --group chooses it (exactly
+// one), doRun turns the choice into the vault's address and hands it to the command's perform.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/AbstractOrvaneOutputCommand.h"
+#include "norix/marshalling/ValueTypes.h"
+
+namespace orvane::cli::vault {
+
+using norix::marshalling::Uri;
+using norix::marshalling::Uuid;
+
+// Constant names of the vault enumerations that options take.
+inline const std::vector<std::string> kVaultSecretTypes = {"PASSWORD", "FILE", "TOTP", "COMMENT"};
+
+class AbstractVaultCommand : public AbstractOrvaneOutputCommand {
+ public:
+  void declare(CommandOptions& options) override;
+
+ protected:
+  void doRun() override;
+  // The command's own work on the chosen vault.
+  virtual void perform(const Uri& vaultAddress) = 0;
+
+  bool personal_ = false;
+  bool client_ = false;
+  std::optional<Uuid> group_;
+};
+
+}  // namespace orvane::cli::vault

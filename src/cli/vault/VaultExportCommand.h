@@ -1,0 +1,21 @@
+#pragma once
+// vault export: the chosen vault as CSV, to a file or to standard output.
+#include <optional>
+#include <string>
+#include <filesystem>
+
+#include "cli/vault/AbstractVaultCommand.h"
+
+namespace orvane::cli::vault {
+
+class VaultExportCommand : public AbstractVaultCommand {
+ public:
+  void declare(CommandOptions& options) override;
+
+ protected:
+  void perform(const Uri& vaultAddress) override;
+
+  std::optional<std::filesystem::path> file_;
+};
+
+}  // namespace orvane::cli::vault

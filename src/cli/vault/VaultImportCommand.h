@@ -1,0 +1,21 @@
+#pragma once
+// vault import: creates one record per row of a CSV file in the chosen vault.
+#include <optional>
+#include <string>
+#include <filesystem>
+
+#include "cli/vault/AbstractVaultCommand.h"
+
+namespace orvane::cli::vault {
+
+class VaultImportCommand : public AbstractVaultCommand {
+ public:
+  void declare(CommandOptions& options) override;
+
+ protected:
+  void perform(const Uri& vaultAddress) override;
+
+  std::optional<std::filesystem::path> file_;
+};
+
+}  // namespace orvane::cli::vault

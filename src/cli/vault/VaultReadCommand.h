@@ -1,0 +1,22 @@
+#pragma once
+// vault read: one record of the chosen vault, or one of its secrets.
+#include <optional>
+#include <string>
+
+#include "cli/vault/AbstractVaultCommand.h"
+
+namespace orvane::cli::vault {
+
+class VaultReadCommand : public AbstractVaultCommand {
+ public:
+  void declare(CommandOptions& options) override;
+
+ protected:
+  void perform(const Uri& vaultAddress) override;
+
+  std::optional<Uuid> recordUuid_;
+  std::optional<std::string> query_;
+  std::optional<std::string> type_;  // a VaultSecretType constant name
+};
+
+}  // namespace orvane::cli::vault

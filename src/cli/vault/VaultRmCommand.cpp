@@ -1,0 +1,12 @@
+#include "cli/vault/VaultRmCommand.h"
+
+namespace orvane::cli::vault {
+
+void VaultRmCommand::declare(CommandOptions& options) {
+  AbstractVaultCommand::declare(options);
+  options.value("--record", recordUuid_, "The record to remove (UUID).").require().exactLength(36).once();
+}
+
+void VaultRmCommand::perform(const Uri&) { notAvailableYet(); }
+
+}  // namespace orvane::cli::vault
