@@ -1,0 +1,70 @@
+#include "cli/rest/TokenAnswer.h"
+
+#include <array>
+
+namespace orvane::cli::rest {
+
+using norix::marshalling::Json;
+
+namespace {
+
+std::string text(const Json& value, bool mask) {
+  if (mask) return "***";
+  switch (value.type()) {
+    case Json::value_t::string:
+      return value.get_ref<const std::string&>();
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return value.get<bool>() ? "true" : "false";
+    case Json::value_t::object: {
+      std::string out = "{";
+      bool first = true;
+      for (const auto& [name, member] : value.items()) {
+        if (!first) out += ", ";
+        first = false;
+        out += name + "=" + text(member, isSecretMember(name));
+      }
+      return out + "}";
+    }
+    case Json::value_t::array: {
+      std::string out = "[";
+      bool first = true;
+      for (const auto& element : value) {
+        if (!first) out += ", ";
+        first = false;
+        out += text(element, false);
+      }
+      return out + "]";
+    }
+    default:
+      return value.dump();  // numbers in decimal
+  }
+}
+
+}  // namespace
+
+bool isSecretMember(std::string_view name) {
+  static constexpr std::array<std::string_view, 4> secret = {"access_token", "refresh_token", "id_token",
+                                                             "vaultSession"};
+  for (auto s : secret)
+    if (s == name) return true;
+  return false;
+}
+
+std::string tokenAnswerText(const TokenAnswer& answer) { return text(answer, false); }
+
+std::string valueText(const Json& value) { return text(value, false); }
+
+bool hasMember(const TokenAnswer& answer, std::string_view name) {
+  return answer.is_object() && answer.find(std::string(name)) != answer.end();
+}
+
+std::optional<std::string> memberText(const TokenAnswer& answer, std::string_view name) {
+  if (!answer.is_object()) return std::nullopt;
+  auto it = answer.find(std::string(name));
+  if (it == answer.end()) return std::nullopt;
+  return text(*it, false);
+}
+
+}  // namespace orvane::cli::rest

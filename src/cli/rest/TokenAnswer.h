@@ -1,0 +1,28 @@
+#pragma once
+// The answer of an OAuth 2.0 endpoint: the members of the JSON object answered, in the order received.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "norix/marshalling/Record.h"
+
+namespace orvane::cli::rest {
+
+using TokenAnswer = norix::marshalling::Json;  // always an object; empty for an empty body
+
+// The members that carry credentials; their values never appear in a message or a trace.
+bool isSecretMember(std::string_view name);
+
+// The text form used in messages and traces: {name=value, name=value}; texts without quotes, numbers in
+// decimal, null as "null", nested objects alike, arrays as [a, b]; the values of the credential members
+// as "***".
+std::string tokenAnswerText(const TokenAnswer& answer);
+
+// The text form of one value by the same rules (a member's value shown on its own).
+std::string valueText(const norix::marshalling::Json& value);
+
+bool hasMember(const TokenAnswer& answer, std::string_view name);
+// The text form of a member's value, absent when the member is missing.
+std::optional<std::string> memberText(const TokenAnswer& answer, std::string_view name);
+
+}  // namespace orvane::cli::rest

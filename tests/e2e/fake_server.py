@@ -1,0 +1,227 @@
+"""Starts and stops the fake Orvane server for a test class, and runs the orvane binary against it.
+
+    class MyTest(FakeServerTestCase):
+        def test_login(self):
+            result = self.orvane("login", "--uri", self.server.url)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(self.server.requests(path="/login/oauth2/token")[-1]["form"]["grant_type"], [...])
+
+Every test gets a fresh server state (`reset`), a fresh home directory (-Duser.home) and a recording stand-in
+for `xdg-open` on PATH that, unless told otherwise, approves the device sign-in it is asked to open through
+the server's control interface, as a person in the browser would.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.request
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SERVER = os.path.join(HERE, "..", "fake_server", "server.py")
+ORVANE_BIN = os.environ.get("ORVANE_BIN", os.path.join(HERE, "..", "..", "build", "orvane"))
+
+# A recording browser: appends the address to a log and, when asked, approves the sign-in at the server.
+BROWSER_SCRIPT = """#!{python}
+import json, sys, urllib.request
+address = sys.argv[1] if len(sys.argv) > 1 else ""
+with open({log!r}, "a") as log:
+    log.write(json.dumps(sys.argv[1:]) + "\\n")
+try:
+    with open({mode!r}) as f:
+        mode = json.load(f)
+except OSError:
+    mode = {{}}
+if mode.get("approve", True):
+    body = json.dumps({{"verification_uri": address, "username": mode.get("username")}}).encode()
+    request = urllib.request.Request({control!r} + "/_control/device/" + ("approve" if mode.get("allow", True) else "deny"),
+                                     data=body, headers={{"Content-Type": "application/json"}}, method="POST")
+    urllib.request.urlopen(request, timeout=10).read()
+"""
+
+
+class FakeServer:
+    def __init__(self, workdir, ca_name="ca", hosts="127.0.0.1,localhost"):
+        self.workdir = workdir
+        self.ca_name = ca_name
+        self.hosts = hosts
+        self.process = None
+        self.port = None
+        self.control_port = None
+        self.ca_file = None
+
+    def start(self, timeout=30):
+        info_file = os.path.join(self.workdir, "server.json")
+        if os.path.exists(info_file):
+            os.remove(info_file)
+        self.process = subprocess.Popen([sys.executable, SERVER, "--workdir", self.workdir, "--ca-name", self.ca_name,
+                                         "--hosts", self.hosts], stdin=subprocess.DEVNULL)
+        deadline = time.time() + timeout
+        while not os.path.exists(info_file):
+            if self.process.poll() is not None:
+                raise RuntimeError("the fake server ended at start")
+            if time.time() > deadline:
+                self.stop()
+                raise RuntimeError("the fake server did not start")
+            time.sleep(0.05)
+        with open(info_file) as f:
+            info = json.load(f)
+        self.port, self.control_port, self.ca_file = info["port"], info["control_port"], info["ca_file"]
+        return self
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.process = None
+
+    @property
+    def url(self):
+        """The server address as a user gives it to `login --uri`."""
+        return f"https://127.0.0.1:{self.port}/"
+
+    @property
+    def control_url(self):
+        return f"http://127.0.0.1:{self.control_port}"
+
+    def call(self, method, path, data=None):
+        body = json.dumps(data).encode() if data is not None else None
+        request = urllib.request.Request(self.control_url + path, data=body, method=method,
+                                         headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request, timeout=10) as answer:
+            return json.loads(answer.read() or b"null")
+
+    # --- the control interface ------------------------------------------------------------------------
+
+    def reset(self):
+        return self.call("POST", "/_control/reset", {})
+
+    def config(self, **settings):
+        return self.call("POST", "/_control/config", settings)
+
+    def add_client(self, client_id, secret=None, name=None, **members):
+        return self.call("POST", "/_control/clients", {"client_id": client_id, "secret": secret, "name": name, **members})
+
+    def add_user(self, username, **members):
+        return self.call("POST", "/_control/users", {"username": username, **members})
+
+    def approve(self, **which):
+        return self.call("POST", "/_control/device/approve", which)
+
+    def deny(self, **which):
+        return self.call("POST", "/_control/device/deny", which)
+
+    def script(self, path, *responses, method="GET", match=None):
+        """Queues answers for one method and path; each is used once, in order, before any other handling.
+        An answer: {"status", "headers", "json" or "body", "content_type", "reason", "delay"}; `match` limits the
+        queue to requests whose form or query hold the given values ({"form": {"grant_type": "refresh_token"}})."""
+        return self.call("POST", "/_control/script", {"path": path, "method": method, "match": match,
+                                                      "responses": list(responses)})
+
+    def route(self, path, response=None, method="GET", paged=None, auth=True, remove=False, page_status=206):
+        """A lasting answer for a method and path: a fixed `response`, or a `paged` list of items answered by
+        the "Range" header with "Content-Range". REST routes check the bearer token unless auth is False."""
+        data = {"path": path, "method": method, "auth": auth, "remove": remove}
+        if paged is not None:
+            data["paged"] = paged
+            data["page_status"] = page_status
+        else:
+            data["response"] = response or {}
+        return self.call("POST", "/_control/route", data)
+
+    def requests(self, path=None, method=None):
+        found = self.call("GET", "/_control/requests")
+        return [r for r in found if (path is None or r["path"] == path) and (method is None or r["method"] == method)]
+
+    def clear_requests(self):
+        return self.call("DELETE", "/_control/requests")
+
+    def tokens(self):
+        return self.call("GET", "/_control/tokens")
+
+    def expire_tokens(self):
+        return self.call("POST", "/_control/expire_tokens", {})
+
+
+def make_ca(directory, name):
+    sys.path.insert(0, os.path.join(HERE, "..", "fake_server"))
+    import certs  # noqa: E402
+    return certs.make_ca(directory, name)
+
+
+class FakeServerTestCase(unittest.TestCase):
+    """One fake server per test class; a fresh server state, home directory and browser for every test."""
+
+    server = None
+    ca_name = "ca"
+    hosts = "127.0.0.1,localhost"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.workdir = tempfile.mkdtemp(prefix="orvane-e2e-")
+        cls.server = FakeServer(cls.workdir, cls.ca_name, cls.hosts).start()
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.server:
+            cls.server.stop()
+        shutil.rmtree(cls.workdir, ignore_errors=True)
+
+    def setUp(self):
+        self.server.reset()
+        self.home = tempfile.mkdtemp(prefix="orvane-home-")
+        self.addCleanup(shutil.rmtree, self.home, True)
+        self.bin_dir = os.path.join(self.home, "bin")
+        os.makedirs(self.bin_dir)
+        self.browser_log = os.path.join(self.home, "browser.log")
+        self.browser_mode = os.path.join(self.home, "browser.json")
+        script = os.path.join(self.bin_dir, "xdg-open")
+        with open(script, "w") as f:
+            f.write(BROWSER_SCRIPT.format(python=sys.executable, log=self.browser_log, mode=self.browser_mode,
+                                          control=self.server.control_url))
+        os.chmod(script, 0o755)
+
+    def browser(self, approve=True, allow=True, username=None):
+        """How the stand-in browser behaves: approve the sign-in (or deny it), or do nothing at all."""
+        with open(self.browser_mode, "w") as f:
+            json.dump({"approve": approve, "allow": allow, "username": username}, f)
+
+    def browser_calls(self, wait=0.0):
+        """The argument lists the browser was started with (it is not waited for, so allow it a moment)."""
+        deadline = time.time() + wait
+        while True:
+            if os.path.exists(self.browser_log):
+                with open(self.browser_log) as f:
+                    calls = [json.loads(line) for line in f if line.strip()]
+                if calls or time.time() >= deadline:
+                    return calls
+            elif time.time() >= deadline:
+                return []
+            time.sleep(0.05)
+
+    def credentials_file(self):
+        return os.path.join(self.home, ".orvane", "credentials.json")
+
+    def credentials(self):
+        with open(self.credentials_file()) as f:
+            return json.load(f)
+
+    def orvane(self, *args, input=None, ca_file=None, timeout=60, properties=None, env=None):
+        """Runs the binary with the test's home directory, its browser and the server's authority trusted."""
+        environment = {k: v for k, v in os.environ.items() if not k.lower().endswith("_proxy")}
+        environment["PATH"] = self.bin_dir + os.pathsep + environment.get("PATH", "")
+        environment["SSL_CERT_FILE"] = ca_file or self.server.ca_file
+        environment.pop("SSL_CERT_DIR", None)
+        environment.update(env or {})
+        props = {"user.home": self.home, "os.name": "Linux"}
+        props.update(properties or {})
+        command = [ORVANE_BIN] + [f"-D{k}={v}" for k, v in props.items()] + list(args)
+        return subprocess.run(command, input=input, capture_output=True, text=True, timeout=timeout,
+                              env=environment, stdin=None if input is not None else subprocess.DEVNULL)

@@ -1,0 +1,633 @@
+#!/usr/bin/env python3
+"""A fake Orvane server for the end-to-end tests (Python standard library only).
+
+It serves HTTPS on 127.0.0.1 with a certificate of a throwaway test authority and answers:
+
+- the OAuth 2.0 endpoints "login/oauth2/token" (client credentials, refresh token, device code, token
+  exchange), "login/oauth2/authorizedevice" and "login/oauth2/revoke";
+- "orvane/rest/v1/info", "orvane/rest/v1/account/me" and "orvane/rest/v1/client/me";
+- any route a test adds: a fixed answer, a queue of scripted answers, or a paged list that follows the
+  "Range" header with "Content-Range".
+
+A second, plain-HTTP port on 127.0.0.1 is the control interface (JSON in, JSON out): tests script answers,
+change settings, approve device sign-ins and fetch the log of every request the API port received.
+
+    python3 server.py --workdir DIR [--ca-name ca] [--hosts 127.0.0.1,localhost]
+
+writes DIR/server.json with {"port", "control_port", "ca_file"} once both ports listen.
+
+Answers hold only members that the client's records declare, because the client reads strictly.
+"""
+import argparse
+import base64
+import copy
+import http.server
+import itertools
+import json
+import os
+import re
+import secrets
+import socketserver
+import ssl
+import sys
+import threading
+import time
+import urllib.parse
+import uuid
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import certs  # noqa: E402
+
+API_ROOT = "/orvane/rest/v1"
+MEDIA_TYPE = "application/vnd.calvost.orvane+json"
+MEDIA_TYPE_VERSIONED = MEDIA_TYPE + ";version=v87"
+DEVICE_CODE_GRANT = "urn:ietf:params:oauth:grant-type:device_code"
+TOKEN_EXCHANGE_GRANT = "urn:ietf:params:oauth:grant-type:token-exchange"
+
+DEFAULT_CONFIG = {
+    # Lifetime of issued access tokens, in seconds, and what "expires_in" says (None: the lifetime itself;
+    # "omit": the member is left out; any number: sent as is).
+    "token_lifetime": 3600,
+    "expires_in": None,
+    # The device-authorization answer: polling interval (None leaves "interval" out), lifetime of the code.
+    "interval": 0,
+    "device_expires_in": 600,
+    # Pending polls after which a device code approves itself (None: only through the control interface).
+    "device_auto_approve_after": None,
+    "device_username": "alice",
+    # Whether a refresh-grant answer brings a new refresh token, and whether device sign-ins issue one.
+    "rotate_refresh_token": True,
+    "issue_refresh_token": True,
+    # The vault session sent with tokens asked for with authVault=access.
+    "issue_vault_session": True,
+    "version": "25.4.1",
+    # Unknown client ids without a secret count as public clients (the built-in client of the CLI).
+    "accept_public_clients": True,
+}
+
+
+def _new_config():
+    return copy.deepcopy(DEFAULT_CONFIG)
+
+
+class State:
+    """Everything the server knows; guarded by one lock, since both ports run threads."""
+
+    def __init__(self):
+        self.lock = threading.RLock()
+        self.reset()
+
+    def reset(self):
+        with getattr(self, "lock", threading.RLock()):
+            self.config = _new_config()
+            self.clients = {}       # client id -> {"secret", "name", "uuid", "id"}
+            self.users = {}         # username -> account members
+            self.access_tokens = {}  # token -> {"client_id", "username", "kind", "expires_at", "revoked"}
+            self.refresh_tokens = {}  # token -> {"client_id", "username", "revoked"}
+            self.device_codes = {}   # device code -> {"user_code", "client_id", "status", "polls", "username", "form"}
+            self.revocations = []    # form of every revocation request
+            self.scripts = []        # [{"method", "path", "match", "response"}], consumed in order
+            self.routes = {}         # (method, path) -> {"response"} or {"paged": [...], "page_status"}
+            self.requests = []
+            self.serial = itertools.count(1)
+            self.add_user("alice", display_name="Alice Example", email="alice@example.test")
+
+    def add_user(self, username, display_name=None, email=None, account_uuid=None, account_id=None):
+        with self.lock:
+            number = account_id or (1000 + len(self.users) + 1)
+            self.users[username] = {
+                "username": username,
+                "displayName": display_name,
+                "email": email,
+                "uuid": account_uuid or str(uuid.uuid4()),
+                "id": number,
+            }
+            return self.users[username]
+
+    def add_client(self, client_id, secret=None, name=None, client_uuid=None, client_number=None):
+        with self.lock:
+            number = client_number or (2000 + len(self.clients) + 1)
+            self.clients[client_id] = {"secret": secret, "name": name or f"Client {client_id}",
+                                       "uuid": client_uuid or str(uuid.uuid4()), "id": number}
+            return self.clients[client_id]
+
+
+STATE = State()
+
+
+def _form_of(body):
+    return urllib.parse.parse_qs(body, keep_blank_values=True)
+
+
+def _first(form, name):
+    values = form.get(name)
+    return values[0] if values else None
+
+
+def _matches(expected, actual):
+    """Every expected name holds the expected value (a text, or a list of texts) in the actual multi-map."""
+    for name, value in (expected or {}).items():
+        values = actual.get(name) or []
+        wanted = value if isinstance(value, list) else [value]
+        if values != wanted:
+            return False
+    return True
+
+
+class ApiHandler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "FakeOrvane/1.0"
+    sys_version = ""
+
+    def setup(self):
+        # The TLS handshake runs here, in the connection's own thread, so one slow or failing client never
+        # holds up the others.
+        self.request.do_handshake()
+        super().setup()
+        self.connection_serial = next(STATE.serial)
+
+    def log_message(self, *args):
+        pass
+
+    # --- plumbing -------------------------------------------------------------------------------------
+
+    def _read_body(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        return self.rfile.read(length).decode("utf-8", "replace") if length else ""
+
+    def _send(self, status, body=b"", content_type=None, headers=None, reason=None):
+        if isinstance(body, (dict, list)):
+            body = json.dumps(body).encode()
+            content_type = content_type or "application/json"
+        elif isinstance(body, str):
+            body = body.encode()
+        self.send_response(status, reason)
+        if content_type:
+            self.send_header("Content-Type", content_type)
+        for name, value in (headers or {}).items():
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(body)
+
+    def _send_scripted(self, response, request):
+        status = response.get("status", 200)
+        headers = dict(response.get("headers") or {})
+        content_type = response.get("content_type")
+        if "json" in response:
+            body = json.dumps(response["json"]).encode()
+            if content_type is None:
+                content_type = MEDIA_TYPE_VERSIONED if request["path"].startswith(API_ROOT) else "application/json"
+        else:
+            body = response.get("body", "")
+        delay = response.get("delay")
+        if delay:
+            time.sleep(delay)
+        self._send(status, body, content_type, headers, response.get("reason"))
+
+    def _error_report(self, status, message, application_error=None, parameters=None, reason=None):
+        report = {"code": status, "reason": reason, "exception": "WebApplicationException", "message": message}
+        if application_error:
+            report["applicationError"] = application_error
+        report["applicationErrorParameters"] = parameters or {}
+        report = {k: v for k, v in report.items() if v is not None}
+        self._send(status, report, MEDIA_TYPE_VERSIONED)
+
+    def _handle(self):
+        parsed = urllib.parse.urlsplit(self.path)
+        body = self._read_body()
+        content_type = self.headers.get("Content-Type") or ""
+        request = {
+            "method": self.command,
+            "path": parsed.path,
+            "raw_query": parsed.query,
+            "query": urllib.parse.parse_qs(parsed.query, keep_blank_values=True),
+            "headers": {name.lower(): value for name, value in self.headers.items()},
+            "form": _form_of(body) if content_type.startswith("application/x-www-form-urlencoded") else None,
+            "body": body,
+            "connection": self.connection_serial,
+            "time": time.time(),
+        }
+        with STATE.lock:
+            STATE.requests.append(request)
+            scripted = self._take_script(request)
+        if scripted is not None:
+            return self._send_scripted(scripted, request)
+        route = STATE.routes.get((self.command, parsed.path))
+        if route is not None:
+            if route.get("auth", True) and parsed.path.startswith(API_ROOT) and not self._authorized(request):
+                return
+            if "paged" in route:
+                return self._send_page(route, request)
+            return self._send_scripted(route["response"], request)
+        handler = BUILT_IN.get((self.command, parsed.path))
+        if handler is None:
+            if parsed.path.startswith(API_ROOT):
+                return self._error_report(404, "No resource at " + parsed.path, reason="Not Found")
+            return self._send(404, "no such path\n", "text/plain")
+        handler(self, request)
+
+    def _take_script(self, request):
+        for i, entry in enumerate(STATE.scripts):
+            if entry["method"] != request["method"] or entry["path"] != request["path"]:
+                continue
+            match = entry.get("match") or {}
+            if not _matches(match.get("form"), request["form"] or {}):
+                continue
+            if not _matches(match.get("query"), request["query"]):
+                continue
+            del STATE.scripts[i]
+            return entry["response"]
+        return None
+
+    do_GET = do_POST = do_PUT = do_DELETE = do_HEAD = do_PATCH = _handle
+
+    # --- REST helpers ---------------------------------------------------------------------------------
+
+    def _token_of(self, request):
+        header = request["headers"].get("authorization", "")
+        return header[len("Bearer "):] if header.startswith("Bearer ") else None
+
+    def _authorized(self, request, versioned=True):
+        """Checks the media type and the bearer token of a REST request; answers the failure itself."""
+        if versioned and request["headers"].get("accept") != MEDIA_TYPE_VERSIONED:
+            self._send(406, "", None)
+            return None
+        token = self._token_of(request)
+        with STATE.lock:
+            info = STATE.access_tokens.get(token) if token else None
+            valid = info is not None and not info["revoked"] and info["expires_at"] > time.time()
+        if not valid:
+            self._error_report(401, "Not authorized", reason="Unauthorized")
+            return None
+        return info
+
+    def _send_page(self, route, request):
+        items = route["paged"]
+        match = re.fullmatch(r"items=(\d+)-(\d+)", request["headers"].get("range", ""))
+        first, last = (int(match.group(1)), int(match.group(2))) if match else (0, len(items) - 1)
+        chunk = items[first:last + 1]
+        total = len(items)
+        shown_last = first + len(chunk) - 1
+        self._send(route.get("page_status", 206), {"items": chunk}, MEDIA_TYPE_VERSIONED,
+                   {"Content-Range": f"items {first}-{shown_last}/{total}"})
+
+    def base_url(self):
+        host = self.headers.get("Host") or f"127.0.0.1:{self.server.server_address[1]}"
+        return f"https://{host}"
+
+    # --- built-in endpoints ---------------------------------------------------------------------------
+
+    def _client_auth(self, request, public_allowed=True):
+        """The authenticated client id, or None after answering invalid_client."""
+        header = request["headers"].get("authorization", "")
+        form = request["form"] or {}
+        if header.startswith("Basic "):
+            try:
+                decoded = base64.b64decode(header[6:]).decode()
+                raw_id, raw_secret = decoded.split(":", 1)
+                client_id = urllib.parse.unquote_plus(raw_id)
+                secret = urllib.parse.unquote_plus(raw_secret)
+            except Exception:  # noqa: BLE001
+                self._send(401, {"error": "invalid_client", "error_description": "bad basic header"})
+                return None
+            with STATE.lock:
+                client = STATE.clients.get(client_id)
+            if client is None or client["secret"] is None or client["secret"] != secret:
+                self._send(401, {"error": "invalid_client", "error_description": "client authentication failed"})
+                return None
+            return client_id
+        client_id = _first(form, "client_id")
+        with STATE.lock:
+            client = STATE.clients.get(client_id)
+            accept = STATE.config["accept_public_clients"]
+        if public_allowed and client_id and ((client and client["secret"] is None) or (client is None and accept)):
+            return client_id
+        self._send(401, {"error": "invalid_client", "error_description": "client authentication required"})
+        return None
+
+    def _issue(self, client_id, username, kind, with_refresh, with_vault, extra=None):
+        config = STATE.config
+        lifetime = config["token_lifetime"]
+        token = "at-" + secrets.token_hex(12)
+        STATE.access_tokens[token] = {"client_id": client_id, "username": username, "kind": kind,
+                                      "expires_at": time.time() + lifetime, "revoked": False}
+        answer = {"access_token": token, "token_type": "Bearer"}
+        if config["expires_in"] is None:
+            answer["expires_in"] = lifetime
+        elif config["expires_in"] != "omit":
+            answer["expires_in"] = config["expires_in"]
+        if with_refresh:
+            refresh = "rt-" + secrets.token_hex(12)
+            STATE.refresh_tokens[refresh] = {"client_id": client_id, "username": username, "kind": kind,
+                                             "revoked": False}
+            answer["refresh_token"] = refresh
+        if with_vault and config["issue_vault_session"]:
+            answer["vaultSession"] = "vs-" + secrets.token_hex(8)
+        answer.update(extra or {})
+        return answer
+
+    def oauth_token(self, request):
+        form = request["form"] or {}
+        grant = _first(form, "grant_type")
+        if grant == "client_credentials":
+            client_id = self._client_auth(request, public_allowed=False)
+            if client_id is None:
+                return
+            with STATE.lock:
+                answer = self._issue(client_id, None, "client", False, _first(form, "authVault") == "access")
+            return self._send(200, answer)
+        if grant == "refresh_token":
+            client_id = self._client_auth(request)
+            if client_id is None:
+                return
+            with STATE.lock:
+                info = STATE.refresh_tokens.get(_first(form, "refresh_token"))
+                if info is None or info["revoked"] or info["client_id"] != client_id:
+                    return self._send(400, {"error": "invalid_grant", "error_description": "refresh token unknown"})
+                rotate = STATE.config["rotate_refresh_token"]
+                if rotate:
+                    info["revoked"] = True
+                answer = self._issue(client_id, info["username"], info["kind"], rotate,
+                                     _first(form, "authVault") == "access")
+            return self._send(200, answer)
+        if grant == DEVICE_CODE_GRANT:
+            client_id = self._client_auth(request)
+            if client_id is None:
+                return
+            with STATE.lock:
+                device = STATE.device_codes.get(_first(form, "device_code"))
+                if device is None or device["client_id"] != client_id:
+                    return self._send(400, {"error": "invalid_grant", "error_description": "unknown device code"})
+                device["polls"] += 1
+                auto = STATE.config["device_auto_approve_after"]
+                if device["status"] == "pending" and auto is not None and device["polls"] > auto:
+                    device["status"] = "approved"
+                    device["username"] = device["username"] or STATE.config["device_username"]
+                if device["status"] == "pending":
+                    return self._send(400, {"error": "authorization_pending"})
+                if device["status"] == "denied":
+                    return self._send(400, {"error": "access_denied"})
+                if device["status"] == "used":
+                    return self._send(400, {"error": "invalid_grant", "error_description": "code already used"})
+                device["status"] = "used"
+                asked = device["form"]
+                target = _first(asked, "resource")
+                answer = self._issue(client_id, device["username"], "user",
+                                     STATE.config["issue_refresh_token"], _first(asked, "authVault") == "access")
+                if target:
+                    STATE.access_tokens[answer["access_token"]]["resource"] = target
+            return self._send(200, answer)
+        if grant == TOKEN_EXCHANGE_GRANT:
+            client_id = self._client_auth(request)
+            if client_id is None:
+                return
+            with STATE.lock:
+                info = STATE.access_tokens.get(_first(form, "subject_token"))
+                valid = info is not None and not info["revoked"] and info["expires_at"] > time.time()
+                if not valid:
+                    return self._send(400, {"error": "invalid_grant", "error_description": "subject token invalid"})
+                claims = json.dumps({"sub": info["username"], "aud": _first(form, "resource")},
+                                    separators=(",", ":"))
+                exchanged = base64.urlsafe_b64encode(claims.encode()).decode().rstrip("=")
+                answer = {"access_token": exchanged, "issued_token_type":
+                          "urn:ietf:params:oauth:token-type:access_token", "token_type": "Bearer",
+                          "expires_in": STATE.config["token_lifetime"]}
+            return self._send(200, answer)
+        return self._send(400, {"error": "unsupported_grant_type"})
+
+    def oauth_authorize_device(self, request):
+        client_id = self._client_auth(request)
+        if client_id is None:
+            return
+        form = request["form"] or {}
+        with STATE.lock:
+            device_code = "dc-" + secrets.token_hex(12)
+            user_code = "%04d-%04d" % (secrets.randbelow(10000), secrets.randbelow(10000))
+            STATE.device_codes[device_code] = {"user_code": user_code, "client_id": client_id, "status": "pending",
+                                               "polls": 0, "username": None, "form": form}
+            config = STATE.config
+        verification = self.base_url() + "/device"
+        answer = {"device_code": device_code, "user_code": user_code, "verification_uri": verification,
+                  "verification_uri_complete": verification + "?user_code=" + user_code,
+                  "expires_in": config["device_expires_in"]}
+        if config["interval"] is not None:
+            answer["interval"] = config["interval"]
+        self._send(200, answer)
+
+    def oauth_revoke(self, request):
+        client_id = self._client_auth(request)
+        if client_id is None:
+            return
+        form = request["form"] or {}
+        with STATE.lock:
+            STATE.revocations.append({"client_id": client_id, "token": _first(form, "token")})
+            info = STATE.access_tokens.get(_first(form, "token"))
+            if info is not None:
+                info["revoked"] = True
+        self._send(200, b"")
+
+    def rest_info(self, request):
+        if request["headers"].get("accept") != MEDIA_TYPE:
+            return self._send(406, "", None)
+        with STATE.lock:
+            version = STATE.config["version"]
+        self._send(200, {"$type": "simple.VersionInfo", "orvaneVersion": version, "contractVersions": [87]},
+                   MEDIA_TYPE)
+
+    def _self_link(self, path, number):
+        return [{"id": number, "rel": "self", "href": self.base_url() + API_ROOT + path}]
+
+    def rest_account_me(self, request):
+        info = self._authorized(request)
+        if info is None:
+            return
+        if info["kind"] != "user":
+            return self._error_report(403, "Not an account", reason="Forbidden")
+        with STATE.lock:
+            user = STATE.users.get(info["username"])
+        if user is None:
+            return self._error_report(404, "No such account", reason="Not Found")
+        account = {"$type": "auth.Account", "links": self._self_link("/account/" + user["uuid"], user["id"]),
+                   "permissions": [], "additionalObjects": {}, "validity": "VALID", "uuid": user["uuid"],
+                   "username": user["username"], "displayName": user["displayName"], "active": True,
+                   "email": user["email"], "accountPermissions": [], "directoryName": "Internal"}
+        self._send(200, {k: v for k, v in account.items() if v is not None}, MEDIA_TYPE_VERSIONED)
+
+    def rest_client_me(self, request):
+        info = self._authorized(request)
+        if info is None:
+            return
+        if info["kind"] != "client":
+            return self._error_report(403, "Not a client", reason="Forbidden")
+        with STATE.lock:
+            client = STATE.clients.get(info["client_id"])
+        client_app = {"$type": "client.OAuth2Client", "links": self._self_link("/client/" + client["uuid"], client["id"]),
+                      "permissions": [], "additionalObjects": {}, "uuid": client["uuid"],
+                      "clientId": info["client_id"], "name": client["name"], "accountPermissions": []}
+        self._send(200, client_app, MEDIA_TYPE_VERSIONED)
+
+
+BUILT_IN = {
+    ("POST", "/login/oauth2/token"): ApiHandler.oauth_token,
+    ("POST", "/login/oauth2/authorizedevice"): ApiHandler.oauth_authorize_device,
+    ("POST", "/login/oauth2/revoke"): ApiHandler.oauth_revoke,
+    ("GET", API_ROOT + "/info"): ApiHandler.rest_info,
+    ("GET", API_ROOT + "/account/me"): ApiHandler.rest_account_me,
+    ("GET", API_ROOT + "/client/me"): ApiHandler.rest_client_me,
+}
+
+
+class ControlHandler(http.server.BaseHTTPRequestHandler):
+    """The tests' side: POST/GET/DELETE under /_control with JSON bodies."""
+
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def _reply(self, value, status=200):
+        body = json.dumps(value).encode()
+        self.send_response(status)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def _json(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        return json.loads(self.rfile.read(length) or b"{}") if length else {}
+
+    def do_GET(self):
+        path = urllib.parse.urlsplit(self.path).path
+        with STATE.lock:
+            if path == "/_control/requests":
+                return self._reply(STATE.requests)
+            if path == "/_control/tokens":
+                return self._reply({"access": STATE.access_tokens, "refresh": STATE.refresh_tokens,
+                                    "revocations": STATE.revocations,
+                                    "devices": {k: {kk: vv for kk, vv in v.items() if kk != "form"}
+                                                for k, v in STATE.device_codes.items()}})
+            if path == "/_control/config":
+                return self._reply(STATE.config)
+        self._reply({"error": "unknown control path"}, 404)
+
+    def do_DELETE(self):
+        path = urllib.parse.urlsplit(self.path).path
+        if path == "/_control/requests":
+            with STATE.lock:
+                STATE.requests.clear()
+            return self._reply({})
+        self._reply({"error": "unknown control path"}, 404)
+
+    def do_POST(self):
+        path = urllib.parse.urlsplit(self.path).path
+        data = self._json()
+        with STATE.lock:
+            if path == "/_control/reset":
+                STATE.reset()
+                return self._reply({})
+            if path == "/_control/config":
+                unknown = set(data) - set(DEFAULT_CONFIG)
+                if unknown:
+                    return self._reply({"error": "unknown settings " + ", ".join(sorted(unknown))}, 400)
+                STATE.config.update(data)
+                return self._reply(STATE.config)
+            if path == "/_control/clients":
+                return self._reply(STATE.add_client(data["client_id"], data.get("secret"), data.get("name"),
+                                                    data.get("uuid"), data.get("id")))
+            if path == "/_control/users":
+                return self._reply(STATE.add_user(data["username"], data.get("displayName"), data.get("email"),
+                                                  data.get("uuid"), data.get("id")))
+            if path in ("/_control/device/approve", "/_control/device/deny"):
+                return self._reply({"devices": self._decide(data, "approved" if path.endswith("approve") else "denied")})
+            if path == "/_control/script":
+                for response in data["responses"]:
+                    STATE.scripts.append({"method": data.get("method", "GET"), "path": data["path"],
+                                          "match": data.get("match"), "response": response})
+                return self._reply({"queued": len(STATE.scripts)})
+            if path == "/_control/route":
+                key = (data.get("method", "GET"), data["path"])
+                if data.get("remove"):
+                    STATE.routes.pop(key, None)
+                else:
+                    STATE.routes[key] = {k: v for k, v in data.items() if k not in ("method", "path")}
+                return self._reply({})
+            if path == "/_control/expire_tokens":
+                for info in STATE.access_tokens.values():
+                    info["expires_at"] = 0
+                return self._reply({})
+            if path == "/_control/shutdown":
+                self._reply({})
+                threading.Thread(target=shutdown, daemon=True).start()
+                return None
+        self._reply({"error": "unknown control path"}, 404)
+
+    def _decide(self, data, status):
+        """Approves or denies pending device codes: the one named by user code or verification address, else all."""
+        user_code = data.get("user_code")
+        address = data.get("verification_uri")
+        if address and not user_code:
+            user_code = (urllib.parse.parse_qs(urllib.parse.urlsplit(address).query).get("user_code") or [None])[0]
+        decided = []
+        for code, device in STATE.device_codes.items():
+            if device["status"] != "pending" or (user_code and device["user_code"] != user_code):
+                continue
+            device["status"] = status
+            device["username"] = data.get("username") or STATE.config["device_username"]
+            decided.append(device["user_code"])
+        return decided
+
+
+class ThreadingServer(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+    def handle_error(self, request, client_address):
+        # Refused handshakes and dropped connections are part of the tests.
+        pass
+
+
+SERVERS = []
+
+
+def shutdown():
+    for server in SERVERS:
+        server.shutdown()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--workdir", required=True)
+    parser.add_argument("--ca-name", default="ca", help="sign the server certificate with this CA (made if missing)")
+    parser.add_argument("--hosts", default="127.0.0.1,localhost", help="names the certificate is valid for")
+    args = parser.parse_args()
+
+    os.makedirs(args.workdir, exist_ok=True)
+    ca_file = os.path.join(args.workdir, f"{args.ca_name}.pem")
+    if not os.path.exists(ca_file):
+        certs.make_ca(args.workdir, args.ca_name)
+    cert, key = certs.make_server_cert(args.workdir, args.ca_name, f"server-{os.getpid()}", args.hosts.split(","))
+
+    api = ThreadingServer(("127.0.0.1", 0), ApiHandler)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+    api.socket = context.wrap_socket(api.socket, server_side=True, do_handshake_on_connect=False)
+    control = ThreadingServer(("127.0.0.1", 0), ControlHandler)
+    SERVERS.extend([api, control])
+
+    threads = [threading.Thread(target=s.serve_forever, daemon=True) for s in SERVERS]
+    for t in threads:
+        t.start()
+    info = {"port": api.server_address[1], "control_port": control.server_address[1], "ca_file": ca_file}
+    temporary = os.path.join(args.workdir, "server.json.tmp")
+    with open(temporary, "w") as out:
+        json.dump(info, out)
+    os.replace(temporary, os.path.join(args.workdir, "server.json"))
+    for t in threads:
+        t.join()
+
+
+if __name__ == "__main__":
+    main()
