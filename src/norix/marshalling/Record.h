@@ -274,7 +274,9 @@ concept ContractEnum = std::is_enum_v<E> && requires(E e) { orvaneEnumNames(e); 
 
 template <ContractEnum E>
 std::string_view enumName(E value) {
-  return orvaneEnumNames(E{})[static_cast<std::size_t>(value)];
+  auto names = orvaneEnumNames(E{});
+  auto index = static_cast<std::size_t>(value);
+  return index < names.size() ? names[index] : std::string_view{};  // a value outside the constants has no name
 }
 template <ContractEnum E>
 std::optional<E> tryEnumValueOf(std::string_view name) {
