@@ -7,6 +7,7 @@
 #include "servicecontract/model/auth/AccountPrimer.h"
 #include "servicecontract/model/auth/AccountValidity.h"
 #include "servicecontract/model/auth/InternalAccount.h"
+#include "servicecontract/model/group/GroupAccount.h"
 
 namespace {
 
@@ -100,13 +101,15 @@ void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
 
 class AccountDisplayText : public ::testing::TestWithParam<DisplayCase> {};
 
-// The same two members give the same text on the reference form, the full account and a derived account.
+// The same two members give the same text on the reference form, the full account and derived accounts.
 TEST_P(AccountDisplayText, SameRuleForEveryAccountRecord) {
   const DisplayCase& c = GetParam();
   AccountPrimer primer;
   Account account;
   InternalAccount internal;
-  for (AccountPrimer* a : {&primer, static_cast<AccountPrimer*>(&account), static_cast<AccountPrimer*>(&internal)}) {
+  orvane::servicecontract::model::group::GroupAccount member;
+  for (AccountPrimer* a : {&primer, static_cast<AccountPrimer*>(&account), static_cast<AccountPrimer*>(&internal),
+                           static_cast<AccountPrimer*>(&member)}) {
     a->setDisplayName(c.displayName);
     a->setUsername(c.username);
     EXPECT_EQ(a->toOmschrijving(), c.expected) << a->typeInfo().simpleName;
