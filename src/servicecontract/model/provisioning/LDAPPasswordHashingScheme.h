@@ -1,0 +1,10 @@
+#pragma once
+// The scheme by which passwords are hashed in a provisioned directory.
+#include "norix/marshalling/Record.h"
+
+namespace orvane::servicecontract::model::provisioning {
+
+#define ORVANE_CONSTANTS_LDAPPasswordHashingScheme(E) E(SSHA) E(PBKDF2) E(ARGON2ID)
+ORVANE_ENUM(LDAPPasswordHashingScheme, ORVANE_CONSTANTS_LDAPPasswordHashingScheme)
+
+}  // namespace orvane::servicecontract::model::provisioning

@@ -1,0 +1,10 @@
+#pragma once
+// How a changed object is written to a SCIM service.
+#include "norix/marshalling/Record.h"
+
+namespace orvane::servicecontract::model::provisioning {
+
+#define ORVANE_CONSTANTS_SCIMUpdateStrategy(E) E(PATCH) E(PUT) E(DELETE_POST)
+ORVANE_ENUM(SCIMUpdateStrategy, ORVANE_CONSTANTS_SCIMUpdateStrategy)
+
+}  // namespace orvane::servicecontract::model::provisioning
