@@ -1,4 +1,4 @@
-// Internal accounts, account moves, reset summaries and password modes.
+// Internal and unregistered accounts, account moves, reset summaries and password modes.
 #include <gtest/gtest.h>
 
 #include "model_auth_support.h"
@@ -11,6 +11,7 @@
 #include "servicecontract/model/auth/MoveInternalAccount.h"
 #include "servicecontract/model/auth/PasswordMode.h"
 #include "servicecontract/model/auth/PasswordRequestReason.h"
+#include "servicecontract/model/auth/UnregisteredAccount.h"
 
 namespace {
 
@@ -140,6 +141,36 @@ TEST(InternalAccountRecords, ConstantNames) {
             "UNVERIFIED,NOT_ACTIVATED,ACTIVATION_NOT_SENT,ACTIVATION_EXPIRED,ACTIVATED");
   EXPECT_EQ(constantNames<PasswordRequestReason>(),
             "FIRST_AUTH,DIFFERENT_IP,MAX_AGE_SET,EXPLICIT,EXPIRED,PROVISIONING_CONFIG,REREGISTRATION");
+}
+
+TEST(UnregisteredAccount, OnlyDirectorySetWritesDirectoryAndTheFlag) {
+  EXPECT_EQ(ObjectMapper::writeValueAsString(UnregisteredAccount{}),
+            R"({"$type":"auth.UnregisteredAccount","originalUsernameInUse":false})");
+  auto directory = std::make_shared<orvane::servicecontract::model::directory::AccountDirectorySummary>();
+  directory->setName("SSO");
+  UnregisteredAccount account;
+  account.setDirectory(directory);
+  EXPECT_EQ(ObjectMapper::writeValueAsString(account),
+            R"({"$type":"auth.UnregisteredAccount","directory":{"$type":"directory.AccountDirectorySummary",)"
+            R"("links":[],"permissions":[],"additionalObjects":{},"name":"SSO","usernameCustomizable":false},)"
+            R"("originalUsernameInUse":false})");
+}
+
+TEST(UnregisteredAccount, RoundTripThroughRegistryWithRemoteIdentity) {
+  const std::string password(2000, 'p');  // not checked by the client
+  const std::string json =
+      R"({"$type":"auth.UnregisteredAccount","directory":{"$type":"directory.AccountDirectorySummary",)"
+      R"("links":[],"permissions":[],"additionalObjects":{},"name":"SSO","usernameCustomizable":true,"type":"OIDC"},)"
+      R"("username":"eve@example.org","password":")" + password + R"(",)"
+      R"("remoteIdentity":{"provider":"idp","id":"42","token":"t","signature":"s","profileProperties":{"email":"e"}},)"
+      R"("locale":"en_GB","orvaneUsername":"eve","usernameInDirectory":"eve@example.org",)"
+      R"("originalUsernameInUse":true,"specifiedDirectoryUuid":"0d9a1c1e-0000-4000-8000-000000000001",)"
+      R"("reregisteredAccountUuid":"5f0c6f5e-1d7a-4a3e-9d55-0b2b8c1a7e11","reregisteredAccountName":"eve.old"})";
+  expectRoundTrip<NonLinkable>({"unregistered", json.c_str(), "UnregisteredAccount"});
+  auto read = ObjectMapper::readValue<Ref<UnregisteredAccount>>(json);
+  ASSERT_TRUE(read->getRemoteIdentity());
+  EXPECT_EQ(read->getRemoteIdentity()->getProvider(), "idp");
+  EXPECT_EQ(read->getPassword(), password);
 }
 
 }  // namespace
