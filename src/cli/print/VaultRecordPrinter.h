@@ -1,0 +1,69 @@
+#pragma once
+// Vault records: one row per record (optionally led by two vault columns) or one section per record; and the
+// secrets of one record, one row per kind of secret it holds.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "cli/print/CLIObjectPrinter.h"
+#include "norix/restcontract/Linkable.h"
+#include "servicecontract/model/vault/PasswordMetadata.h"
+#include "servicecontract/model/vault/VaultHolder.h"
+#include "servicecontract/model/vault/VaultRecord.h"
+#include "servicecontract/model/vault/VaultRecordSecrets.h"
+#include "servicecontract/model/vault/VaultRecordShareSummary.h"
+#include "servicecontract/model/vault/VaultSecretType.h"
+
+namespace orvane::cli::print {
+
+using VaultRecordRef = std::shared_ptr<servicecontract::model::vault::VaultRecord>;
+using VaultRecordList = std::vector<VaultRecordRef>;
+
+// The additional objects of a vault record that the printers read; each is there only when the request that
+// read the record asked for it.
+namespace additional {
+using norix::restcontract::AdditionalObjectKey;
+inline const AdditionalObjectKey<servicecontract::model::vault::VaultHolder> VAULT_HOLDER{"vaultholder"};
+inline const AdditionalObjectKey<servicecontract::model::vault::VaultRecordSecrets> SECRET{"secret"};
+inline const AdditionalObjectKey<servicecontract::model::vault::PasswordMetadata> PASSWORD_METADATA{"passwordMetadata"};
+inline const AdditionalObjectKey<servicecontract::model::vault::VaultRecordShareSummary> SHARE_SUMMARY{"shareSummary"};
+}  // namespace additional
+
+class VaultRecordPrinter : public CLIObjectPrinter<VaultRecordList, VaultRecordRef> {
+ public:
+  // With the vault columns each row starts with the vault's holder: its uuid and name ("personal vault" for an
+  // account's or a client's own vault).
+  explicit VaultRecordPrinter(bool showVaultColumns) : showVaultColumns_(showVaultColumns) {}
+
+  std::vector<std::string> headers(const VaultRecordList&) const override;
+  std::vector<OutputLine> sectionDetails(const VaultRecordRef& record) const override;
+  Text sectionHeader(const VaultRecordRef& record) const override;
+  std::vector<VaultRecordRef> toElements(const VaultRecordList& records) const override;
+  Cells values(const VaultRecordRef& record) const override;
+
+  // Four characters, one per secret type in declaration order: its initial when the record holds it, else a blank.
+  static std::string secretsCell(const servicecontract::model::vault::VaultRecord& record);
+
+  bool showVaultColumns() const { return showVaultColumns_; }
+
+ private:
+  bool showVaultColumns_;
+};
+
+using SecretElement = std::pair<servicecontract::model::vault::VaultSecretType, Text>;
+
+class VaultRecordSecretPrinter : public CLIObjectPrinter<VaultRecordRef, SecretElement> {
+ public:
+  std::vector<std::string> headers(const VaultRecordRef&) const override;
+  // There is no detail form of secrets: both fail with UnsupportedOperationException.
+  std::vector<OutputLine> sectionDetails(const SecretElement&) const override;
+  Text sectionHeader(const SecretElement&) const override;
+  // The secret types the record holds, in declaration order, each with its secret from the "secret" object.
+  std::vector<SecretElement> toElements(const VaultRecordRef& record) const override;
+  Cells values(const SecretElement& element) const override;
+
+  // "Password", "File", "TOTP", "Comment".
+  static std::string_view typeWord(servicecontract::model::vault::VaultSecretType type);
+};
+
+}  // namespace orvane::cli::print
