@@ -1,0 +1,230 @@
+#include "cli/rest/AbstractRestClient.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "cli/CLIEnvironment.h"
+#include "cli/auth/CredentialServiceImpl.h"
+#include "cli/rest/CliRestClientBuilder.h"
+#include "cli/storage/StoredCredential.h"
+#include "norix/marshalling/JsonWriter.h"
+#include "servicecontract/http/Constants.h"
+
+namespace orvane::cli::rest {
+
+using norix::commons::ProcessingException;
+
+using norix::commons::IllegalArgumentException;
+using norix::commons::IllegalStateException;
+using norix::commons::JsonReadException;
+using norix::commons::OrvaneException;
+using norix::commons::RuntimeException;
+using norix::marshalling::Json;
+using norix::marshalling::ObjectMapper;
+using norix::marshalling::Uri;
+using norix::restcontract::ErrorReport;
+using norix::restcontract::RequestRange;
+using norix::restcontract::ResponseRange;
+
+namespace {
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// "application/json" and every media type whose subtype ends in "+json", parameters aside.
+bool isJsonMediaType(const std::string* contentType) {
+  if (!contentType) return false;
+  std::string type = lower(contentType->substr(0, contentType->find(';')));
+  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.pop_back();
+  while (!type.empty() && (type.front() == ' ' || type.front() == '\t')) type.erase(type.begin());
+  if (type == "application/json") return true;
+  auto slash = type.find('/');
+  if (slash == std::string::npos) return false;
+  std::string subtype = type.substr(slash + 1);
+  return subtype.size() >= 5 && subtype.compare(subtype.size() - 5, 5, "+json") == 0;
+}
+
+int effectivePort(const Uri& uri) {
+  if (auto port = uri.port()) return *port;
+  return uri.scheme() == "http" ? 80 : 443;
+}
+
+// A JSON string with "/" written as "\/".
+std::string jsonText(std::string_view text) {
+  std::string escaped;
+  norix::marshalling::JsonWriter::appendEscaped(escaped, text);
+  std::string out;
+  for (char c : escaped) {
+    if (c == '/') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+std::string orNull(const std::optional<std::string>& text) { return text ? *text : std::string("null"); }
+
+}  // namespace
+
+bool AbstractRestClient::isReAuthenticationError(std::string_view applicationError) {
+  return applicationError == "USERNAME_PASSWORD_TOKEN_LOGIN_REQUIRED" ||
+         applicationError == "USERNAME_PASSWORD_LOGIN_REQUIRED" || applicationError == "FEDERATED_LOGIN_REQUIRED" ||
+         applicationError == "VAULT_NOT_UNLOCKED";
+}
+
+std::string AbstractRestClient::jsonMediaType() {
+  return std::string(servicecontract::http::Constants::MEDIA_TYPE_JSON_VERSIONED);
+}
+
+HttpClient& AbstractRestClient::http() const { return restClientBuilder().getClient(); }
+
+UriBuilder AbstractRestClient::resolve(std::string_view path) const {
+  credentials().assertAuthenticatedToOrvane();
+  return resolve(*credentials().getActiveCredential(), path);
+}
+
+UriBuilder AbstractRestClient::resolve(const storage::StoredCredential& credential, std::string_view path) {
+  UriBuilder builder(credential.getUri().value_or(""));
+  builder.path(API_ROOT).path(path);
+  return builder;
+}
+
+HttpRequest AbstractRestClient::relative(std::string_view path) const { return absolute(resolve(path).build()); }
+
+HttpRequest AbstractRestClient::absolute(const std::string& address) const {
+  auto session = credentials().getActiveCredential();
+  if (!session || !session->getUri()) throw IllegalStateException(std::string("Client is not connected, login first"));
+  // The bearer token and the vault session are for the session's own server only; an address taken from an
+  // answer (a "self" link) could point anywhere.
+  auto own = Uri::tryParse(*session->getUri());
+  auto target = Uri::tryParse(address);
+  if (!own || !target || target->scheme() != "https" || own->scheme() != "https" || target->host().empty() ||
+      target->host() != own->host() || effectivePort(*target) != effectivePort(*own))
+    throw IllegalStateException("The address " + address + " is not on the server of the active session (" +
+                                *session->getUri() + "); its credentials are not sent there.");
+  std::string token = credentials().aquireAccessToken();
+  HttpRequest request("GET", toAsciiUri(address));
+  request.setHeader("Accept", jsonMediaType());
+  request.setHeader("Authorization", "Bearer " + token);
+  return request;
+}
+
+void AbstractRestClient::addVaultSession(HttpRequest& request) const {
+  request.setHeader(VAULT_SESSION_HEADER, credentials().getVaultSession(true));
+}
+
+HttpResponse AbstractRestClient::execute(HttpRequest request, std::string_view method) const {
+  request.method = std::string(method);
+  return http().execute(std::move(request));
+}
+
+void AbstractRestClient::checkResponseCode(const HttpResponse& response) const {
+  if (response.status == 406) throw IllegalArgumentException(std::string(VERSION_MISMATCH));
+  if (response.status >= 400 && response.status <= 599) throw error(response);
+}
+
+ProcessingException AbstractRestClient::errorFromReport(const HttpResponse& response, const ErrorReport& report) const {
+  std::string message = "Server reported " + std::to_string(response.status) + " ";
+  if (report.getApplicationError()) message += "(" + *report.getApplicationError() + ") ";
+  message += orNull(response.reasonPhrase()) + ": " + orNull(report.getException()) + ": " + orNull(report.getMessage());
+  env().vlog(message);
+  if (const auto& stack = report.getStacktrace(); stack && !stack->empty()) {
+    std::string lines;
+    for (std::size_t i = 0; i < stack->size(); ++i) {
+      if (i) lines += "\n";
+      lines += (*stack)[i];
+    }
+    env().vlog(lines);
+  }
+  return ProcessingException(message);
+}
+
+ProcessingException AbstractRestClient::error(const HttpResponse& response) const {
+  try {
+    if (!isJsonMediaType(response.header("Content-Type")))
+      throw JsonReadException(std::string("The answer holds no JSON"));
+    auto report = ObjectMapper::readValue<std::shared_ptr<ErrorReport>>(response.body);
+    if (!report) throw JsonReadException(std::string("No error report in the answer"));
+    return errorFromReport(response, *report);
+  } catch (const OrvaneException&) {
+    return ProcessingException("Server reported " + std::to_string(response.status) + " " +
+                               orNull(response.reasonPhrase()) + ". Full error is " + response.body);
+  }
+}
+
+RuntimeException AbstractRestClient::mappingFailure(const OrvaneException& e) {
+  return RuntimeException(std::string(e.kind()) + ": " + e.what(), std::current_exception());
+}
+
+TokenAnswer AbstractRestClient::toMap(const HttpResponse& response, bool check) const {
+  if (check) checkResponseCode(response);
+  const std::string& body = response.body;
+  if (std::all_of(body.begin(), body.end(), [](unsigned char c) { return std::isspace(c); }))
+    return TokenAnswer::object();
+  try {
+    Json value = ObjectMapper::parse(body);
+    if (!value.is_object()) throw JsonReadException(std::string("Expected a JSON object"));
+    return value;
+  } catch (const OrvaneException& e) {
+    throw mappingFailure(e);
+  }
+}
+
+void AbstractRestClient::readPages(const std::string& address, bool notFoundIsEmpty,
+                                   const std::function<std::size_t(const HttpResponse&)>& takePage) const {
+  std::int64_t first = 0;
+  std::int64_t total = 0;
+  bool firstPage = true;
+  do {
+    HttpRequest request = absolute(address);
+    addVaultSession(request);
+    request.setHeader("Range", RequestRange(first, first + PAGE_SIZE - 1).toString());
+    HttpResponse page = execute(std::move(request), "GET");
+    // A missing list is empty only when the server says so at once; a 404 halfway is a failure.
+    if (notFoundIsEmpty && firstPage && page.status == 404) return;
+    if (page.status != 206) throw error(page);
+    std::size_t gathered = takePage(page);
+    const std::string* contentRange = page.header("Content-Range");
+    if (!contentRange) throw ProcessingException(std::string("The server sent a page without a Content-Range header"));
+    ResponseRange range(*contentRange);
+    std::int64_t next = range.getLast() + 1;
+    total = range.getTotal();
+    if (next <= first && next < total)
+      throw ProcessingException("The server's paging does not advance: asked from item " + std::to_string(first) +
+                                ", answered " + *contentRange);
+    first = next;
+    firstPage = false;
+    if (gathered >= QUERY_LIMIT) env().err() << "Query limit of " << QUERY_LIMIT << " reached" << std::endl;
+  } while (first < total);
+}
+
+std::optional<HttpResponse> AbstractRestClient::retryWithReAuth(const HttpResponse& response,
+                                                                const std::function<HttpResponse()>& retry) const {
+  if (response.status != 401) {
+    checkResponseCode(response);
+    return std::nullopt;
+  }
+  auto report = read<ErrorReport>(response);
+  const auto& name = report->getApplicationError();
+  if (!name || !isReAuthenticationError(*name)) throw errorFromReport(response, *report);
+
+  // One JSON object of texts, compact, with "/" escaped as the server's own writer does.
+  std::string parameters = "{";
+  if (const auto& map = report->getApplicationErrorParameters()) {
+    bool firstEntry = true;
+    for (const auto& [key, value] : *map) {
+      if (!firstEntry) parameters += ",";
+      firstEntry = false;
+      parameters += jsonText(key) + ":" + (value ? jsonText(*value) : std::string("null"));
+    }
+  }
+  parameters += "}";
+  auth::AuthenticationAttributes attributes;
+  attributes["authError"] = {*name};
+  attributes["authErrorInfo"] = {parameters};
+  credentials().aquireAccessToken(attributes);
+  return retry();
+}
+
+}  // namespace orvane::cli::rest
