@@ -146,6 +146,14 @@ class FakeServer:
     def tokens(self):
         return self.call("GET", "/_control/tokens")
 
+    def issue_token(self, username="alice", kind="user", client_id=None, lifetime=None, refresh=False, vault=True):
+        """A token as a sign-in would give it: {"access_token", "expires_in", "refresh_token"?, "vaultSession"?}.
+        kind "client" signs in the client application `client_id` (registered with a secret when unknown)."""
+        data = {"username": username, "kind": kind, "client_id": client_id, "refresh": refresh, "vault": vault}
+        if lifetime is not None:
+            data["lifetime"] = lifetime
+        return self.call("POST", "/_control/issue_token", data)
+
     def expire_tokens(self):
         return self.call("POST", "/_control/expire_tokens", {})
 

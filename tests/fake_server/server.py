@@ -17,6 +17,15 @@ change settings, approve device sign-ins and fetch the log of every request the 
 writes DIR/server.json with {"port", "control_port", "ca_file"} once both ports listen.
 
 Answers hold only members that the client's records declare, because the client reads strictly.
+
+Route modules: every routes_<area>.py beside this file is imported at start and its `register(router)` called;
+`router.add(method, path, handler)` adds an exact route, `router.pattern(method, regex, handler)` one whose path
+matches the regular expression, and `router.state` is the server state (lock it while using it). A handler is
+called as handler(api, request[, match]) with the connection's ApiHandler, whose helpers answer:
+api._authorized(request) (checks media type and bearer token, answers 406/401 itself and then returns None),
+api._send(status, body, content_type, headers), api._error_report(status, message, application_error,
+parameters, reason), api._send_page(route, request) for {"paged": items}, api.base_url(). The request is the
+logged dict: method, path, raw_query, query, headers (lower-case names), form, body, connection.
 """
 import argparse
 import base64
@@ -223,6 +232,10 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
             return self._send_scripted(route["response"], request)
         handler = BUILT_IN.get((self.command, parsed.path))
         if handler is None:
+            for method, pattern, pattern_handler in PATTERNS:
+                match = pattern.fullmatch(parsed.path)
+                if method == self.command and match:
+                    return pattern_handler(self, request, match)
             if parsed.path.startswith(API_ROOT):
                 return self._error_report(404, "No resource at " + parsed.path, reason="Not Found")
             return self._send(404, "no such path\n", "text/plain")
@@ -308,6 +321,7 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
         return None
 
     def _issue(self, client_id, username, kind, with_refresh, with_vault, extra=None):
+        """Issues an access token (and a refresh token and vault session when asked); uses no request state."""
         config = STATE.config
         lifetime = config["token_lifetime"]
         token = "at-" + secrets.token_hex(12)
@@ -469,6 +483,11 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
         self._send(200, client_app, MEDIA_TYPE_VERSIONED)
 
 
+# Exact routes: (method, path) -> handler(api, request). Pattern routes: (method, compiled regex, handler), the
+# handler called as handler(api, request, match). Route modules (routes_<area>.py beside this file) add theirs
+# through `register(router)`.
+PATTERNS = []
+
 BUILT_IN = {
     ("POST", "/login/oauth2/token"): ApiHandler.oauth_token,
     ("POST", "/login/oauth2/authorizedevice"): ApiHandler.oauth_authorize_device,
@@ -477,6 +496,28 @@ BUILT_IN = {
     ("GET", API_ROOT + "/account/me"): ApiHandler.rest_account_me,
     ("GET", API_ROOT + "/client/me"): ApiHandler.rest_client_me,
 }
+
+
+class Router:
+    """What a route module sees: `add` an exact route, `pattern` a regular-expression route, and the state."""
+
+    state = None  # set below
+
+    def add(self, method, path, handler):
+        BUILT_IN[(method, path)] = handler
+
+    def pattern(self, method, regex, handler):
+        PATTERNS.append((method, re.compile(regex), handler))
+
+
+def load_route_modules():
+    import importlib
+    here = os.path.dirname(os.path.abspath(__file__))
+    router = Router()
+    router.state = STATE
+    for name in sorted(os.listdir(here)):
+        if name.startswith("routes_") and name.endswith(".py"):
+            importlib.import_module(name[:-3]).register(router)
 
 
 class ControlHandler(http.server.BaseHTTPRequestHandler):
@@ -554,6 +595,19 @@ class ControlHandler(http.server.BaseHTTPRequestHandler):
                 else:
                     STATE.routes[key] = {k: v for k, v in data.items() if k not in ("method", "path")}
                 return self._reply({})
+            if path == "/_control/issue_token":
+                # A token as a sign-in would give it, for tests that start from a signed-in session.
+                kind = data.get("kind", "user")
+                client_id = data.get("client_id")
+                if kind == "client" and client_id not in STATE.clients:
+                    STATE.add_client(client_id, data.get("secret") or "secret")
+                saved = dict(STATE.config)
+                if "lifetime" in data:
+                    STATE.config["token_lifetime"] = data["lifetime"]
+                answer = ApiHandler._issue(None, client_id, data.get("username", "alice") if kind == "user" else None,
+                                           kind, data.get("refresh", False), data.get("vault", True))
+                STATE.config = saved
+                return self._reply(answer)
             if path == "/_control/expire_tokens":
                 for info in STATE.access_tokens.values():
                     info["expires_at"] = 0
@@ -603,6 +657,7 @@ def main():
     parser.add_argument("--ca-name", default="ca", help="sign the server certificate with this CA (made if missing)")
     parser.add_argument("--hosts", default="127.0.0.1,localhost", help="names the certificate is valid for")
     args = parser.parse_args()
+    load_route_modules()
 
     os.makedirs(args.workdir, exist_ok=True)
     ca_file = os.path.join(args.workdir, f"{args.ca_name}.pem")
