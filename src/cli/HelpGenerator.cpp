@@ -1,7 +1,6 @@
 #include "cli/HelpGenerator.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "cli/OrvaneCommand.h"
 
@@ -9,10 +8,13 @@ namespace orvane::cli {
 
 namespace {
 
+// Split at single blanks, so that a text with two blanks in a row keeps them (an empty piece between).
 std::vector<std::string> splitWords(const std::string& text) {
   std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string w; in >> w;) words.push_back(w);
+  std::size_t start = 0;
+  for (std::size_t blank; (blank = text.find(' ', start)) != std::string::npos; start = blank + 1)
+    words.push_back(text.substr(start, blank - start));
+  words.push_back(text.substr(start));
   return words;
 }
 

@@ -22,6 +22,12 @@ using norix::marshalling::ObjectMapper;
 
 namespace {
 
+template <class Identity>
+Identity identityOf(const struct stat& info) {
+  return Identity{info.st_dev, info.st_ino, info.st_size, static_cast<long>(info.st_ctim.tv_sec),
+                  static_cast<long>(info.st_ctim.tv_nsec)};
+}
+
 IOException systemFailure(const std::filesystem::path& path, int error) {
   return IOException(path.string() + ": " + std::strerror(error));
 }
@@ -100,12 +106,12 @@ std::shared_ptr<StoredCredentials> StorageEngine::readCredentials() {
   in.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (in.fd < 0) {
     struct stat info {};
-    if (errno != ENOENT && ::stat(file.c_str(), &info) == 0) unreadable_ = UnreadableFile{info.st_dev, info.st_ino};
+    if (errno != ENOENT && ::stat(file.c_str(), &info) == 0) unreadable_ = identityOf<UnreadableFile>(info);
     return nullptr;
   }
   struct stat info {};
   if (::fstat(in.fd, &info) != 0) return nullptr;
-  UnreadableFile identity{info.st_dev, info.st_ino};
+  auto identity = identityOf<UnreadableFile>(info);
   try {
     std::string text;
     char buffer[8192];
@@ -140,7 +146,7 @@ void StorageEngine::keepUnreadable(const std::filesystem::path& file) {
   unreadable_.reset();
   struct stat info {};
   // Only the very file found unreadable; one that another run wrote meanwhile is replaced as usual.
-  if (::lstat(file.c_str(), &info) != 0 || info.st_dev != found.device || info.st_ino != found.inode) return;
+  if (::lstat(file.c_str(), &info) != 0 || !(identityOf<UnreadableFile>(info) == found)) return;
   std::filesystem::path kept = file;
   kept += CORRUPT_SUFFIX;
   if (::rename(file.c_str(), kept.c_str()) != 0) return;

@@ -32,9 +32,14 @@ class StorageEngine : public ServiceAccess {
   void wipe();
 
  private:
+  // Which file was found unreadable: a file written since (even one that reuses the inode) differs.
   struct UnreadableFile {
     dev_t device;
     ino_t inode;
+    off_t size;
+    long changedSeconds;
+    long changedNanos;
+    bool operator==(const UnreadableFile&) const = default;
   };
   // Moves an unreadable file found by readCredentials to "credentials.json.corrupt" before it is replaced.
   void keepUnreadable(const std::filesystem::path& file);

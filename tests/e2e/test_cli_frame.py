@@ -1,0 +1,183 @@
+"""The run frame as a user meets it: statuses, which stream gets what, run-time properties, signals."""
+import os
+import signal
+import stat
+import subprocess
+import unittest
+
+from harness import ORVANE_BIN, OrvaneTestCase, start, wait_until
+
+
+class StatusesAndStreams(OrvaneTestCase):
+    def test_no_words_show_the_general_help_with_status_2(self):
+        result = self.orvane()
+        self.assertEqual(result.status, 2, result)
+        self.assertTrue(result.stdout.startswith("Usage: orvane <command>"), result)
+        self.assertIn("Calvost Orvane CLI", result.stdout)
+        self.assertEqual(result.stderr, "")
+        self.assertEqual(self.home.credentials_json(), {"credentials": {}})
+
+    def test_help_words(self):
+        general = self.orvane().stdout
+        cases = [
+            (["help"], general),
+            (["help", "vault"], None),
+            (["help", "vault", "read"], None),
+        ]
+        for words, expected in cases:
+            result = self.orvane(*words)
+            self.assertEqual(result.status, 0, result)
+            self.assertEqual(result.stderr, "")
+            if expected is not None:
+                self.assertEqual(result.stdout, expected)
+        self.assertIn("Usage: orvane vault <command>", self.orvane("help", "vault").stdout)
+        read = self.orvane("help", "vault", "read").stdout
+        self.assertTrue(read.startswith("Usage: orvane vault read "), read)
+        self.assertIn("--record=<uuid>", read)
+
+    def test_lines_that_name_no_command_show_the_general_help(self):
+        general = self.orvane().stdout
+        for words in (["HELP", "status"], ["--verbose", "status"], ["frobnicate"]):
+            result = self.orvane(*words)
+            self.assertEqual((result.status, result.stdout, result.stderr), (2, general, ""), words)
+
+    def test_usage_errors(self):
+        cases = [
+            (["vault"], "help vault"),
+            (["vault", "read", "--bogus"], "help vault read"),
+            (["status", "--verbose", "--verbose"], "help status"),
+            (["switch", "--index", "x"], "help switch"),
+            (["vault", "write", "--personal", "--enddate", "31-12-2025"], "help vault write"),
+        ]
+        for words, help_words in cases:
+            result = self.orvane(*words)
+            self.assertEqual(result.status, 2, result)
+            lines = result.stderr.split("\n")
+            self.assertEqual(len(lines), 3, result)  # the message, an empty line, and the end
+            self.assertNotEqual(lines[0], "")
+            self.assertEqual(lines[1:], ["", ""])
+            self.assertEqual(result.stdout, self.orvane(*help_words.split()).stdout, words)
+            self.assertTrue(self.home.credentials_exist())
+
+    def test_a_failing_command_prints_one_line_per_cause(self):
+        result = self.orvane("switch", "--index", "5")
+        self.assertEqual(result.status, 1, result)
+        self.assertEqual(result.stdout, "")
+        self.assertEqual(result.stderr, "IllegalArgumentException:Session 5 does not exist.\n")
+
+    def test_group_commands_not_available_yet_fail_clearly(self):
+        for words in (["vault", "list", "--personal"], ["query", "accounts"], ["provisioning", "password"],
+                      ["login", "--uri", "https://orvane.example.com"]):
+            result = self.orvane(*words)
+            self.assertEqual(result.status, 1, result)
+            self.assertEqual(result.stderr, "RuntimeException:Not available yet\n", words)
+
+    def test_version_first_line(self):
+        result = self.orvane("version")
+        self.assertEqual(result.status, 0, result)
+        self.assertTrue(result.stdout.startswith("CLI version: "), result)
+        self.assertEqual(len(result.stdout.splitlines()), 1)
+
+    def test_a_closed_standard_output_ends_with_status_1(self):
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        done = subprocess.run([ORVANE_BIN, "-Duser.home=" + self.home.path, "help"], stdout=write_end,
+                              stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+        os.close(write_end)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn(b"Error generating usage documentation", done.stderr)
+
+    def test_a_full_disk_ends_with_status_1(self):
+        if not os.path.exists("/dev/full"):
+            self.skipTest("no /dev/full")
+        with open("/dev/full", "w") as full:
+            done = subprocess.run([ORVANE_BIN, "-Duser.home=" + self.home.path, "status"], stdout=full,
+                                  stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.decode(), "IOException:Error writing to standard output\n"
+                                               "IOException:No space left on device\n")
+
+
+class RunTimeProperties(OrvaneTestCase):
+    def test_properties_anywhere_on_the_line_are_taken_out(self):
+        config = os.path.join(self.home.path, "elsewhere", "conf")
+        done = subprocess.run([ORVANE_BIN, "status", "-Dorvane.config=" + config, "-Duser.home=" + self.home.path],
+                              capture_output=True)
+        self.assertEqual(done.returncode, 0, done)
+        self.assertEqual(done.stdout.decode(), "Status: disconnected\n")
+        self.assertTrue(os.path.exists(os.path.join(config, "credentials.json")))
+        self.assertFalse(os.path.exists(self.home.config_dir))
+
+    def test_a_dash_d_word_without_equals_stays_a_word(self):
+        result = self.orvane("status", "-Dnothing")
+        self.assertEqual(result.status, 2, result)
+        self.assertIn("'-Dnothing'", result.stderr)
+
+    def test_no_environment_variable_decides_the_home(self):
+        env = dict(os.environ, HOME="/nonexistent/home", XDG_CONFIG_HOME="/nonexistent/xdg")
+        done = subprocess.run([ORVANE_BIN, "-Duser.home=" + self.home.path, "status"], capture_output=True, env=env)
+        self.assertEqual(done.returncode, 0, done)
+        self.assertTrue(self.home.credentials_exist())
+
+    def test_an_unusable_configuration_directory_fails_the_end_of_the_run(self):
+        blocker = os.path.join(self.home.path, "file")
+        with open(blocker, "w") as f:
+            f.write("x")
+        result = self.orvane("status", properties={"orvane.config": os.path.join(blocker, "sub")})
+        self.assertEqual(result.status, 1, result)
+        self.assertEqual(result.stdout, "Status: disconnected\n")
+        self.assertIn("Unhandled failure: RuntimeException:Cannot write the credentials file", result.stderr)
+
+
+class Signals(OrvaneTestCase):
+    """The credentials file is a FIFO here, so the run blocks reading it: a moment to send the signal."""
+
+    def blocked_run(self):
+        os.makedirs(self.home.config_dir)
+        os.mkfifo(self.home.credentials_path)
+        process = start(self.home, "status")
+        self.assertTrue(wait_until(lambda: self._reading(process.pid)), "the run did not block on the file")
+        return process
+
+    @staticmethod
+    def _reading(pid):
+        # Blocked in opening the FIFO until a writer comes.
+        try:
+            with open("/proc/%d/wchan" % pid) as f:
+                if f.read().strip() in ("wait_for_partner", "fifo_open"):
+                    return True
+            with open("/proc/%d/syscall" % pid) as f:
+                return f.read().startswith("257 ")  # openat, on x86-64
+        except OSError:
+            return False
+
+    def test_hang_up_interrupt_and_terminate_end_the_run_at_once(self):
+        for sig in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
+            with self.subTest(sig=sig):
+                if os.path.exists(self.home.credentials_path):
+                    os.remove(self.home.credentials_path)
+                if os.path.exists(self.home.config_dir):
+                    os.rmdir(self.home.config_dir)
+                process = self.blocked_run()
+                process.send_signal(sig)
+                out, err = process.communicate(timeout=10)
+                process.stdin.close()
+                self.assertEqual(process.returncode, 128 + sig)
+                self.assertEqual((out, err), (b"", b""))
+                # The sessions were not written: the FIFO is still there, nothing replaced it.
+                self.assertTrue(stat.S_ISFIFO(os.stat(self.home.credentials_path).st_mode))
+
+    def test_broken_pipe_and_file_size_signals_are_ignored(self):
+        process = self.blocked_run()
+        process.send_signal(signal.SIGPIPE)
+        process.send_signal(signal.SIGXFSZ)
+        with open(self.home.credentials_path, "w") as fifo:
+            fifo.write('{"credentials":{}}')
+        out, err = process.communicate(timeout=10)
+        process.stdin.close()
+        self.assertEqual(process.returncode, 0, err)
+        self.assertEqual(out, b"Status: disconnected\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

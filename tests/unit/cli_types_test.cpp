@@ -1,0 +1,71 @@
+// Conversion of option values: strict ISO forms, enumerations by name with an upper-case fallback.
+#include <gtest/gtest.h>
+
+#include "cli/ParseException.h"
+#include "cli/types/OrvaneCLITypeConverter.h"
+
+namespace orvane::cli::types {
+namespace {
+
+using C = OrvaneCLITypeConverter;
+using norix::marshalling::Instant;
+using norix::marshalling::LocalDate;
+using norix::marshalling::formatInstant;
+
+TEST(TypeConverter, CalendarDatesAreStrict) {
+  EXPECT_EQ(C::convert<LocalDate>("--enddate", "2024-02-29"), date::year{2024} / 2 / 29);
+  for (const char* bad : {"2025-1-5", "2025-02-30", "2023-02-29", "31-12-2025", "25-12-31", "+2025-12-31",
+                          "2025-12-31T00:00", "", "2025/12/31"})
+    EXPECT_THROW(C::convert<LocalDate>("--enddate", bad), ParseException) << bad;
+}
+
+TEST(TypeConverter, TimesAndDateTimes) {
+  EXPECT_EQ(C::convert<LocalTime>("--t", "09:05"), (LocalTime{9, 5, 0, 0}));
+  EXPECT_EQ(C::convert<LocalTime>("--t", "23:59:58.123456789"), (LocalTime{23, 59, 58, 123456789}));
+  EXPECT_EQ(C::convert<LocalTime>("--t", "10:00:00.5"), (LocalTime{10, 0, 0, 500000000}));
+  for (const char* bad : {"24:00", "9:05", "10:60", "10:00:00.1234567890", "10"})
+    EXPECT_THROW(C::convert<LocalTime>("--t", bad), ParseException) << bad;
+
+  auto dt = C::convert<LocalDateTime>("--t", "2025-03-01T10:15:30");
+  EXPECT_EQ(dt.date, date::year{2025} / 3 / 1);
+  EXPECT_EQ(dt.time, (LocalTime{10, 15, 30, 0}));
+  EXPECT_THROW(C::convert<LocalDateTime>("--t", "2025-03-01 10:15"), ParseException);
+
+  EXPECT_EQ(formatInstant(C::convert<Instant>("--t", "2025-03-01T10:15:30Z")), "2025-03-01T10:15:30Z");
+  EXPECT_EQ(formatInstant(C::convert<Instant>("--t", "2025-03-01T10:15:30+01:00")), "2025-03-01T09:15:30Z");
+  EXPECT_THROW(C::convert<Instant>("--t", "2025-03-01T10:15:30"), ParseException);
+
+  auto zoned = C::convert<ZonedDateTime>("--t", "2025-03-01T10:15:30+01:00[Europe/Amsterdam]");
+  EXPECT_EQ(zoned.offsetSeconds, 3600);
+  EXPECT_EQ(zoned.zone, "Europe/Amsterdam");
+  EXPECT_FALSE(C::convert<ZonedDateTime>("--t", "2025-03-01T10:15:30-02:30").zone.has_value());
+  EXPECT_THROW(C::convert<ZonedDateTime>("--t", "2025-03-01T10:15:30+01:00[]"), ParseException);
+}
+
+TEST(TypeConverter, NumbersUuidsUrisAndPaths) {
+  EXPECT_EQ(C::convert<std::int32_t>("--index", "+7"), 7);
+  EXPECT_EQ(C::convert<std::int32_t>("--index", "-2147483648"), INT32_MIN);
+  for (const char* bad : {"2147483648", "1.0", " 1", "", "0x1", "+-1"})
+    EXPECT_THROW(C::convert<std::int32_t>("--index", bad), ParseException) << bad;
+
+  EXPECT_THROW(C::convert<norix::marshalling::Uuid>("--group", "not-a-uuid"), ParseException);
+  EXPECT_EQ(C::convert<norix::marshalling::Uri>("--uri", "https://x.example/a?b=c").str(), "https://x.example/a?b=c");
+  EXPECT_THROW(C::convert<norix::marshalling::Uri>("--uri", "https://x.example/a b"), ParseException);
+  EXPECT_EQ(C::convert<std::filesystem::path>("--file", "rel/file.csv"), std::filesystem::path("rel/file.csv"));
+}
+
+TEST(TypeConverter, EnumerationsExactThenUpperCase) {
+  std::vector<std::string> constants = {"PASSWORD", "FILE", "TOTP"};
+  EXPECT_EQ(C::convertEnum("--type", "TOTP", constants), "TOTP");
+  EXPECT_EQ(C::convertEnum("--type", "file", constants), "FILE");
+  EXPECT_EQ(C::convertEnum("--type", "Password", constants), "PASSWORD");
+  try {
+    C::convertEnum("--type", "secret", constants);
+    FAIL();
+  } catch (const ParseException& e) {
+    EXPECT_EQ(e.message(), "Invalid value for option '--type': 'secret' is not one of PASSWORD, FILE, TOTP");
+  }
+}
+
+}  // namespace
+}  // namespace orvane::cli::types
