@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <regex>
 
@@ -65,10 +66,41 @@ Uuid Uuid::random() {
 // --- URI --------------------------------------------------------------------------------------------------
 
 namespace {
-// The split of RFC 3986, appendix B.
-const std::regex& uriPattern() {
-  static const std::regex re(R"(^(([^:/?#]+):)?(//([^/?#]*))?([^?#]*)(\?([^#]*))?(#(.*))?)");
-  return re;
+// The split of RFC 3986, appendix B: ^(([^:/?#]+):)?(//([^/?#]*))?([^?#]*)(\?([^#]*))?(#(.*))?
+// Done by hand: the standard library's regex engine recurses once per character and would overflow the stack on
+// long addresses.
+struct UriParts {
+  std::optional<std::string_view> scheme;
+  std::optional<std::string_view> authority;
+  std::string_view path;
+  std::optional<std::string_view> query;
+  std::optional<std::string_view> fragment;
+};
+
+UriParts splitUri(std::string_view t) {
+  UriParts p;
+  std::size_t i = t.find_first_of(":/?#");
+  if (i != std::string_view::npos && i > 0 && t[i] == ':') {
+    p.scheme = t.substr(0, i);
+    t.remove_prefix(i + 1);
+  }
+  if (t.starts_with("//")) {
+    t.remove_prefix(2);
+    std::size_t e = std::min(t.find_first_of("/?#"), t.size());
+    p.authority = t.substr(0, e);
+    t.remove_prefix(e);
+  }
+  std::size_t e = std::min(t.find_first_of("?#"), t.size());
+  p.path = t.substr(0, e);
+  t.remove_prefix(e);
+  if (t.starts_with('?')) {
+    t.remove_prefix(1);
+    e = std::min(t.find('#'), t.size());
+    p.query = t.substr(0, e);
+    t.remove_prefix(e);
+  }
+  if (t.starts_with('#')) p.fragment = t.substr(1);
+  return p;
 }
 
 bool validUriText(std::string_view text) {
@@ -85,22 +117,14 @@ bool validUriText(std::string_view text) {
     if (static_cast<unsigned char>(c) >= 0x80) continue;  // non-ASCII "other" characters are kept as given
     if (allowed.find(c) == std::string_view::npos) return false;
   }
-  std::smatch m;
-  std::string s(text);
-  if (!std::regex_match(s, m, uriPattern())) return false;
-  if (m[2].matched) {
-    std::string scheme = m[2];
-    if (scheme.empty() || !std::isalpha(static_cast<unsigned char>(scheme[0]))) return false;
+  UriParts parts = splitUri(text);
+  if (parts.scheme) {
+    std::string_view scheme = *parts.scheme;
+    if (!std::isalpha(static_cast<unsigned char>(scheme[0]))) return false;
     for (char c : scheme)
       if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
   }
   return true;
-}
-
-std::string group(const std::string& text, int index) {
-  std::smatch m;
-  if (!std::regex_match(text, m, uriPattern())) return {};
-  return m[index].matched ? m[index].str() : std::string();
 }
 
 std::string lower(std::string s) {
@@ -119,10 +143,10 @@ Uri Uri::parse(std::string_view text) {
   throw IllegalArgumentException("Illegal URI: " + std::string(text));
 }
 
-std::string Uri::scheme() const { return lower(group(text_, 2)); }
-std::string Uri::authority() const { return group(text_, 4); }
-std::string Uri::path() const { return group(text_, 5); }
-std::string Uri::query() const { return group(text_, 7); }
+std::string Uri::scheme() const { return lower(std::string(splitUri(text_).scheme.value_or(""))); }
+std::string Uri::authority() const { return std::string(splitUri(text_).authority.value_or("")); }
+std::string Uri::path() const { return std::string(splitUri(text_).path); }
+std::string Uri::query() const { return std::string(splitUri(text_).query.value_or("")); }
 
 std::string Uri::host() const {
   std::string a = authority();
@@ -185,12 +209,22 @@ std::string formatInstant(const Instant& instant) {
 
 namespace {
 bool validYmd(int y, unsigned mo, unsigned d, date::year_month_day& out) {
+  // date::year holds -32767 .. 32767; a larger number would wrap into a wrong but valid year.
+  if (y < static_cast<int>(date::year::min()) || y > static_cast<int>(date::year::max())) return false;
   out = date::year{y} / date::month{mo} / date::day{d};
   return out.ok();
 }
+
+// Longest texts the parsers look at: the forms they accept are short, and a cap keeps the regex engine (which
+// recurses per character) away from long input.
+constexpr std::size_t kMaxInstantText = 64;
+constexpr std::size_t kMaxDateText = 32;
+constexpr std::size_t kMaxDurationText = 128;
+constexpr std::size_t kMaxPeriodText = 64;
 }  // namespace
 
 Instant parseInstant(std::string_view text) {
+  if (text.size() > kMaxInstantText) invalid("instant", text.substr(0, kMaxInstantText));
   // yyyy-MM-ddTHH:mm[:ss[.fraction]](Z|±HH:mm)
   static const std::regex re(
       R"(^([+-]?\d{4,9})-(\d{2})-(\d{2})[Tt](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d{1,9}))?)?([Zz]|[+-]\d{2}:?\d{2})$)");
@@ -224,22 +258,30 @@ Instant parseInstant(std::string_view text) {
     if (oh > 18 || om > 59) invalid("instant", text);
     offsetSeconds = sign * (oh * 3600 + om * 60);
   }
-  using namespace std::chrono;
-  auto tp = date::sys_days(ymd) + hours(hh) + minutes(mi) + seconds(ss) + nanoseconds(nanos) - seconds(offsetSeconds);
-  return time_point_cast<nanoseconds>(tp);
+  // Nanoseconds in 64 bits reach from 1677 to 2262; a moment outside that range is refused, not wrapped.
+  std::int64_t secs = static_cast<std::int64_t>(date::sys_days(ymd).time_since_epoch().count()) * 86400 + hh * 3600 +
+                      mi * 60 + ss - offsetSeconds;
+  std::int64_t total = 0;
+  if (__builtin_mul_overflow(secs, std::int64_t{1000000000}, &total) || __builtin_add_overflow(total, nanos, &total))
+    invalid("instant", text);
+  return Instant(std::chrono::nanoseconds(total));
 }
 
 std::string formatDate(const LocalDate& d) {
   char buf[32];
   int y = static_cast<int>(d.year());
+  unsigned mo = static_cast<unsigned>(d.month()), day = static_cast<unsigned>(d.day());
   if (y > 9999)
-    std::snprintf(buf, sizeof buf, "+%d-%02u-%02u", y, static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+    std::snprintf(buf, sizeof buf, "+%d-%02u-%02u", y, mo, day);
+  else if (y < 0)
+    std::snprintf(buf, sizeof buf, "-%04d-%02u-%02u", -y, mo, day);
   else
-    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", y, static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", y, mo, day);
   return buf;
 }
 
 LocalDate parseDate(std::string_view text) {
+  if (text.size() > kMaxDateText) invalid("date", text.substr(0, kMaxDateText));
   static const std::regex re(R"(^([+-]?\d{4,9})-(\d{2})-(\d{2})$)");
   std::cmatch m;
   if (!std::regex_match(text.begin(), text.end(), m, re)) invalid("date", text);
@@ -292,6 +334,7 @@ std::string formatDuration(const Duration& d) {
 }
 
 Duration parseDuration(std::string_view text) {
+  if (text.size() > kMaxDurationText) invalid("duration", text.substr(0, kMaxDurationText));
   static const std::regex re(
       R"(^([-+]?)P(?:([-+]?[0-9]+)D)?(T(?:([-+]?[0-9]+)H)?(?:([-+]?[0-9]+)M)?(?:([-+]?[0-9]+)(?:[.,]([0-9]{0,9}))?S)?)?$)",
       std::regex::icase);
@@ -305,7 +348,13 @@ Duration parseDuration(std::string_view text) {
     if (!parseInt(std::string_view(m[i].first, m[i].length()), v)) invalid("duration", text);
     return v;
   };
-  std::int64_t secs = num(2) * 86400 + num(4) * 3600 + num(5) * 60 + num(6);
+  // A duration beyond 64-bit seconds is refused rather than wrapped.
+  auto mulAdd = [&](std::int64_t acc, std::int64_t value, std::int64_t factor) {
+    std::int64_t r = 0;
+    if (__builtin_mul_overflow(value, factor, &r) || __builtin_add_overflow(acc, r, &r)) invalid("duration", text);
+    return r;
+  };
+  std::int64_t secs = mulAdd(mulAdd(mulAdd(mulAdd(0, num(2), 86400), num(4), 3600), num(5), 60), num(6), 1);
   std::int64_t nanos = 0;
   if (m[7].matched && m[7].length() > 0) {
     std::string frac(m[7].first, m[7].second);
@@ -313,8 +362,13 @@ Duration parseDuration(std::string_view text) {
     parseInt(std::string_view(frac), nanos);
     if (m[6].first[0] == '-') nanos = -nanos;
   }
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  if (nanos < 0 && secs == kMin) invalid("duration", text);
   Duration d = Duration::ofSeconds(secs, nanos);
-  if (m[1].length() > 0 && *m[1].first == '-') d = Duration::ofSeconds(-d.seconds, -static_cast<std::int64_t>(d.nanos));
+  if (m[1].length() > 0 && *m[1].first == '-') {
+    if (d.seconds == kMin) invalid("duration", text);
+    d = Duration::ofSeconds(-d.seconds, -static_cast<std::int64_t>(d.nanos));
+  }
   return d;
 }
 
@@ -328,6 +382,7 @@ std::string formatPeriod(const Period& p) {
 }
 
 Period parsePeriod(std::string_view text) {
+  if (text.size() > kMaxPeriodText) invalid("period", text.substr(0, kMaxPeriodText));
   static const std::regex re(R"(^([-+]?)P(?:([-+]?[0-9]+)Y)?(?:([-+]?[0-9]+)M)?(?:([-+]?[0-9]+)W)?(?:([-+]?[0-9]+)D)?$)",
                              std::regex::icase);
   std::cmatch m;
@@ -339,8 +394,15 @@ Period parsePeriod(std::string_view text) {
     if (!parseInt(std::string_view(m[i].first, m[i].length()), v)) invalid("period", text);
     return v;
   };
-  int sign = (m[1].length() > 0 && *m[1].first == '-') ? -1 : 1;
-  return Period{sign * num(2), sign * num(3), sign * (num(4) * 7 + num(5))};
+  // Each part must stay within 32 bits after weeks are turned into days and the sign is applied.
+  std::int64_t sign = (m[1].length() > 0 && *m[1].first == '-') ? -1 : 1;
+  auto part = [&](std::int64_t v) {
+    v *= sign;
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+      invalid("period", text);
+    return static_cast<std::int32_t>(v);
+  };
+  return Period{part(num(2)), part(num(3)), part(std::int64_t{num(4)} * 7 + num(5))};
 }
 
 namespace {

@@ -12,8 +12,10 @@
 
 namespace orvane::norix::restcontract {
 
+// The marker of the types that a permission can name: every linkable record and every SecurityKeys marker.
 class Secured {
  public:
+  static constexpr bool kOrvaneSecured = true;
   virtual ~Secured() = default;
 };
 

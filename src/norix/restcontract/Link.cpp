@@ -1,7 +1,7 @@
 #include "norix/restcontract/Link.h"
 
 #include <charconv>
-#include <regex>
+#include <cctype>
 
 namespace orvane::norix::restcontract {
 
@@ -53,32 +53,69 @@ std::string Link::toString() const {
   return out;
 }
 
+namespace {
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+bool startsWithIgnoreCase(std::string_view text, std::size_t at, std::string_view prefix) {
+  if (text.size() - at < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[at + i])) != prefix[i]) return false;
+  return true;
+}
+
+// Every occurrence of `name="` removed, then every remaining double quote.
+std::string attributeValue(std::string_view match, std::string_view name) {
+  std::string value(match);
+  std::string prefix = std::string(name) + "=\"";
+  for (std::size_t pos; (pos = value.find(prefix)) != std::string::npos;) value.erase(pos, prefix.size());
+  std::erase(value, '"');
+  return value;
+}
+
+std::int64_t parseLong(const std::string& text) {
+  std::string_view digits(text);
+  if (digits.starts_with('+') && digits.size() > 1 && digits[1] != '-') digits.remove_prefix(1);
+  std::int64_t value = 0;
+  auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size())
+    throw commons::NumberFormatException("For input string: \"" + text + "\"");
+  return value;
+}
+}  // namespace
+
+// Scans for rel="\S+" | id="\S+" | href="\S+" (attribute names in any case, the run of non-blank characters taken
+// greedily up to its last double quote), left to right, as a regular-expression search would. Written by hand
+// because the standard regex engine recurses per character and long input would exhaust the stack.
 std::optional<Link> Link::parseString(std::string_view text) {
-  static const std::regex pattern(R"rx(rel="\S+"|id="\S+"|href="\S+")rx", std::regex::icase);
+  static constexpr std::string_view kAttributes[] = {"rel", "id", "href"};
   std::optional<std::int64_t> id;
   std::optional<std::string> rel;
   std::optional<Uri> href;
-  std::string input(text);
-  auto strip = [](std::string match, std::string_view attribute) {
-    std::string prefix = std::string(attribute) + "=\"";
-    for (std::size_t pos; (pos = match.find(prefix)) != std::string::npos;) match.erase(pos, prefix.size());
-    std::erase(match, '"');
-    return match;
-  };
-  for (std::sregex_iterator it(input.begin(), input.end(), pattern), end; it != end; ++it) {
-    std::string match = it->str();
-    if (match.starts_with("id")) {
-      std::string value = strip(match, "id");
-      std::int64_t parsed = 0;
-      auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-      if (ec != std::errc() || ptr != value.data() + value.size() || value.empty())
-        throw commons::NumberFormatException("For input string: \"" + value + "\"");
-      id = parsed;
-    } else if (match.starts_with("rel")) {
-      rel = strip(match, "rel");
-    } else if (match.starts_with("href")) {
-      href = Uri::parse(strip(match, "href"));
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::optional<std::string_view> match;
+    for (std::string_view attribute : kAttributes) {
+      std::string prefix = std::string(attribute) + "=\"";
+      if (!startsWithIgnoreCase(text, i, prefix)) continue;
+      std::size_t valueStart = i + prefix.size();
+      std::size_t runEnd = valueStart;
+      while (runEnd < text.size() && !isSpace(text[runEnd])) ++runEnd;
+      std::size_t quote = runEnd;
+      while (quote > valueStart + 1 && text[quote - 1] != '"') --quote;
+      if (quote > valueStart + 1) match = text.substr(i, quote - i);  // ends with the quote at quote - 1
+      break;
     }
+    if (!match) {
+      ++i;
+      continue;
+    }
+    i += match->size();
+    if (match->starts_with("id"))
+      id = parseLong(attributeValue(*match, "id"));
+    else if (match->starts_with("rel"))
+      rel = attributeValue(*match, "rel");
+    else if (match->starts_with("href"))
+      href = Uri::parse(attributeValue(*match, "href"));
   }
   if (rel && href && id && *id >= 0) return build(*id, *rel, *href);
   return std::nullopt;

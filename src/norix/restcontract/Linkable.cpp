@@ -22,6 +22,21 @@ void Linkable::setLink(Link link) {
   m_links->push_back(std::move(link));
 }
 
+bool Linkable::isAllowed(model::auth::PermittedOperation operation) const {
+  if (!m_permissions) return false;
+  for (const auto& permission : *m_permissions)
+    if (permission && permission->getOperations() && permission->getOperations()->contains(operation)) return true;
+  return false;
+}
+
+void Linkable::addPermission(Ref<model::auth::Permission> permission) {
+  if (!permission) return;
+  if (!m_permissions) m_permissions.emplace();
+  for (const auto& entry : *m_permissions)
+    if (entry && entry->merge(*permission)) return;
+  m_permissions->push_back(std::move(permission));
+}
+
 const AnyValue* Linkable::findAdditionalObject(const std::optional<std::string>& name) const {
   if (!m_additionalObjects || !name) return nullptr;
   return m_additionalObjects->get(*name);

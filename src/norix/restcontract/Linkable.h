@@ -43,6 +43,12 @@ class Linkable : public marshalling::Record, public virtual ILinkable {
   // Replaces the first link of the same relation, appending the new one at the end.
   void setLink(Link link);
 
+  // True when any entry of `permissions` grants the operation.
+  bool isAllowed(model::auth::PermittedOperation operation) const;
+  // Offers the permission to the entries in order (Permission::merge); the first that takes it in ends the call,
+  // otherwise it is appended.
+  void addPermission(Ref<model::auth::Permission> permission);
+
   // The additional object stored under the key's name, as the key's value type; absent when there is none or
   // when it has another type.
   template <class T>

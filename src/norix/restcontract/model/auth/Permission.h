@@ -4,6 +4,7 @@
 #include <string>
 
 #include "norix/marshalling/Record.h"
+#include "norix/restcontract/security/RestPermission.h"
 
 namespace orvane::norix::restcontract::model::auth {
 
@@ -13,6 +14,19 @@ using marshalling::Text;
 
 #define ORVANE_CONSTANTS_PermittedOperation(E) E(CREATE) E(READ) E(UPDATE) E(DELETE)
 ORVANE_ENUM(PermittedOperation, ORVANE_CONSTANTS_PermittedOperation)
+
+// For each given constant of any enumeration, the PermittedOperation of the same name, in declaration order; a
+// name that is none of the four fails with the enumeration's look-up error.
+template <marshalling::ContractEnum E>
+marshalling::OrderedSet<PermittedOperation> toPermittedOperation(const marshalling::OrderedSet<E>& constants) {
+  bool present[4] = {};
+  for (E constant : constants)
+    present[static_cast<int>(marshalling::enumValueOf<PermittedOperation>(marshalling::enumName(constant)))] = true;
+  marshalling::OrderedSet<PermittedOperation> out;
+  for (PermittedOperation op : marshalling::enumValues<PermittedOperation>())
+    if (present[static_cast<int>(op)]) out.insert(op);
+  return out;
+}
 
 #define ORVANE_FIELDS_Permission(F)                                   \
   F(get, Full, full, ORVANE_ABSENT, Text)                             \
@@ -25,6 +39,14 @@ class Permission : public marshalling::Record {
 
  public:
   Permission() = default;
+  // Built from a parsed permission text: its text form, entity name, operations and instance texts.
+  explicit Permission(const security::RestPermission& text);
+
+  // Merges the operations of a permission about the same entity (same `type`) and the same instance texts (same
+  // order) into this one, rewriting `full` in its normal form; answers whether it did. A `full` that is no valid
+  // permission text fails after the operations were united, leaving `full` as it was.
+  bool merge(const Permission& other);
+
   // The text form is the full permission text, "null" when absent.
   std::string toString() const override { return m_full ? *m_full : "null"; }
 };
