@@ -1,0 +1,169 @@
+// Vaults, their holders and the bodies of vault recovery and unlock.
+#include <gtest/gtest.h>
+
+#include "model_core_test_support.h"
+#include "servicecontract/model/auth/AccountPrimer.h"
+#include "servicecontract/model/group/Group.h"
+#include "servicecontract/model/vault/AccountVaultStatus.h"
+#include "servicecontract/model/vault/DeletedVaultHolder.h"
+#include "servicecontract/model/vault/DeletedVaultRecovery.h"
+#include "servicecontract/model/vault/Vault.h"
+#include "servicecontract/model/vault/VaultActivationStatus.h"
+#include "servicecontract/model/vault/VaultRecovery.h"
+#include "servicecontract/model/vault/VaultUnlock.h"
+#include "servicecontract/model/vault/VaultUnlockResponse.h"
+
+namespace {
+
+using namespace orvane::modeltest;
+using namespace orvane::servicecontract::model;
+using namespace orvane::servicecontract::model::vault;
+using orvane::norix::marshalling::enumValues;
+using orvane::norix::marshalling::parseInstant;
+
+struct GoldenCase {
+  const char* name;
+  std::function<std::string()> write;
+  const char* json;
+};
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
+class VaultHolderGolden : public ::testing::TestWithParam<GoldenCase> {};
+TEST_P(VaultHolderGolden, DefaultsOnly) { EXPECT_EQ(GetParam().write(), GetParam().json); }
+
+template <class R>
+std::function<std::string()> fresh() {
+  return [] { return write(R{}); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VaultHolderGolden,
+    ::testing::Values(
+        GoldenCase{"vault", fresh<Vault>(),
+                   R"({"$type":"vault.Vault","links":[],"permissions":[],"additionalObjects":{},"accessAvailable":false})"},
+        GoldenCase{"deleted_holder", fresh<DeletedVaultHolder>(),
+                   R"({"$type":"vault.DeletedVaultHolder","links":[],"permissions":[],"additionalObjects":{},"recordCount":0})"},
+        GoldenCase{"deleted_recovery", fresh<DeletedVaultRecovery>(), R"({"$type":"vault.DeletedVaultRecovery"})"},
+        GoldenCase{"recovery", fresh<VaultRecovery>(), R"({"$type":"vault.VaultRecovery"})"},
+        GoldenCase{"activation_status", fresh<VaultActivationStatus>(),
+                   R"({"$type":"vault.VaultActivationStatus","activationRequired":false,"activated":false})"},
+        GoldenCase{"unlock", fresh<VaultUnlock>(), R"({"$type":"vault.VaultUnlock"})"},
+        GoldenCase{"unlock_response", fresh<VaultUnlockResponse>(), R"({"$type":"vault.VaultUnlockResponse"})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class VaultHolderRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+TEST_P(VaultHolderRoundTrip, ByType) { expectRoundTrip(*GetParam().make()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VaultHolderRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"vault_with_full_records",
+                      [] {
+                        auto v = std::make_shared<Vault>();
+                        v->setLink(selfLink(1, "group/1/vault"));
+                        v->setAccessAvailable(true);
+                        v->setName("Team");
+                        auto record = std::make_shared<VaultRecord>();
+                        record->setName("r");
+                        record->setUsername("u");
+                        v->setRecords(std::vector<Ref<VaultRecord>>{record});
+                        return v;
+                      }},
+        RoundTripCase{"deleted_holder",
+                      [] {
+                        auto h = std::make_shared<DeletedVaultHolder>();
+                        h->setName("Gone");
+                        h->setType(VaultHolderType::GROUP);
+                        h->setRecordCount(12);
+                        return h;
+                      }},
+        RoundTripCase{"deleted_recovery_with_full_group",
+                      [] {
+                        auto r = std::make_shared<DeletedVaultRecovery>();
+                        r->setPrivateKey("key");
+                        auto g = std::make_shared<group::Group>();
+                        g->setName("Target");
+                        r->setTargetGroup(g);
+                        r->setPrefix("old-");
+                        return r;
+                      }},
+        RoundTripCase{"recovery",
+                      [] {
+                        auto r = std::make_shared<VaultRecovery>();
+                        r->setPrivateKey("key");
+                        auto a = std::make_shared<auth::AccountPrimer>();
+                        a->setUsername("jan");
+                        r->setAccount(a);
+                        return r;
+                      }},
+        RoundTripCase{"activation_status",
+                      [] {
+                        auto s = std::make_shared<VaultActivationStatus>();
+                        s->setActivationRequired(true);
+                        s->setActivated(true);
+                        return s;
+                      }},
+        RoundTripCase{"unlock", [] { return std::make_shared<VaultUnlock>("secret"); }},
+        RoundTripCase{"unlock_response",
+                      [] {
+                        return std::make_shared<VaultUnlockResponse>(std::string("sp"),
+                                                                     parseInstant("2026-05-01T10:00:00Z"));
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VaultRecords, AbsentListStaysAbsentEmptyListStaysEmpty) {
+  auto without = readAs<Vault>(R"({"$type":"vault.Vault","name":"v"})");
+  EXPECT_FALSE(without->getRecords().has_value());
+  auto empty = readAs<Vault>(R"({"$type":"vault.Vault","records":[]})");
+  ASSERT_TRUE(empty->getRecords().has_value());
+  EXPECT_TRUE(empty->getRecords()->empty());
+}
+
+TEST(VaultDisplay, NameOrAbsent) {
+  Vault v;
+  DeletedVaultHolder h;
+  EXPECT_FALSE(v.toOmschrijving().has_value());
+  EXPECT_FALSE(h.toOmschrijving().has_value());
+  v.setName("Team");
+  h.setName("Old team");
+  for (auto type : enumValues<VaultHolderType>()) {
+    h.setType(type);
+    EXPECT_EQ(h.toOmschrijving(), "Old team");
+  }
+  EXPECT_EQ(v.toOmschrijving(), "Team");
+}
+
+TEST(VaultHolderAdditionalObject, HolderOfEachKindIsReadWithItsType) {
+  const char* json = R"({"$type":"vault.VaultRecord","additionalObjects":{)"
+                     R"("vaultholder":{"$type":"vault.DeletedVaultHolder","name":"Gone","recordCount":3}}})";
+  auto record = readAs<VaultRecord>(json);
+  auto holder = record->getAdditionalObjects(
+      orvane::norix::restcontract::AdditionalObjectKey<VaultHolder>("vaultholder"));
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(holder->toOmschrijving(), "Gone");
+  EXPECT_EQ(write(*record),
+            R"({"$type":"vault.VaultRecord","links":[],"permissions":[],"additionalObjects":{"vaultholder":)"
+            R"({"$type":"vault.DeletedVaultHolder","links":[],"permissions":[],"additionalObjects":{},"name":"Gone",)"
+            R"("recordCount":3}},"color":"NONE","derived":false})");
+}
+
+TEST(VaultHolderPlace, GroupAndDeletedHolderFitAccountDoesToo) {
+  using orvane::norix::marshalling::ObjectMapper;
+  auto g = ObjectMapper::readValue<Ref<VaultHolder>>(R"({"$type":"group.Group","name":"G"})");
+  ASSERT_TRUE(std::dynamic_pointer_cast<group::Group>(g));
+  auto a = ObjectMapper::readValue<Ref<VaultHolder>>(R"({"$type":"auth.AccountPrimer","username":"u"})");
+  ASSERT_TRUE(std::dynamic_pointer_cast<auth::AccountPrimer>(a));
+  // A vault is no holder.
+  EXPECT_THROW(ObjectMapper::readValue<Ref<VaultHolder>>(R"({"$type":"vault.Vault"})"),
+               orvane::norix::commons::JsonReadException);
+}
+
+TEST(VaultEnumerations, ConstantsInOrder) {
+  EXPECT_EQ(enumValues<AccountVaultStatus>(),
+            (std::vector{AccountVaultStatus::NOT_CREATED, AccountVaultStatus::INITIALIZING, AccountVaultStatus::LOCKED,
+                         AccountVaultStatus::UNLOCKED}));
+  EXPECT_EQ(enumValues<VaultHolderType>(),
+            (std::vector{VaultHolderType::ACCOUNT, VaultHolderType::CLIENT, VaultHolderType::GROUP}));
+}
+
+}  // namespace
