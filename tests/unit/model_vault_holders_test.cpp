@@ -11,6 +11,7 @@
 #include "servicecontract/model/vault/VaultActivationStatus.h"
 #include "servicecontract/model/vault/VaultRecovery.h"
 #include "servicecontract/model/vault/VaultUnlock.h"
+#include "servicecontract/model/vault/VaultUnlockAuthenticator.h"
 #include "servicecontract/model/vault/VaultUnlockResponse.h"
 
 namespace {
@@ -48,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"activation_status", fresh<VaultActivationStatus>(),
                    R"({"$type":"vault.VaultActivationStatus","activationRequired":false,"activated":false})"},
         GoldenCase{"unlock", fresh<VaultUnlock>(), R"({"$type":"vault.VaultUnlock"})"},
+        GoldenCase{"unlock_authenticator", fresh<VaultUnlockAuthenticator>(),
+                   R"({"$type":"vault.VaultUnlockAuthenticator"})"},
         GoldenCase{"unlock_response", fresh<VaultUnlockResponse>(), R"({"$type":"vault.VaultUnlockResponse"})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -104,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                         return s;
                       }},
         RoundTripCase{"unlock", [] { return std::make_shared<VaultUnlock>("secret"); }},
+        RoundTripCase{"unlock_authenticator",
+                      [] {
+                        auto session = std::make_shared<orvane::norix::restcontract::model::auth::UserSession>();
+                        session->setSessionId("s-1");
+                        session->setIpAddress("192.0.2.7");
+                        session->setAuthTime(parseInstant("2026-05-01T09:00:00Z"));
+                        auto a = std::make_shared<VaultUnlockAuthenticator>();
+                        a->setSession(session);
+                        return a;
+                      }},
         RoundTripCase{"unlock_response",
                       [] {
                         return std::make_shared<VaultUnlockResponse>(std::string("sp"),
@@ -117,6 +130,15 @@ TEST(VaultRecords, AbsentListStaysAbsentEmptyListStaysEmpty) {
   auto empty = readAs<Vault>(R"({"$type":"vault.Vault","records":[]})");
   ASSERT_TRUE(empty->getRecords().has_value());
   EXPECT_TRUE(empty->getRecords()->empty());
+}
+
+TEST(VaultUnlockAuthenticatorJson, SessionIsAPlainValueWithoutType) {
+  VaultUnlockAuthenticator a;
+  auto session = std::make_shared<orvane::norix::restcontract::model::auth::UserSession>();
+  session->setSessionId("s-1");
+  a.setSession(session);
+  EXPECT_EQ(write(a).rfind(R"({"$type":"vault.VaultUnlockAuthenticator","session":{"sessionId":"s-1")", 0), 0u)
+      << write(a);
 }
 
 TEST(VaultDisplay, NameOrAbsent) {
