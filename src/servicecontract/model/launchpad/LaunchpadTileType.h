@@ -1,0 +1,10 @@
+#pragma once
+// The kind of a launchpad tile.
+#include "norix/marshalling/Record.h"
+
+namespace orvane::servicecontract::model::launchpad {
+
+#define ORVANE_CONSTANTS_LaunchpadTileType(E) E(MANUAL) E(SSO_APPLICATION) E(VAULT_RECORD)
+ORVANE_ENUM(LaunchpadTileType, ORVANE_CONSTANTS_LaunchpadTileType)
+
+}  // namespace orvane::servicecontract::model::launchpad

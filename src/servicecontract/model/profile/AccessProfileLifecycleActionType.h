@@ -1,0 +1,10 @@
+#pragma once
+// The kind of a lifecycle action of an access profile.
+#include "norix/marshalling/Record.h"
+
+namespace orvane::servicecontract::model::profile {
+
+#define ORVANE_CONSTANTS_AccessProfileLifecycleActionType(E) E(MAIL)
+ORVANE_ENUM(AccessProfileLifecycleActionType, ORVANE_CONSTANTS_AccessProfileLifecycleActionType)
+
+}  // namespace orvane::servicecontract::model::profile
