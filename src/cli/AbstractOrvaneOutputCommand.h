@@ -1,10 +1,13 @@
 #pragma once
 // The base of the commands that print server data: the --output option choosing the form ("plain" unless
-// given). Printing itself joins with the printers.
+// given), and `print`, which writes a value in that form with the printer the command passes in.
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "cli/AbstractOrvaneCommand.h"
+#include "cli/CLIEnvironment.h"
+#include "cli/print/OutputForm.h"
 
 namespace orvane::cli {
 
@@ -22,6 +25,14 @@ class AbstractOrvaneOutputCommand : public AbstractOrvaneCommand {
   bool isJsonOutput() const { return output_ == OUTPUT_JSON; }
   bool isPlainOutput() const { return output_ == OUTPUT_PLAIN; }
   bool isDetailOutput() const { return output_ == OUTPUT_DETAIL; }
+
+  template <class V, class E>
+  void print(const std::type_identity_t<V>& value, const print::CLIObjectPrinter<V, E>& printer) {
+    print::print(env().out(), output_, value, printer);
+  }
+  void printLine(const print::Widths& widths, const print::Cells& cells) {
+    print::printLine(env().out(), widths, cells);
+  }
 
  protected:
   std::string output_{OUTPUT_PLAIN};
