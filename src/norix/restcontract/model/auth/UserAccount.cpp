@@ -1,0 +1,2 @@
+// Compiled so that the record registers itself with the contract registry.
+#include "norix/restcontract/model/auth/UserAccount.h"
