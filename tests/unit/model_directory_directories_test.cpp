@@ -10,6 +10,7 @@
 #include "servicecontract/model/directory/DirectoryTestMode.h"
 #include "servicecontract/model/directory/InternalDirectory.h"
 #include "servicecontract/model/directory/LDAPDialect.h"
+#include "servicecontract/model/directory/LDAPDirectory.h"
 #include "servicecontract/model/directory/LDAPDirectoryPasswordRecovery.h"
 #include "servicecontract/model/directory/MaintenanceDirectory.h"
 #include "servicecontract/model/directory/OIDCDirectory.h"
@@ -24,6 +25,9 @@ using orvane::norix::commons::OrvaneException;
 using orvane::norix::restcontract::Link;
 using orvane::norix::restcontract::Linkable;
 using orvane::norix::restcontract::NonLinkable;
+using orvane::servicecontract::model::CertificateHolder;
+using orvane::servicecontract::model::TLSLevel;
+using orvane::servicecontract::model::certificate::CertificatePrimer;
 using orvane::servicecontract::model::group::GroupPrimer;
 using orvane::servicecontract::model::organization::OrganizationalUnitPrimer;
 
@@ -49,6 +53,9 @@ TEST(AccountDirectory, DefaultsOnlyWrites) {
       {ObjectMapper::writeValueAsString(OIDCDirectory{}), R"({"$type":"directory.OIDCDirectory",)" + kLinkable + "," +
                                                               kPrimerDefaults + "," + kDirectoryDefaults +
                                                               R"(,"enforces2fa":false,"sendLoginHint":false,"attributes":[]})"},
+      {ObjectMapper::writeValueAsString(LDAPDirectory{}), R"({"$type":"directory.LDAPDirectory",)" + kLinkable + "," +
+                                                              kPrimerDefaults + "," + kDirectoryDefaults +
+                                                              R"(,"dialect":"ACTIVE_DIRECTORY","port":0,"attributes":[]})"},
       {ObjectMapper::writeValueAsString(AccountDirectorySummary{}),
        R"({"$type":"directory.AccountDirectorySummary",)" + kLinkable + R"(,"usernameCustomizable":false})"},
       {ObjectMapper::writeValueAsString(AccountDirectoryStatusReport{}),
@@ -101,13 +108,41 @@ TEST(OIDCDirectory, RoundTripByType) {
   EXPECT_EQ(ObjectMapper::writeValueAsString(*read), json);
 }
 
+TEST(LDAPDirectory, RoundTripByTypeAndInterfaces) {
+  const std::string certificate = R"({"$type":"certificate.CertificatePrimer",)" + kLinkable +
+                                  R"(,"global":true,"alias":"root"})";
+  const std::string json =
+      R"({"$type":"directory.LDAPDirectory",)" + kLinkable + "," + kPrimerDefaults + "," + kDirectoryDefaults +
+      R"(,"dialect":"OPENLDAP","host":"ldap.example.org","port":636,"failoverHost":"ldap2","tls":"VERIFIED",)"
+      R"("baseDN":"dc=example","searchBindDN":"cn=search","searchBindPassword":"pw","searchFilter":"uid=*",)"
+      R"("passwordRecovery":"VERIFY_MAIL_AND_2FA","trustedCertificate":)" + certificate +
+      R"(,"failoverTrustedCertificate":)" + certificate + R"(,"clientCertificate":)" + certificate +
+      R"(,"attributes":[]})";
+  auto read = ObjectMapper::readValue<Ref<AccountDirectoryPrimer>>(json);
+  auto ldap = std::dynamic_pointer_cast<LDAPDirectory>(read);
+  ASSERT_TRUE(ldap);
+  EXPECT_EQ(ObjectMapper::writeValueAsString(*ldap), json);
+
+  CertificateHolder& holder = *ldap;
+  auto other = std::make_shared<CertificatePrimer>();
+  holder.setFailoverTrustedCertificate(other);
+  holder.setTls(TLSLevel::UNSECURE);
+  EXPECT_EQ(ldap->getFailoverTrustedCertificate(), other);
+  EXPECT_EQ(ldap->getTls(), TLSLevel::UNSECURE);
+  orvane::servicecontract::model::misc::AttributesCustomizable& customizable = *ldap;
+  customizable.setAttributes(std::vector<Ref<orvane::servicecontract::model::misc::AttributeCustomization>>{nullptr});
+  EXPECT_EQ(ldap->getAttributes()->size(), 1u);
+}
+
 TEST(AccountDirectory, SettingsOfANewDirectory) {
   auto unit = std::make_shared<OrganizationalUnitPrimer>();
   unit->setName("Root");
   for (const Ref<OrganizationalUnitPrimer>& base : {unit, Ref<OrganizationalUnitPrimer>()}) {
     auto internal = InternalDirectory::createDefault(base);
     auto oidc = OIDCDirectory::createDefault(base);
-    for (AccountDirectory* d : {static_cast<AccountDirectory*>(internal.get()), static_cast<AccountDirectory*>(oidc.get())}) {
+    auto ldap = LDAPDirectory::createDefault(base);
+    for (AccountDirectory* d : {static_cast<AccountDirectory*>(internal.get()), static_cast<AccountDirectory*>(oidc.get()),
+                                static_cast<AccountDirectory*>(ldap.get())}) {
       EXPECT_EQ(d->getBaseOrganizationalUnit(), base);
       EXPECT_EQ(d->getRotatingPassword(), DirectoryRotatingPassword::DEFAULT_OFF);
       EXPECT_TRUE(d->isActive());
@@ -124,12 +159,24 @@ TEST(AccountDirectory, SettingsOfANewDirectory) {
     EXPECT_FALSE(oidc->isEnforces2fa());
     EXPECT_FALSE(oidc->getIssuer() || oidc->getClientId() || oidc->getClientSecret());
     EXPECT_TRUE(oidc->getAttributes()->empty());
+    EXPECT_EQ(ldap->getType(), AccountDirectoryType::LDAP);
+    EXPECT_EQ(ldap->getPort(), 389);
+    EXPECT_EQ(ldap->getDialect(), LDAPDialect::ACTIVE_DIRECTORY);
+    EXPECT_EQ(ldap->getTls(), TLSLevel::SECURE);
+    EXPECT_EQ(ldap->getPasswordRecovery(), LDAPDirectoryPasswordRecovery::DISABLED);
+    EXPECT_FALSE(ldap->getHost() || ldap->getBaseDN() || ldap->getTrustedCertificate() || ldap->getClientCertificate());
+    EXPECT_TRUE(ldap->getAttributes()->empty());
   }
   // The constructor without arguments sets none of that.
   InternalDirectory plain;
   EXPECT_FALSE(plain.isActive());
   EXPECT_TRUE(plain.isAccountValiditySupported());
   EXPECT_FALSE(plain.getRotatingPassword() || plain.getType());
+  LDAPDirectory plainLdap;
+  EXPECT_EQ(plainLdap.getPort(), 0);
+  EXPECT_FALSE(plainLdap.getTls() || plainLdap.getPasswordRecovery() || plainLdap.getType());
+  EXPECT_EQ(plainLdap.getDialect(), LDAPDialect::ACTIVE_DIRECTORY);
+  EXPECT_TRUE(plainLdap.getAttributes()->empty());
   OIDCDirectory plainOidc;
   EXPECT_FALSE(plainOidc.getVendor());
   EXPECT_FALSE(plainOidc.isSendLoginHint());

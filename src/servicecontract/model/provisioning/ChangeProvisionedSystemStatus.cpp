@@ -1,0 +1,2 @@
+// Compiled so that the record registers itself with the contract registry.
+#include "servicecontract/model/provisioning/ChangeProvisionedSystemStatus.h"
