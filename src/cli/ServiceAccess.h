@@ -13,6 +13,12 @@ class CredentialServiceImpl;
 namespace storage {
 class StorageEngine;
 }
+namespace rest {
+class CliRestClientBuilder;
+class AccountRestClient;
+class AuthRestClient;
+class ClientRestClient;
+}  // namespace rest
 
 class ServiceAccess {
  public:
@@ -22,7 +28,11 @@ class ServiceAccess {
   CLIEnvironment& env() const;
   storage::StorageEngine& storage() const;
   const norix::marshalling::ObjectMapper& objectMapper() const;
-  // The REST client builder and the five service clients join here with the transport.
+  rest::CliRestClientBuilder& restClientBuilder() const;
+  rest::AccountRestClient& accountClient() const;
+  rest::AuthRestClient& authClient() const;
+  rest::ClientRestClient& clientClient() const;
+  // The group and vault clients join here with theirs.
 };
 
 }  // namespace orvane::cli

@@ -3,6 +3,10 @@
 #include "cli/CLIEnvironment.h"
 #include "cli/ServiceAccess.h"
 #include "cli/auth/CredentialServiceImpl.h"
+#include "cli/rest/AccountRestClient.h"
+#include "cli/rest/AuthRestClient.h"
+#include "cli/rest/CliRestClientBuilder.h"
+#include "cli/rest/ClientRestClient.h"
 #include "cli/storage/StorageEngine.h"
 
 namespace orvane::cli {
@@ -10,7 +14,11 @@ namespace orvane::cli {
 Services::Services()
     : credentials_(std::make_unique<auth::CredentialServiceImpl>()),
       storage_(std::make_unique<storage::StorageEngine>()),
-      env_(std::make_unique<CLIEnvironment>()) {}
+      accountClient_(std::make_unique<rest::AccountRestClient>()),
+      authClient_(std::make_unique<rest::AuthRestClient>()),
+      clientClient_(std::make_unique<rest::ClientRestClient>()),
+      env_(std::make_unique<CLIEnvironment>()),
+      restClientBuilder_(std::make_unique<rest::CliRestClientBuilder>()) {}
 
 Services::~Services() = default;
 
@@ -26,6 +34,16 @@ auth::CredentialServiceImpl& ServiceAccess::credentials() const { return Service
 CLIEnvironment& ServiceAccess::env() const { return Services::instance().getEnv(); }
 
 storage::StorageEngine& ServiceAccess::storage() const { return Services::instance().getStorage(); }
+
+rest::CliRestClientBuilder& ServiceAccess::restClientBuilder() const {
+  return Services::instance().getRestClientBuilder();
+}
+
+rest::AccountRestClient& ServiceAccess::accountClient() const { return Services::instance().getAccountClient(); }
+
+rest::AuthRestClient& ServiceAccess::authClient() const { return Services::instance().getAuthClient(); }
+
+rest::ClientRestClient& ServiceAccess::clientClient() const { return Services::instance().getClientClient(); }
 
 const norix::marshalling::ObjectMapper& ServiceAccess::objectMapper() const {
   return Services::instance().getObjectMapper();

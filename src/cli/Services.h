@@ -14,6 +14,12 @@ class CredentialServiceImpl;
 namespace storage {
 class StorageEngine;
 }
+namespace rest {
+class CliRestClientBuilder;
+class AccountRestClient;
+class AuthRestClient;
+class ClientRestClient;
+}  // namespace rest
 
 class Services {
  public:
@@ -22,14 +28,19 @@ class Services {
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
-  // Once per run, before the command line is parsed: the REST client builder, then the credential service,
-  // which reads the stored sessions. A second call (another run in the same process, as in tests) loads the
-  // sessions afresh.
+  // Once per run, before the command line is parsed: the credential service reads the stored sessions. A
+  // second call (another run in the same process, as in tests) loads them afresh. The HTTP client is made
+  // by the REST client builder on the first request, so a run that sends none (help, status) never pays
+  // for setting it up.
   void init();
 
   auth::CredentialServiceImpl& getCredentials() { return *credentials_; }
   storage::StorageEngine& getStorage() { return *storage_; }
   CLIEnvironment& getEnv() { return *env_; }
+  rest::CliRestClientBuilder& getRestClientBuilder() { return *restClientBuilder_; }
+  rest::AccountRestClient& getAccountClient() { return *accountClient_; }
+  rest::AuthRestClient& getAuthClient() { return *authClient_; }
+  rest::ClientRestClient& getClientClient() { return *clientClient_; }
   // The JSON mapper of the run; the REST client builder hands out this same mapper.
   const norix::marshalling::ObjectMapper& getObjectMapper() const { return mapper_; }
 
@@ -39,7 +50,11 @@ class Services {
   // In the order of creation.
   std::unique_ptr<auth::CredentialServiceImpl> credentials_;
   std::unique_ptr<storage::StorageEngine> storage_;
+  std::unique_ptr<rest::AccountRestClient> accountClient_;
+  std::unique_ptr<rest::AuthRestClient> authClient_;
+  std::unique_ptr<rest::ClientRestClient> clientClient_;
   std::unique_ptr<CLIEnvironment> env_;
+  std::unique_ptr<rest::CliRestClientBuilder> restClientBuilder_;
   norix::marshalling::ObjectMapper mapper_;
 };
 

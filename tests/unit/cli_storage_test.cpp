@@ -191,6 +191,33 @@ TEST_F(Storage, WriteLeavesNoTemporaryFileAndTightensAnOldFile) {
   EXPECT_EQ(entries, 1);
 }
 
+TEST_F(Storage, AnUnchangedStoreLeavesTheFileAlone) {
+  const std::string text = R"({"lastActive":1,"credentials":{"1":{"index":1,"clientCredentialsGrant":false,"storeSecret":false}}})";
+  store(text);
+  fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+  struct stat before {};
+  stat(file().c_str(), &before);
+  auto read = engine.readCredentials();
+  ASSERT_TRUE(read);
+  engine.writeCredentials(*read);
+  struct stat after {};
+  stat(file().c_str(), &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);  // not replaced
+  EXPECT_EQ(contents(file()), text);
+
+  // A change is written.
+  read = engine.readCredentials();
+  read->setLastActive(std::nullopt);
+  engine.writeCredentials(*read);
+  EXPECT_EQ(contents(file()), R"({"credentials":{"1":{"index":1,"clientCredentialsGrant":false,"storeSecret":false}}})");
+
+  // The same text in another form of the file (members in another order) is written in the program's form.
+  store(R"({"credentials":{"1":{"storeSecret":false,"index":1,"clientCredentialsGrant":false}}})");
+  fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+  engine.writeCredentials(*engine.readCredentials());
+  EXPECT_EQ(contents(file()), R"({"credentials":{"1":{"index":1,"clientCredentialsGrant":false,"storeSecret":false}}})");
+}
+
 TEST_F(Storage, ConfigurationDirectoryFromTheProperty) {
   fs::path config = home / "nested" / "config";
   SystemProperties::instance().set("orvane.config", config.string());

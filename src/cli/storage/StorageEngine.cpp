@@ -96,6 +96,7 @@ std::filesystem::path StorageEngine::getStoragePath() {
 
 std::shared_ptr<StoredCredentials> StorageEngine::readCredentials() {
   unreadable_.reset();
+  read_.reset();
   std::filesystem::path file;
   try {
     file = getStoragePath() / FILE_NAME;
@@ -106,12 +107,12 @@ std::shared_ptr<StoredCredentials> StorageEngine::readCredentials() {
   in.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (in.fd < 0) {
     struct stat info {};
-    if (errno != ENOENT && ::stat(file.c_str(), &info) == 0) unreadable_ = identityOf<UnreadableFile>(info);
+    if (errno != ENOENT && ::stat(file.c_str(), &info) == 0) unreadable_ = identityOf<FileIdentity>(info);
     return nullptr;
   }
   struct stat info {};
   if (::fstat(in.fd, &info) != 0) return nullptr;
-  auto identity = identityOf<UnreadableFile>(info);
+  auto identity = identityOf<FileIdentity>(info);
   try {
     std::string text;
     char buffer[8192];
@@ -133,6 +134,7 @@ std::shared_ptr<StoredCredentials> StorageEngine::readCredentials() {
     for (auto& [index, session] : *sessions)
       if (session) kept.put(index, session);
     sessions = std::move(kept);
+    if ((info.st_mode & 07777) == 0600 && S_ISREG(info.st_mode)) read_ = ReadFile{identity, std::move(text)};
     return store;
   } catch (const std::exception&) {
     unreadable_ = identity;
@@ -146,7 +148,7 @@ void StorageEngine::keepUnreadable(const std::filesystem::path& file) {
   unreadable_.reset();
   struct stat info {};
   // Only the very file found unreadable; one that another run wrote meanwhile is replaced as usual.
-  if (::lstat(file.c_str(), &info) != 0 || !(identityOf<UnreadableFile>(info) == found)) return;
+  if (::lstat(file.c_str(), &info) != 0 || !(identityOf<FileIdentity>(info) == found)) return;
   std::filesystem::path kept = file;
   kept += CORRUPT_SUFFIX;
   if (::rename(file.c_str(), kept.c_str()) != 0) return;
@@ -166,6 +168,14 @@ void StorageEngine::writeCredentials(const StoredCredentials& credentials) {
   }
   keepUnreadable(file);
   std::string text = ObjectMapper::writeValueAsString(credentials);
+  if (read_) {
+    auto before = std::move(*read_);
+    read_.reset();
+    struct stat info {};
+    if (before.text == text && ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        (info.st_mode & 07777) == 0600 && identityOf<FileIdentity>(info) == before.identity)
+      return;
+  }
 
   // Written beside the file and renamed over it, so a failure never leaves a half-written file behind, and
   // created owner-only so no other user can ever read a byte of it.
@@ -199,6 +209,7 @@ void StorageEngine::wipe() {
     throw RuntimeException("Cannot delete the credentials file " + file.string(), std::current_exception());
   }
   keepUnreadable(file);
+  read_.reset();
   if (::unlink(file.c_str()) != 0 && errno != ENOENT)
     throw RuntimeException("Cannot delete the credentials file " + file.string(),
                            std::make_exception_ptr(systemFailure(file, errno)));

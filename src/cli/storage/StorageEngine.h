@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "cli/ServiceAccess.h"
 #include "cli/storage/StoredCredentials.h"
@@ -32,19 +33,27 @@ class StorageEngine : public ServiceAccess {
   void wipe();
 
  private:
-  // Which file was found unreadable: a file written since (even one that reuses the inode) differs.
-  struct UnreadableFile {
+  // Which file was read: a file written since (even one that reuses the inode) differs.
+  struct FileIdentity {
     dev_t device;
     ino_t inode;
     off_t size;
     long changedSeconds;
     long changedNanos;
-    bool operator==(const UnreadableFile&) const = default;
+    bool operator==(const FileIdentity&) const = default;
+  };
+  // The file as it was read at the start of the run, when it was usable and owner-only.
+  struct ReadFile {
+    FileIdentity identity;
+    std::string text;
   };
   // Moves an unreadable file found by readCredentials to "credentials.json.corrupt" before it is replaced.
   void keepUnreadable(const std::filesystem::path& file);
 
-  std::optional<UnreadableFile> unreadable_;
+  std::optional<FileIdentity> unreadable_;
+  // A write of the very same text over the very same file is skipped: most runs change no session, and
+  // flushing an unchanged file to disk would cost them more than all their own work.
+  std::optional<ReadFile> read_;
 };
 
 }  // namespace orvane::cli::storage
