@@ -9,6 +9,7 @@
 #include "cli/OrvaneHelp.h"
 #include "cli/OrvaneModel.h"
 #include "cli/ParseException.h"
+#include "servicecontract/model/vault/VaultSecretType.h"
 
 namespace orvane::cli {
 namespace {
@@ -23,6 +24,7 @@ struct Probe : OrvaneCommand {
   std::int32_t minutes = 60;
   std::optional<Uuid> id;
   std::optional<std::string> kind;
+  std::optional<servicecontract::model::vault::VaultSecretType> secret;
   std::optional<std::string> output;
   bool all = false;
   bool a = false, b = false;
@@ -34,6 +36,7 @@ struct Probe : OrvaneCommand {
     o.value("--minutes", minutes, "Minutes.").range(1, 720).once();
     o.value("--id", id, "Id.").exactLength(36).once();
     o.enumeration("--kind", kind, {"PASSWORD", "FILE"}, "Kind.").once();
+    o.enumeration("--secret", secret, "A contract enumeration.").once();
     o.value("--output", output, "Output.").allowedValues({"json", "plain"}).once();
     o.flag("--all", all, "Repeatable.");
     o.flag("--a", a, "One of.").oneOf("ab").once();
@@ -100,6 +103,8 @@ TEST_F(ProbeParse, FlagsAndEnumerations) {
   EXPECT_TRUE(p.all);
   EXPECT_EQ(parse({"--tri=false"}).tri, false);
   EXPECT_EQ(parse({"--kind=PASSWORD"}).kind, "PASSWORD");
+  EXPECT_EQ(parse({"--secret", "totp"}).secret, servicecontract::model::vault::VaultSecretType::TOTP);
+  EXPECT_THROW(parse({"--secret", "otp"}), ParseException);
 }
 
 TEST_F(ProbeParse, RangeBoundsAreInclusive) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/query/AbstractQueryCommand.h"
+#include "servicecontract/model/vault/VaultSecretType.h"
 
 namespace orvane::cli::query {
 
@@ -14,7 +15,7 @@ class QueryVaultRecordsCommand : public AbstractQueryCommand {
  protected:
   void doRun() override;
 
-  std::optional<std::string> type_;  // a VaultSecretType constant name
+  std::optional<servicecontract::model::vault::VaultSecretType> type_;
 };
 
 }  // namespace orvane::cli::query

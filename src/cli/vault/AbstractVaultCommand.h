@@ -3,7 +3,6 @@
 // one), doRun turns the choice into the vault's address and hands it to the command's perform.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "cli/AbstractOrvaneOutputCommand.h"
 #include "norix/marshalling/ValueTypes.h"
@@ -12,9 +11,6 @@ namespace orvane::cli::vault {
 
 using norix::marshalling::Uri;
 using norix::marshalling::Uuid;
-
-// Constant names of the vault enumerations that options take.
-inline const std::vector<std::string> kVaultSecretTypes = {"PASSWORD", "FILE", "TOTP", "COMMENT"};
 
 class AbstractVaultCommand : public AbstractOrvaneOutputCommand {
  public:

@@ -6,7 +6,7 @@ void VaultReadCommand::declare(CommandOptions& options) {
   AbstractVaultCommand::declare(options);
   options.value("--record", recordUuid_, "The record to read (UUID).").oneOf("query").exactLength(36).once();
   options.value("--query", query_, "A query for the record to read.").oneOf("query").once();
-  options.enumeration("--type", type_, kVaultSecretTypes, "The type of secret to display.").once();
+  options.enumeration("--type", type_, "The type of secret to display.").once();
 }
 
 void VaultReadCommand::perform(const Uri&) { notAvailableYet(); }

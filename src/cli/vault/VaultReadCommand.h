@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/vault/AbstractVaultCommand.h"
+#include "servicecontract/model/vault/VaultSecretType.h"
 
 namespace orvane::cli::vault {
 
@@ -16,7 +17,7 @@ class VaultReadCommand : public AbstractVaultCommand {
 
   std::optional<Uuid> recordUuid_;
   std::optional<std::string> query_;
-  std::optional<std::string> type_;  // a VaultSecretType constant name
+  std::optional<servicecontract::model::vault::VaultSecretType> type_;
 };
 
 }  // namespace orvane::cli::vault

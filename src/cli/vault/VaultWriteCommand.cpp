@@ -6,12 +6,7 @@ void VaultWriteCommand::declare(CommandOptions& options) {
   AbstractVaultCommand::declare(options);
   options.value("--record", recordUuid_, "The record to update (UUID).").exactLength(36).once();
   options.value("--name", name_, "The name of the record.").once();
-  options
-      .enumeration("--color", color_,
-                   {"NONE", "GREEN", "RED", "BLUE", "DARK", "PINK_LAVENDER", "CRIMSON_RED", "MIDDLE_YELLOW",
-                    "ANDROID_GREEN", "SAGE", "ARTICHOKE"},
-                   "The color of the record.")
-      .once();
+  options.enumeration("--color", color_, "The color of the record.").once();
   options.value("--url", url_, "The URL to be set on the record.").once();
   options.value("--username", username_, "The username to be set on the record.").once();
   options.value("--filename", filename_, "The filename to be set on a record of type FILE.").once();
@@ -38,7 +33,6 @@ void VaultWriteCommand::declare(CommandOptions& options) {
   options.value("--enddate", endDate_, "The end date for the record, formatted as yyyy-mm-dd.").once();
   options
       .enumeration("--warningperiod", warningPeriod_,
-                   {"AT_EXPIRATION", "TWO_WEEKS", "ONE_MONTH", "TWO_MONTHS", "THREE_MONTHS", "SIX_MONTHS", "NEVER"},
                    "How far in advance Calvost Orvane should start displaying expiry warnings.")
       .once();
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "cli/vault/AbstractVaultCommand.h"
+#include "servicecontract/model/vault/VaultRecordColor.h"
+#include "servicecontract/model/vault/VaultRecordWarningPeriod.h"
 
 namespace orvane::cli::vault {
 
@@ -16,7 +18,7 @@ class VaultWriteCommand : public AbstractVaultCommand {
 
   std::optional<Uuid> recordUuid_;
   std::optional<std::string> name_;
-  std::optional<std::string> color_;  // a VaultRecordColor constant name
+  std::optional<servicecontract::model::vault::VaultRecordColor> color_;
   std::optional<std::string> url_;
   std::optional<std::string> username_;
   std::optional<std::string> filename_;
@@ -25,7 +27,7 @@ class VaultWriteCommand : public AbstractVaultCommand {
   std::optional<std::string> file_;
   std::optional<std::string> comment_;
   std::optional<norix::marshalling::LocalDate> endDate_;
-  std::optional<std::string> warningPeriod_;  // a VaultRecordWarningPeriod constant name
+  std::optional<servicecontract::model::vault::VaultRecordWarningPeriod> warningPeriod_;
 };
 
 }  // namespace orvane::cli::vault
