@@ -18,6 +18,7 @@ class CliRestClientBuilder;
 class AccountRestClient;
 class AuthRestClient;
 class ClientRestClient;
+class GroupRestClient;
 }  // namespace rest
 
 class ServiceAccess {
@@ -32,7 +33,8 @@ class ServiceAccess {
   rest::AccountRestClient& accountClient() const;
   rest::AuthRestClient& authClient() const;
   rest::ClientRestClient& clientClient() const;
-  // The group and vault clients join here with theirs.
+  rest::GroupRestClient& groupClient() const;
+  // The vault client joins here with its own.
 };
 
 }  // namespace orvane::cli

@@ -7,6 +7,7 @@
 #include "cli/rest/AuthRestClient.h"
 #include "cli/rest/CliRestClientBuilder.h"
 #include "cli/rest/ClientRestClient.h"
+#include "cli/rest/GroupRestClient.h"
 #include "cli/storage/StorageEngine.h"
 
 namespace orvane::cli {
@@ -17,6 +18,7 @@ Services::Services()
       accountClient_(std::make_unique<rest::AccountRestClient>()),
       authClient_(std::make_unique<rest::AuthRestClient>()),
       clientClient_(std::make_unique<rest::ClientRestClient>()),
+      groupClient_(std::make_unique<rest::GroupRestClient>()),
       env_(std::make_unique<CLIEnvironment>()),
       restClientBuilder_(std::make_unique<rest::CliRestClientBuilder>()) {}
 
@@ -44,6 +46,8 @@ rest::AccountRestClient& ServiceAccess::accountClient() const { return Services:
 rest::AuthRestClient& ServiceAccess::authClient() const { return Services::instance().getAuthClient(); }
 
 rest::ClientRestClient& ServiceAccess::clientClient() const { return Services::instance().getClientClient(); }
+
+rest::GroupRestClient& ServiceAccess::groupClient() const { return Services::instance().getGroupClient(); }
 
 const norix::marshalling::ObjectMapper& ServiceAccess::objectMapper() const {
   return Services::instance().getObjectMapper();

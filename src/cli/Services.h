@@ -19,6 +19,7 @@ class CliRestClientBuilder;
 class AccountRestClient;
 class AuthRestClient;
 class ClientRestClient;
+class GroupRestClient;
 }  // namespace rest
 
 class Services {
@@ -41,6 +42,7 @@ class Services {
   rest::AccountRestClient& getAccountClient() { return *accountClient_; }
   rest::AuthRestClient& getAuthClient() { return *authClient_; }
   rest::ClientRestClient& getClientClient() { return *clientClient_; }
+  rest::GroupRestClient& getGroupClient() { return *groupClient_; }
   // The JSON mapper of the run; the REST client builder hands out this same mapper.
   const norix::marshalling::ObjectMapper& getObjectMapper() const { return mapper_; }
 
@@ -53,6 +55,7 @@ class Services {
   std::unique_ptr<rest::AccountRestClient> accountClient_;
   std::unique_ptr<rest::AuthRestClient> authClient_;
   std::unique_ptr<rest::ClientRestClient> clientClient_;
+  std::unique_ptr<rest::GroupRestClient> groupClient_;
   std::unique_ptr<CLIEnvironment> env_;
   std::unique_ptr<rest::CliRestClientBuilder> restClientBuilder_;
   norix::marshalling::ObjectMapper mapper_;

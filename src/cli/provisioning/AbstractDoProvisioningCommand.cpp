@@ -1,7 +1,57 @@
 #include "cli/provisioning/AbstractDoProvisioningCommand.h"
 
+#include "cli/auth/CredentialServiceImpl.h"
+#include "norix/commons/Exceptions.h"
+
 namespace orvane::cli::provisioning {
 
-void AbstractDoProvisioningCommand::doRun() { notAvailableYet(); }
+using norix::marshalling::Text;
+using servicecontract::model::provisioning::GroupOnSystem;
+using servicecontract::model::provisioning::ProvisioningStatus;
+
+namespace {
+std::string orNull(const Text& text) { return text ? *text : std::string("null"); }
+}  // namespace
+
+void AbstractDoProvisioningCommand::doRun() {
+  credentials().assertUserAuthenticatedToOrvane();
+  ProvisioningStatusRef answer = runProvisioningCommand();
+  if (!answer) return;
+  if (auto errors = extractErrorsFromProvisioningStatus(*answer))
+    throw norix::commons::IllegalStateException(*errors);
+}
+
+Text AbstractDoProvisioningCommand::displayName(const GroupOnSystem* groupOnSystem) {
+  if (!groupOnSystem) return std::nullopt;
+  if (groupOnSystem->getDisplayName()) return groupOnSystem->getDisplayName();
+  return groupOnSystem->getShortNameInSystem();
+}
+
+std::optional<std::string> AbstractDoProvisioningCommand::extractErrorsFromProvisioningStatus(
+    const ProvisioningStatus& status) const {
+  const char* verb = isDeactivation() ? "deactivated" : "activated";
+  std::string lines;
+  if (const auto& groups = status.getGroups()) {
+    for (const auto& entry : *groups) {
+      if (!entry || !entry->getStatusReport()) continue;
+      for (const auto& failed : entry->getStatusReport()->getAllErrorStatus()) {
+        if (!failed) continue;
+        const auto& provisioningGroup = failed->getProvisioningGroup();
+        Text groupName;
+        const GroupOnSystem* groupOnSystem = nullptr;
+        if (provisioningGroup) {
+          if (provisioningGroup->getGroup()) groupName = provisioningGroup->getGroup()->getName();
+          groupOnSystem = provisioningGroup->getGroupOnSystem().get();
+        }
+        Text systemName;
+        if (groupOnSystem && groupOnSystem->getSystem()) systemName = groupOnSystem->getSystem()->getName();
+        lines += "\nThe group " + orNull(groupName) + " (" + orNull(displayName(groupOnSystem)) + ") on " +
+                 orNull(systemName) + " could not be " + verb + ".";
+      }
+    }
+  }
+  if (lines.empty()) return std::nullopt;
+  return std::string("Could not ") + (isDeactivation() ? "deactivate" : "activate") + " all groups." + lines;
+}
 
 }  // namespace orvane::cli::provisioning

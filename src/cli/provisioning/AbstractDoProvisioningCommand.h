@@ -1,14 +1,33 @@
 #pragma once
 // The base of activate and deactivate: read the status, change it, send it back, and fail when the answer
 // reports systems that could not follow.
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "cli/AbstractOrvaneOutputCommand.h"
+#include "norix/marshalling/ValueTypes.h"
+#include "servicecontract/model/provisioning/GroupOnSystem.h"
+#include "servicecontract/model/provisioning/ProvisioningStatus.h"
 
 namespace orvane::cli::provisioning {
 
+using ProvisioningStatusRef = std::shared_ptr<servicecontract::model::provisioning::ProvisioningStatus>;
+
 class AbstractDoProvisioningCommand : public AbstractOrvaneOutputCommand {
+ public:
+  // The text of every system that could not follow the update, one line each after the first sentence; absent
+  // when the update went through everywhere.
+  std::optional<std::string> extractErrorsFromProvisioningStatus(
+      const servicecontract::model::provisioning::ProvisioningStatus& status) const;
+  // The group's display name on its system, else its short name there; absent without either.
+  static norix::marshalling::Text displayName(const servicecontract::model::provisioning::GroupOnSystem* groupOnSystem);
+
  protected:
   void doRun() override;
   virtual bool isDeactivation() const = 0;
+  // Reads the status, changes it and returns what the server answered to the update.
+  virtual ProvisioningStatusRef runProvisioningCommand() = 0;
 };
 
 }  // namespace orvane::cli::provisioning

@@ -1,6 +1,16 @@
 #include "cli/provisioning/ActivateProvisioningCommand.h"
 
+#include <chrono>
+
+#include "cli/CLIEnvironment.h"
+#include "cli/rest/AccountRestClient.h"
+#include "norix/commons/Exceptions.h"
+#include "servicecontract/model/request/AuthorizingGroupType.h"
+
 namespace orvane::cli::provisioning {
+
+using norix::commons::IllegalArgumentException;
+using servicecontract::model::request::AuthorizingGroupType;
 
 void ActivateProvisioningCommand::declare(CommandOptions& options) {
   AbstractDoProvisioningCommand::declare(options);
@@ -11,6 +21,35 @@ void ActivateProvisioningCommand::declare(CommandOptions& options) {
       .range(1, 720)
       .once();
   options.value("--reason", reason_, "The reason to use for activation.").maxLength(255).once();
+}
+
+ProvisioningStatusRef ActivateProvisioningCommand::runProvisioningCommand() {
+  const std::string uuid = groupUuid_->str();
+  ProvisioningStatusRef status = accountClient().getProvisioningStatus(std::nullopt, groupUuid_);
+
+  std::shared_ptr<servicecontract::model::provisioning::GroupProvisioningStatus> entry;
+  if (const auto& groups = status->getGroups()) {
+    for (const auto& candidate : *groups) {
+      if (candidate && candidate->getGroup() && candidate->getGroup()->getUuid() == uuid) {
+        entry = candidate;
+        break;
+      }
+    }
+  }
+  if (!entry) throw IllegalArgumentException("Group with UUID " + uuid + " does not exist");
+
+  const auto& group = *entry->getGroup();
+  if (group.isRecordTrail() && (!reason_ || reason_->empty()))
+    throw IllegalArgumentException("Reason is required for activation of the group with UUID " + uuid);
+  const auto& types = group.getAuthorizingGroupTypes();
+  if (types && types->contains(AuthorizingGroupType::PROVISIONING)) {
+    const auto& permissionEnd = entry->getProvisioningPermissionEndTime();
+    if (!permissionEnd || *permissionEnd < env().now())
+      throw IllegalArgumentException("Permission is required for activation of the group with UUID " + uuid);
+  }
+
+  entry->setProvisioningEndTime(env().now() + std::chrono::minutes(durationInMinutes_));
+  return accountClient().updateProvisioningStatus(*status, reason_);
 }
 
 }  // namespace orvane::cli::provisioning

@@ -15,6 +15,7 @@ class ActivateProvisioningCommand : public AbstractDoProvisioningCommand {
 
  protected:
   bool isDeactivation() const override { return false; }
+  ProvisioningStatusRef runProvisioningCommand() override;
 
   std::optional<norix::marshalling::Uuid> groupUuid_;
   std::int32_t durationInMinutes_ = 60;

@@ -13,6 +13,7 @@ class DeactivateProvisioningCommand : public AbstractDoProvisioningCommand {
 
  protected:
   bool isDeactivation() const override { return true; }
+  ProvisioningStatusRef runProvisioningCommand() override;
 
   std::optional<norix::marshalling::Uuid> groupUuid_;
   bool deactivateAll_ = false;
