@@ -83,13 +83,7 @@ class RestFixture : public ::testing::Test, protected ServiceAccess {
     env().reset();
   }
 
-  CliRestClientBuilder& builder() {
-    struct Access : AbstractRestClient {
-      using AbstractRestClient::restClientBuilder;
-    };
-    static Access access;
-    return access.restClientBuilder();
-  }
+  CliRestClientBuilder& builder() { return restClientBuilder(); }
 
   void answer(ScriptedAnswer a) { answers->push_back(std::move(a)); }
   void answerJson(int status, std::string body) { answers->push_back(jsonAnswer(status, std::move(body))); }

@@ -48,11 +48,14 @@ class AbstractRestClient : public ServiceAccess {
   void checkResponseCode(const HttpResponse& response) const;
   // The failure that describes a server's error answer; returned for the caller to throw.
   ProcessingException error(const HttpResponse& response) const;
+  // The same failure for an answer whose error report the caller has already read.
+  ProcessingException error(const HttpResponse& response, const norix::restcontract::ErrorReport& report) const {
+    return errorFromReport(response, report);
+  }
   // The answer body as an ordered map of its members; an empty or blank body gives an empty map.
   TokenAnswer toMap(const HttpResponse& response, bool check) const;
 
  protected:
-  CliRestClientBuilder& restClientBuilder() const;
   HttpClient& http() const;
 
   // An address under the active session's server and the API root; fails before anything is sent when no

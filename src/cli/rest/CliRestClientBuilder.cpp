@@ -1,6 +1,5 @@
 #include "cli/rest/CliRestClientBuilder.h"
 
-#include "cli/rest/AbstractRestClient.h"
 #include "cli/rest/RequestLoggingFilter.h"
 
 namespace orvane::cli::rest {
@@ -18,12 +17,6 @@ HttpClient& CliRestClientBuilder::getClient() {
 
 void CliRestClientBuilder::setTransport(std::unique_ptr<HttpTransport> transport) {
   getClient().setTransport(std::move(transport));
-}
-
-// Until the service registry holds the builder, the run's one builder lives here.
-CliRestClientBuilder& AbstractRestClient::restClientBuilder() const {
-  static CliRestClientBuilder builder;
-  return builder;
 }
 
 }  // namespace orvane::cli::rest
