@@ -1,5 +1,9 @@
 #include "cli/provisioning/GetProvisioningStatusCommand.h"
 
+#include "cli/auth/CredentialServiceImpl.h"
+#include "cli/print/ProvisioningStatusPrinter.h"
+#include "cli/rest/AccountRestClient.h"
+
 namespace orvane::cli::provisioning {
 
 void GetProvisioningStatusCommand::declare(CommandOptions& options) {
@@ -11,6 +15,10 @@ void GetProvisioningStatusCommand::declare(CommandOptions& options) {
       .once();
 }
 
-void GetProvisioningStatusCommand::doRun() { notAvailableYet(); }
+void GetProvisioningStatusCommand::doRun() {
+  credentials().assertUserAuthenticatedToOrvane();
+  auto status = accountClient().getProvisioningStatus(filter_, std::nullopt);
+  print(status, print::ProvisioningStatusPrinter());
+}
 
 }  // namespace orvane::cli::provisioning
