@@ -42,9 +42,8 @@ CLIEnvironment::CLIEnvironment()
       in_(&process_->in),
       launcher_(spawnDetached) {}
 
-CLIEnvironment::~CLIEnvironment() {
-  if (out_) out_->flush();
-}
+// The process streams flush what they still hold when they go; streams handed in belong to their caller.
+CLIEnvironment::~CLIEnvironment() = default;
 
 void CLIEnvironment::setStreams(std::ostream& out, std::ostream& err, std::istream& in) {
   out_ = &out;

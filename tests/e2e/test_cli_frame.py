@@ -65,12 +65,12 @@ class StatusesAndStreams(OrvaneTestCase):
         self.assertEqual(result.stdout, "")
         self.assertEqual(result.stderr, "IllegalArgumentException:Session 5 does not exist.\n")
 
-    def test_group_commands_not_available_yet_fail_clearly(self):
-        for words in (["vault", "list", "--personal"], ["query", "accounts"], ["provisioning", "password"],
-                      ["login", "--uri", "https://orvane.example.com"]):
+    def test_server_commands_without_a_session_fail_clearly(self):
+        for words in (["query", "accounts"], ["provisioning", "password"]):
             result = self.orvane(*words)
             self.assertEqual(result.status, 1, result)
-            self.assertEqual(result.stderr, "RuntimeException:Not available yet\n", words)
+            self.assertEqual(result.stdout, "", words)
+            self.assertEqual(result.stderr, "IllegalStateException:Client is not connected, login first\n", words)
 
     def test_version_first_line(self):
         result = self.orvane("version")
@@ -136,8 +136,15 @@ class Signals(OrvaneTestCase):
         os.makedirs(self.home.config_dir)
         os.mkfifo(self.home.credentials_path)
         process = start(self.home, "status")
+        self.addCleanup(self._end, process)
         self.assertTrue(wait_until(lambda: self._reading(process.pid)), "the run did not block on the file")
         return process
+
+    @staticmethod
+    def _end(process):
+        if process.poll() is None:
+            process.kill()
+            process.communicate()
 
     @staticmethod
     def _reading(pid):
