@@ -159,6 +159,11 @@ TEST_P(ProvisionedSystemKinds, RecordAndSupport) {
   EXPECT_EQ(getTypeId(c.type), c.typeId);
   EXPECT_EQ(isServiceAccountsSupported(c.type), c.serviceAccounts);
   EXPECT_EQ(isNamespacesSupported(c.type), c.namespaces);
+  // Every kind leads to a record of the contract that is a provisioned system.
+  const auto* type = getType(c.type);
+  ASSERT_NE(type, nullptr) << c.typeId;
+  EXPECT_TRUE(type->isSubtypeOf(ProvisionedSystemPrimer::staticType()));
+  EXPECT_EQ(type->typeId, c.typeId);
 }
 
 using P = ProvisionedSystemType;

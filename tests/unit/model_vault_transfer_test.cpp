@@ -120,6 +120,9 @@ TEST_P(PasswordMetadataEquality, ByHashFlagsAndStrength) {
   const auto& c = GetParam();
   EXPECT_EQ(c.a.equals(c.b), c.equal);
   EXPECT_EQ(c.b.equals(c.a), c.equal);
+  if (c.equal) {
+    EXPECT_EQ(c.a.hashCode(), c.b.hashCode());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

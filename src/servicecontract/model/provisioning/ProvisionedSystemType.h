@@ -35,11 +35,8 @@ constexpr std::string_view getTypeId(ProvisionedSystemType type) {
   return "";
 }
 
-// The record type of the kind, looked up in the contract registry by its type id (null only in a program that
-// does not link that record).
-inline const norix::marshalling::TypeInfo* getType(ProvisionedSystemType type) {
-  return norix::marshalling::TypeRegistry::find(norix::marshalling::Contract::Orvane, getTypeId(type));
-}
+// The record type of the kind, from the contract registry.
+const norix::marshalling::TypeInfo* getType(ProvisionedSystemType type);
 
 constexpr bool isServiceAccountsSupported(ProvisionedSystemType type) {
   switch (type) {

@@ -1,5 +1,7 @@
 #include "servicecontract/model/vault/PasswordMetadata.h"
 
+#include <functional>
+
 namespace orvane::servicecontract::model::vault {
 
 bool PasswordMetadata::equals(const norix::marshalling::Record& other) const {
@@ -7,6 +9,13 @@ bool PasswordMetadata::equals(const norix::marshalling::Record& other) const {
   if (!that) return false;
   return getHash() == that->getHash() && isDuplicate() == that->isDuplicate() &&
          isDictionary() == that->isDictionary() && getStrength() == that->getStrength();
+}
+
+std::size_t PasswordMetadata::hashCode() const {
+  std::size_t h = getHash() ? std::hash<std::string>{}(*getHash()) : 0;
+  h = h * 31 + static_cast<std::size_t>(isDuplicate());
+  h = h * 31 + static_cast<std::size_t>(isDictionary());
+  return h * 31 + static_cast<std::size_t>(getStrength());
 }
 
 }  // namespace orvane::servicecontract::model::vault

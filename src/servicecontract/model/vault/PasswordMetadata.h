@@ -29,6 +29,8 @@ class PasswordMetadata : public norix::restcontract::NonLinkable {
   // Two records describe the same password when hash, duplicate, dictionary and strength agree; the length and
   // the character counts take no part. Two records without a hash are equal on the other three.
   bool equals(const norix::marshalling::Record& other) const override;
+  // Agrees with equals, so that equal records also hash alike.
+  std::size_t hashCode() const override;
 };
 
 }  // namespace orvane::servicecontract::model::vault

@@ -1,5 +1,6 @@
 #include "servicecontract/model/vault/VaultRecordPrimer.h"
 
+#include <cctype>
 #include <clocale>
 #include <cwctype>
 #include <locale.h>
