@@ -19,6 +19,7 @@ class AccountRestClient;
 class AuthRestClient;
 class ClientRestClient;
 class GroupRestClient;
+class VaultRestClient;
 }  // namespace rest
 
 class ServiceAccess {
@@ -34,7 +35,7 @@ class ServiceAccess {
   rest::AuthRestClient& authClient() const;
   rest::ClientRestClient& clientClient() const;
   rest::GroupRestClient& groupClient() const;
-  // The vault client joins here with its own.
+  rest::VaultRestClient& vaultClient() const;
 };
 
 }  // namespace orvane::cli

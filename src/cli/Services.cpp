@@ -8,6 +8,7 @@
 #include "cli/rest/CliRestClientBuilder.h"
 #include "cli/rest/ClientRestClient.h"
 #include "cli/rest/GroupRestClient.h"
+#include "cli/rest/VaultRestClient.h"
 #include "cli/storage/StorageEngine.h"
 
 namespace orvane::cli {
@@ -19,6 +20,7 @@ Services::Services()
       authClient_(std::make_unique<rest::AuthRestClient>()),
       clientClient_(std::make_unique<rest::ClientRestClient>()),
       groupClient_(std::make_unique<rest::GroupRestClient>()),
+      vaultClient_(std::make_unique<rest::VaultRestClient>()),
       env_(std::make_unique<CLIEnvironment>()),
       restClientBuilder_(std::make_unique<rest::CliRestClientBuilder>()) {}
 
@@ -48,6 +50,8 @@ rest::AuthRestClient& ServiceAccess::authClient() const { return Services::insta
 rest::ClientRestClient& ServiceAccess::clientClient() const { return Services::instance().getClientClient(); }
 
 rest::GroupRestClient& ServiceAccess::groupClient() const { return Services::instance().getGroupClient(); }
+
+rest::VaultRestClient& ServiceAccess::vaultClient() const { return Services::instance().getVaultClient(); }
 
 const norix::marshalling::ObjectMapper& ServiceAccess::objectMapper() const {
   return Services::instance().getObjectMapper();

@@ -20,6 +20,7 @@ class AccountRestClient;
 class AuthRestClient;
 class ClientRestClient;
 class GroupRestClient;
+class VaultRestClient;
 }  // namespace rest
 
 class Services {
@@ -43,6 +44,7 @@ class Services {
   rest::AuthRestClient& getAuthClient() { return *authClient_; }
   rest::ClientRestClient& getClientClient() { return *clientClient_; }
   rest::GroupRestClient& getGroupClient() { return *groupClient_; }
+  rest::VaultRestClient& getVaultClient() { return *vaultClient_; }
   // The JSON mapper of the run; the REST client builder hands out this same mapper.
   const norix::marshalling::ObjectMapper& getObjectMapper() const { return mapper_; }
 
@@ -56,6 +58,7 @@ class Services {
   std::unique_ptr<rest::AuthRestClient> authClient_;
   std::unique_ptr<rest::ClientRestClient> clientClient_;
   std::unique_ptr<rest::GroupRestClient> groupClient_;
+  std::unique_ptr<rest::VaultRestClient> vaultClient_;
   std::unique_ptr<CLIEnvironment> env_;
   std::unique_ptr<rest::CliRestClientBuilder> restClientBuilder_;
   norix::marshalling::ObjectMapper mapper_;

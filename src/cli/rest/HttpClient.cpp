@@ -169,7 +169,9 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
   auto* exchange = static_cast<Exchange*>(user);
   std::string_view chunk(data, size * count);
   int status = exchange->response.status;
-  if (exchange->request->bodySink && status >= 200 && status < 300) {
+  const auto& sinkStatus = exchange->request->bodySinkStatus;
+  bool streamed = sinkStatus ? status == *sinkStatus : status >= 200 && status < 300;
+  if (exchange->request->bodySink && streamed) {
     try {
       exchange->request->bodySink(chunk);
     } catch (...) {

@@ -37,6 +37,8 @@ class HttpRequest {
   // When set, the body of an answer with a 2xx status is handed over in pieces instead of being kept (a
   // download straight to a file); other answers are kept in `HttpResponse::body` as usual.
   std::function<void(std::string_view)> bodySink;
+  // When set, only an answer with exactly this status goes to `bodySink`; any other is kept as usual.
+  std::optional<int> bodySinkStatus;
   // Values that a filter leaves for itself between the two hooks of one exchange.
   std::map<std::string, std::string> properties;
 

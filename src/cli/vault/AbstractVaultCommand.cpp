@@ -1,6 +1,13 @@
 #include "cli/vault/AbstractVaultCommand.h"
 
+#include "cli/auth/CredentialServiceImpl.h"
+#include "cli/rest/GroupRestClient.h"
+#include "cli/storage/StoredCredential.h"
+#include "norix/commons/Exceptions.h"
+
 namespace orvane::cli::vault {
+
+using norix::commons::IllegalStateException;
 
 void AbstractVaultCommand::declare(CommandOptions& options) {
   AbstractOrvaneOutputCommand::declare(options);
@@ -13,6 +20,24 @@ void AbstractVaultCommand::declare(CommandOptions& options) {
   options.value("--group", group_, "Use the vault for the given group (UUID).").oneOf("vault").exactLength(36).once();
 }
 
-void AbstractVaultCommand::doRun() { notAvailableYet(); }
+void AbstractVaultCommand::doRun() { perform(vaultAddress()); }
+
+Uri AbstractVaultCommand::vaultAddress() {
+  credentials().assertAuthenticatedToOrvane();
+  const auto session = credentials().getActiveCredential();
+  if (client_ && !session->isClientCredentialsGrant())
+    throw IllegalStateException(std::string("--client can only be used when logged in with client credentials"));
+  if (personal_ && session->isClientCredentialsGrant())
+    throw IllegalStateException(std::string("--personal can only be used when logged in with a user account"));
+  // Also for a group's vault: without the signed-in party the session was never completed.
+  const auto& party = session->getAuthPartyUri();
+  if (!party) throw IllegalStateException(std::string("CLI not logged in"));
+  if (!group_) return Uri::parse(*party);
+  auto group = groupClient().get(*group_);
+  auto self = group->getLink(norix::restcontract::Link::SELF);
+  if (!self || !self->getHref())
+    throw IllegalStateException("The server sent the group " + group_->str() + " without its address.");
+  return *self->getHref();
+}
 
 }  // namespace orvane::cli::vault

@@ -20,6 +20,9 @@ class AbstractVaultCommand : public AbstractOrvaneOutputCommand {
   void doRun() override;
   // The command's own work on the chosen vault.
   virtual void perform(const Uri& vaultAddress) = 0;
+  // Checks the session and the choice against it, then the chosen vault's address: the signed-in party's own
+  // for --personal and --client, the group's "self" address for --group.
+  Uri vaultAddress();
 
   bool personal_ = false;
   bool client_ = false;

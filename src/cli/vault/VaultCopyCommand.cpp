@@ -1,5 +1,7 @@
 #include "cli/vault/VaultCopyCommand.h"
 
+#include "cli/rest/VaultRestClient.h"
+
 namespace orvane::cli::vault {
 
 void VaultCopyCommand::declare(CommandOptions& options) {
@@ -15,6 +17,9 @@ void VaultCopyCommand::declare(CommandOptions& options) {
       .once();
 }
 
-void VaultCopyCommand::perform(const Uri&) { notAvailableYet(); }
+void VaultCopyCommand::perform(const Uri& vaultAddress) {
+  vaultClient().transferRecord(vaultAddress, *recordUuid_, servicecontract::model::vault::MoveVaultRecordAction::COPY,
+                               targetAccount_, targetGroup_);
+}
 
 }  // namespace orvane::cli::vault

@@ -1,5 +1,7 @@
 #include "cli/vault/VaultMoveCommand.h"
 
+#include "cli/rest/VaultRestClient.h"
+
 namespace orvane::cli::vault {
 
 void VaultMoveCommand::declare(CommandOptions& options) {
@@ -15,6 +17,9 @@ void VaultMoveCommand::declare(CommandOptions& options) {
       .once();
 }
 
-void VaultMoveCommand::perform(const Uri&) { notAvailableYet(); }
+void VaultMoveCommand::perform(const Uri& vaultAddress) {
+  vaultClient().transferRecord(vaultAddress, *recordUuid_, servicecontract::model::vault::MoveVaultRecordAction::MOVE,
+                               targetAccount_, targetGroup_);
+}
 
 }  // namespace orvane::cli::vault

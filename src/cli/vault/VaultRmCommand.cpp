@@ -1,5 +1,7 @@
 #include "cli/vault/VaultRmCommand.h"
 
+#include "cli/rest/VaultRestClient.h"
+
 namespace orvane::cli::vault {
 
 void VaultRmCommand::declare(CommandOptions& options) {
@@ -7,6 +9,6 @@ void VaultRmCommand::declare(CommandOptions& options) {
   options.value("--record", recordUuid_, "The record to remove (UUID).").require().exactLength(36).once();
 }
 
-void VaultRmCommand::perform(const Uri&) { notAvailableYet(); }
+void VaultRmCommand::perform(const Uri& vaultAddress) { vaultClient().removeRecord(vaultAddress, *recordUuid_); }
 
 }  // namespace orvane::cli::vault

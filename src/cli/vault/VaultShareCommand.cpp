@@ -1,5 +1,7 @@
 #include "cli/vault/VaultShareCommand.h"
 
+#include "cli/rest/VaultRestClient.h"
+
 namespace orvane::cli::vault {
 
 void VaultShareCommand::declare(CommandOptions& options) {
@@ -15,6 +17,9 @@ void VaultShareCommand::declare(CommandOptions& options) {
       .once();
 }
 
-void VaultShareCommand::perform(const Uri&) { notAvailableYet(); }
+void VaultShareCommand::perform(const Uri& vaultAddress) {
+  vaultClient().transferRecord(vaultAddress, *recordUuid_, servicecontract::model::vault::MoveVaultRecordAction::SHARE,
+                               targetAccount_, targetGroup_);
+}
 
 }  // namespace orvane::cli::vault

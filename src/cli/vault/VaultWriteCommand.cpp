@@ -1,6 +1,64 @@
 #include "cli/vault/VaultWriteCommand.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "cli/ParseException.h"
+#include "cli/print/SimpleValuePrinter.h"
+#include "cli/print/Utf8.h"
+#include "cli/print/VaultRecordPrinter.h"
+#include "cli/rest/VaultRestClient.h"
+#include "norix/commons/Exceptions.h"
+#include "servicecontract/model/vault/VaultRecordSecrets.h"
+
 namespace orvane::cli::vault {
+
+using norix::commons::IllegalArgumentException;
+using norix::commons::IllegalStateException;
+using norix::commons::IOException;
+using norix::commons::RuntimeException;
+using norix::marshalling::Text;
+using servicecontract::model::vault::VaultRecord;
+using servicecontract::model::vault::VaultRecordColor;
+using servicecontract::model::vault::VaultRecordSecrets;
+using servicecontract::model::vault::VaultRecordWarningPeriod;
+using servicecontract::model::vault::VaultSecretType;
+
+namespace {
+
+constexpr std::string_view STDIN = "-";
+
+std::string base64Of(const std::string& bytes) {
+  return norix::marshalling::base64Encode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+bool isUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    auto decoded = print::decodeUtf8(text, at);
+    if (!decoded) return false;
+    at += decoded->length;
+  }
+  return true;
+}
+
+// Without the white space and control characters (everything up to U+0020) at both ends.
+std::string trimmed(const std::string& text) {
+  std::size_t first = 0, last = text.size();
+  while (first < last && static_cast<unsigned char>(text[first]) <= 0x20) ++first;
+  while (last > first && static_cast<unsigned char>(text[last - 1]) <= 0x20) --last;
+  return text.substr(first, last - first);
+}
+
+[[noreturn]] void readFailure(const std::string& what, int error) {
+  IOException cause(what + ": " + std::strerror(error));
+  throw RuntimeException(std::string(cause.what()), std::make_exception_ptr(cause));
+}
+
+}  // namespace
 
 void VaultWriteCommand::declare(CommandOptions& options) {
   AbstractVaultCommand::declare(options);
@@ -37,6 +95,102 @@ void VaultWriteCommand::declare(CommandOptions& options) {
       .once();
 }
 
-void VaultWriteCommand::perform(const Uri&) { notAvailableYet(); }
+void VaultWriteCommand::doRun() {
+  // Standard input can be read only once: a second "-" would silently get nothing.
+  int fromStdin = 0;
+  for (const auto* value : {&password_, &totp_, &file_, &comment_})
+    if (*value && **value == STDIN) ++fromStdin;
+  if (fromStdin > 1)
+    throw IllegalArgumentException(
+        std::string("Only one of --password, --totp, --file and --comment can be read from standard input ('-')."));
+  AbstractVaultCommand::doRun();
+}
+
+std::string VaultWriteCommand::readStdin() {
+  std::istream& in = env().in();
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) readFailure("standard input", errno ? errno : EIO);
+  return bytes;
+}
+
+std::string VaultWriteCommand::readSecret(const std::string& value, VaultSecretType type) {
+  if (value == STDIN) {
+    std::string bytes = readStdin();
+    if (type == VaultSecretType::FILE) return base64Of(bytes);
+    if (!isUtf8(bytes)) throw IllegalArgumentException(std::string("Standard input is not UTF-8 text."));
+    return trimmed(bytes);
+  }
+  if (type != VaultSecretType::FILE) return value;
+  std::ifstream file(value, std::ios::binary);
+  if (!file) readFailure(value, errno ? errno : ENOENT);
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) readFailure(value, errno ? errno : EIO);
+  return base64Of(bytes);
+}
+
+Text VaultWriteCommand::readSecretOrDefault(const std::optional<std::string>& value, VaultSecretType type,
+                                            const Text& current) {
+  if (!value) return current;
+  if (value->empty()) return std::nullopt;
+  return readSecret(*value, type);
+}
+
+void VaultWriteCommand::perform(const Uri& vaultAddress) {
+  Text fileName = filename_;
+  if (!fileName && file_ && !file_->empty() && *file_ != STDIN) {
+    std::string last = std::filesystem::path(*file_).filename().string();
+    if (!last.empty()) fileName = last;
+  }
+
+  std::shared_ptr<VaultRecord> record;
+  std::shared_ptr<VaultRecordSecrets> secrets;
+  if (recordUuid_) {
+    record = vaultClient().getRecord(vaultAddress, "uuid='" + recordUuid_->str() + "'");
+    if (name_) record->setName(name_);
+    if (color_) record->setColor(color_);
+    if (url_) record->setUrl(url_);
+    if (username_) record->setUsername(username_);
+    if (fileName) record->setFilename(fileName);
+    if (warningPeriod_) record->setWarningPeriod(warningPeriod_);
+    if (endDate_) record->setEndDate(endDate_);
+    secrets = record->getAdditionalObjects(print::additional::SECRET);
+    // Writing the record back without them would remove every secret it holds.
+    if (!secrets)
+      throw IllegalStateException("The server sent the record " + recordUuid_->str() +
+                                  " without its secrets; it is left unchanged.");
+  } else {
+    std::vector<std::string> missing;
+    if (!name_) missing.emplace_back("--name");
+    if (warningPeriod_ && !endDate_) missing.emplace_back("--enddate");
+    if (!fileName && file_ && !file_->empty()) missing.emplace_back("--filename");
+    if (!missing.empty()) throw argumentsMissing(missing);
+    record = std::make_shared<VaultRecord>();
+    record->setName(name_);
+    record->setColor(color_.value_or(VaultRecordColor::NONE));
+    record->setUrl(url_);
+    record->setUsername(username_);
+    record->setFilename(fileName);
+    record->setEndDate(endDate_);
+    record->setWarningPeriod(endDate_ && !warningPeriod_ ? VaultRecordWarningPeriod::AT_EXPIRATION : warningPeriod_);
+    secrets = std::make_shared<VaultRecordSecrets>();
+  }
+
+  if (password_ || totp_ || file_ || comment_) {
+    secrets->setPassword(readSecretOrDefault(password_, VaultSecretType::PASSWORD, secrets->getPassword()));
+    secrets->setFile(readSecretOrDefault(file_, VaultSecretType::FILE, secrets->getFile()));
+    secrets->setComment(readSecretOrDefault(comment_, VaultSecretType::COMMENT, secrets->getComment()));
+    if (totp_) secrets->setTotpKey(readSecret(*totp_, VaultSecretType::TOTP));
+    auto& additional = record->getAdditionalObjects();
+    if (!additional) additional.emplace();
+    additional->put(std::string(rest::VaultRestClient::SECRET), norix::marshalling::AnyValue(secrets));
+  } else if (!record->getLink(norix::restcontract::Link::SELF)) {
+    throw argumentsMissing({"--password", "--totp", "--file", "--comment"});
+  }
+  if (!secrets->getFile() || secrets->getFile()->empty()) record->setFilename(std::nullopt);
+
+  auto stored = vaultClient().writeRecord(vaultAddress, record);
+  print(stored, print::SimpleValuePrinter<std::shared_ptr<VaultRecord>>(
+                    [](const std::shared_ptr<VaultRecord>& value) { return value->getUuid(); }));
+}
 
 }  // namespace orvane::cli::vault

@@ -6,6 +6,7 @@
 #include "cli/vault/AbstractVaultCommand.h"
 #include "servicecontract/model/vault/VaultRecordColor.h"
 #include "servicecontract/model/vault/VaultRecordWarningPeriod.h"
+#include "servicecontract/model/vault/VaultSecretType.h"
 
 namespace orvane::cli::vault {
 
@@ -14,7 +15,18 @@ class VaultWriteCommand : public AbstractVaultCommand {
   void declare(CommandOptions& options) override;
 
  protected:
+  void doRun() override;
   void perform(const Uri& vaultAddress) override;
+
+  // "-" reads standard input to its end (a file as Base64, other secrets as UTF-8 text without the blanks and
+  // control characters at both ends); for a file any other value is its path, whose bytes are sent as Base64;
+  // any other value is the secret itself.
+  std::string readSecret(const std::string& value, servicecontract::model::vault::VaultSecretType type);
+  // Absent keeps `current`, empty removes the secret, anything else as readSecret.
+  norix::marshalling::Text readSecretOrDefault(const std::optional<std::string>& value,
+                                               servicecontract::model::vault::VaultSecretType type,
+                                               const norix::marshalling::Text& current);
+  std::string readStdin();
 
   std::optional<Uuid> recordUuid_;
   std::optional<std::string> name_;
