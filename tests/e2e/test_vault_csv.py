@@ -1,0 +1,183 @@
+"""vault import and vault export: every row checked before anything is written, progress lines, the export
+downloaded from the session's own server without credentials and put in place only when complete."""
+import os
+import stat
+import unittest
+
+from vault_support import API, RECORD_1, RECORD_2, VaultTestCase, record, traces
+
+HEADER = "name,color,url,username,password,totp,enddate,warningperiod,comment\n"
+
+
+class ImportTest(VaultTestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.sign_in()
+        self.server.clear_requests()
+
+    def import_file(self, text, *words):
+        path = os.path.join(self.home, "import.csv")
+        with open(path, "w", newline="") as f:
+            f.write(text)
+        return self.orvane("vault", "import", "--personal", "--file", path, *words)
+
+    def test_header_and_two_rows_with_progress_lines(self):
+        result = self.import_file(HEADER + 'Mail,GREEN,https://mail.example,jo,"p,w",,2030-01-31,TWO_WEEKS,\n'
+                                           'Bank,,,,,JBSWY3DP,,,"two\nlines"\n', "--verbose")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        mail, bank = self.records_in(self.personal)
+        self.assertEqual(result.stdout, "Line 2/3 (Mail) -> %s\nLine 3/3 (Bank) -> %s\n" % (mail["uuid"], bank["uuid"]))
+        secrets = self.vault_state()["secrets"]
+        self.assertEqual(secrets[mail["uuid"]], {"password": "p,w"})
+        self.assertEqual(secrets[bank["uuid"]], {"totpKey": "JBSWY3DP", "comment": "two\nlines"})
+        self.assertEqual((mail["color"], mail["endDate"], mail["warningPeriod"], bank["color"]),
+                         ("GREEN", "2030-01-31", "TWO_WEEKS", "NONE"))
+        posts = self.api_requests(method="POST")
+        self.assertEqual(len(posts), 2)
+        self.assertTrue(all(p["headers"]["calvost-vault-session"] == self.vault_session for p in posts))
+
+    def test_without_header_and_without_verbose(self):
+        result = self.import_file("a,,,,p,,,,\nb,,,,p,,,,\n")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
+        self.assertEqual([r["name"] for r in self.records_in(self.personal)], ["a", "b"])
+        result = self.import_file("c,,,,p,,,,\r\nd,,,,p,,,,", "--verbose")
+        self.assertEqual([line.split(" -> ")[0] for line in result.stdout.splitlines()],
+                         ["Line 1/2 (c)", "Line 2/2 (d)"])
+
+    def test_an_empty_file_or_only_a_header_writes_nothing(self):
+        for text in ("", HEADER):
+            result = self.import_file(text, "--verbose")
+            self.assertEqual((result.returncode, result.stdout), (0, ""), result.stderr)
+        self.assertEqual(self.api_requests(method="POST"), [])
+
+    def test_a_bad_row_anywhere_writes_nothing_and_shows_no_content(self):
+        result = self.import_file(HEADER + "good,,,,hunter2,,,,\n,,,,hunter2,,,,\n")
+        self.assertEqual((result.returncode, result.stdout), (1, ""))
+        self.assertEqual(result.stderr, "RuntimeException:Error reading csv at line 3\n"
+                                        "CsvValidationException:Name must be between 1 and 255 characters\n")
+        result = self.import_file("n,hunter2,,,p,,,,\n")
+        self.assertEqual(result.stderr.splitlines()[0], "RuntimeException:Error reading csv at line 1")
+        self.assertNotIn("hunter2", result.stderr)
+        result = self.import_file('ok,,,,p,,,,\nn,,,,"hunter2\n')
+        self.assertEqual(result.stderr, "RuntimeException:Error reading csv at line 1\n"
+                                        "IOException:Malformed CSV at line 2, column 6: a quoted field is not closed "
+                                        "(it opens here)\n")
+        self.assertEqual(self.api_requests(method="POST"), [])
+
+    def test_a_server_failure_keeps_the_rows_written_before(self):
+        # The fake server refuses a record of that name.
+        result = self.import_file("a,,,,p,,,,\nserver-error,,,,p,,,,\nc,,,,p,,,,\n")
+        self.assertEqual((result.returncode, result.stderr),
+                         (1, "ProcessingException:Server reported 500 Internal Server Error: WebApplicationException: "
+                             "refused\n"))
+        self.assertEqual([r["name"] for r in self.records_in(self.personal)], ["a"])
+
+    def test_an_answer_without_the_new_record_fails(self):
+        self.server.script(self.personal + "/vault/record", {"status": 201, "json": {"items": []}}, method="POST")
+        result = self.import_file("a,,,,p,,,,\nb,,,,p,,,,\n")
+        self.assertEqual((result.returncode, result.stderr), (1, "NoSuchElementException:null\n"))
+        self.assertEqual(len(self.api_requests(method="POST")), 1)
+
+
+class ExportTest(VaultTestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.sign_in()
+        self.seed(self.personal, [record("Mail", RECORD_1, url="https://mail.example", username="jo"),
+                                  record("Bank", RECORD_2, endDate="2030-01-31", warningPeriod="NEVER")],
+                  {RECORD_1: {"password": 'p"w,1'}, RECORD_2: {"comment": "multi\nline"}})
+        self.expected = (HEADER + 'Bank,NONE,,,,,2030-01-31,NEVER,"multi\nline"\n'
+                         'Mail,NONE,https://mail.example,jo,"p""w,1",,,,\n').encode()
+        self.target = os.path.join(self.home, "vault.csv")
+        self.server.clear_requests()
+
+    def downloads(self):
+        return [r for r in self.api_requests(method="GET") if r["path"].startswith(API + "/vault/download/")]
+
+    def test_to_standard_output_unchanged(self):
+        result = self.orvane_bytes("vault", "export", "--personal")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.expected, b""))
+        start, download = self.api_requests()
+        self.assertEqual((start["method"], start["path"], start["query"]),
+                         ("POST", self.personal + "/vault/record/export", {"sort": ["asc-name"]}))
+        self.assertEqual(start["headers"]["calvost-vault-session"], self.vault_session)
+        self.assertEqual(start["body"], "")
+        # The download carries nothing of the session: its address is its own authorization.
+        self.assertEqual(download["headers"]["accept"], "text/csv")
+        for header in ("authorization", "calvost-vault-session"):
+            self.assertNotIn(header, download["headers"])
+
+    def test_to_a_file_that_replaces_the_earlier_one(self):
+        with open(self.target, "w") as f:
+            f.write("earlier")
+        result = self.orvane("vault", "export", "--personal", "--file", self.target)
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
+        with open(self.target, "rb") as f:
+            self.assertEqual(f.read(), self.expected)
+        self.assertEqual(stat.S_IMODE(os.stat(self.target).st_mode), 0o600)
+        self.assertEqual(os.listdir(os.path.dirname(self.target)).count("vault.csv"), 1)
+        self.assertEqual([n for n in os.listdir(self.home) if n.startswith(".vault.csv")], [])
+
+    def test_a_location_on_another_host_is_fetched_from_the_sessions_server(self):
+        self.export_settings(location_host="elsewhere.example:4443")
+        result = self.orvane_bytes("vault", "export", "--personal")
+        self.assertEqual((result.returncode, result.stdout), (0, self.expected), result.stderr)
+        (download,) = self.downloads()
+        self.assertEqual(download["raw_query"][:4], "sig=")
+        self.assertIn("%2B", download["raw_query"])
+        self.export_settings(location="/orvane/rest/v1/vault/download/{ticket}")
+        result = self.orvane_bytes("vault", "export", "--personal")
+        self.assertEqual((result.returncode, result.stdout), (0, self.expected), result.stderr)
+        self.assertEqual(self.downloads()[-1]["raw_query"], "")
+
+    def test_the_download_address_is_not_traced(self):
+        result = self.orvane("vault", "export", "--personal", "--verbose", "--file", self.target)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        (download,) = self.downloads()
+        ticket = download["path"].rsplit("/", 1)[1]
+        self.assertNotIn(ticket, result.stderr)
+        self.assertIn("Start of client request: GET on (the export download)", traces(result.stderr))
+
+    def test_a_refused_export_leaves_the_earlier_file(self):
+        with open(self.target, "w") as f:
+            f.write("earlier")
+        self.server.script(self.personal + "/vault/record/export",
+                           {"status": 403, "json": {"exception": "E", "message": "no"}}, method="POST")
+        result = self.orvane("vault", "export", "--personal", "--file", self.target)
+        self.assertEqual((result.returncode, result.stderr), (1, "ProcessingException:Server reported 403 Forbidden: E: no\n"))
+        self.export_settings(status=410)
+        result = self.orvane("vault", "export", "--personal", "--file", self.target)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, "ProcessingException:Server reported 410 Gone: WebApplicationException: Export refused\n")
+        with open(self.target) as f:
+            self.assertEqual(f.read(), "earlier")
+        self.assertEqual([n for n in os.listdir(self.home) if n.startswith(".vault.csv")], [])
+
+    def test_a_download_cut_short_leaves_the_earlier_file(self):
+        with open(self.target, "w") as f:
+            f.write("earlier")
+        self.export_settings(generate_bytes=5_000_000, fail_after=1_000_000)
+        result = self.orvane("vault", "export", "--personal", "--file", self.target)
+        self.assertEqual((result.returncode, result.stdout), (1, ""))
+        self.assertTrue(result.stderr.startswith("ProcessingException:"), result.stderr)
+        with open(self.target) as f:
+            self.assertEqual(f.read(), "earlier")
+        self.assertEqual([n for n in os.listdir(self.home) if n.startswith(".vault.csv")], [])
+
+    def test_export_start_retries_once_after_a_new_sign_in(self):
+        self.sign_in(kind="client")
+        self.seed(self.client_vault, [record("Key", RECORD_1)], {RECORD_1: {"password": "pw"}})
+        self.server.script(self.client_vault + "/vault/record/export",
+                           {"status": 401, "json": {"exception": "E", "message": "M",
+                                                    "applicationError": "USERNAME_PASSWORD_LOGIN_REQUIRED"}},
+                           method="POST")
+        self.server.clear_requests()
+        result = self.orvane_bytes("vault", "export", "--client")
+        self.assertEqual((result.returncode, result.stdout), (0, (HEADER + "Key,NONE,,,pw,,,,\n").encode()), result.stderr)
+        self.assertEqual(len(self.server.requests(path="/login/oauth2/token")), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
