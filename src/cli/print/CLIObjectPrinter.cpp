@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace orvane::cli::print {
 
@@ -33,7 +34,17 @@ std::string formatLocal(date::local_time<std::chrono::nanoseconds> local) {
 
 }  // namespace
 
-Text CLIObjectPrinterBase::format(const Opt<Instant>& instant) { return format(instant, systemZone()); }
+Text CLIObjectPrinterBase::format(const Opt<Instant>& instant) {
+  if (!instant) return std::nullopt;
+  // The system's zone is the one the C library applies (a zone the platform sets for the process, else
+  // /etc/localtime); the zone database's own guess looks only at /etc/localtime. It is asked for the offset
+  // of this very instant, so summer time is right at either side of a change.
+  std::time_t seconds = std::chrono::floor<std::chrono::seconds>(*instant).time_since_epoch().count();
+  std::tm local{};
+  if (!localtime_r(&seconds, &local)) return format(instant, systemZone());
+  return formatLocal(date::local_time<std::chrono::nanoseconds>{instant->time_since_epoch()} +
+                     std::chrono::seconds(local.tm_gmtoff));
+}
 
 Text CLIObjectPrinterBase::format(const Opt<Instant>& instant, const date::time_zone* zone) {
   if (!instant) return std::nullopt;
