@@ -25,6 +25,7 @@ Test side (HTTPS on the API port, no token; see tests/e2e/vault_support.py):
 import json
 import re
 import secrets
+import socket
 import urllib.parse
 import uuid as uuidlib
 
@@ -122,6 +123,15 @@ def _find(data, holder, record_uuid):
     return None
 
 
+def _prompt(api):
+    """Answers go out at once: the headers and the body are two writes, and waiting for the client's delayed
+    acknowledgement of the first would add tens of milliseconds to every request."""
+    try:
+        api.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+    except OSError:
+        pass
+
+
 def _vault_unlocked(api, request):
     if request["headers"].get("calvost-vault-session"):
         return True
@@ -138,6 +148,7 @@ def _json_body(api, request):
 
 
 def list_records(api, request, match):
+    _prompt(api)
     if api._authorized(request) is None:
         return
     holder, kind, ident = match.group("holder"), match.group("kind"), match.group("id")
@@ -156,6 +167,7 @@ def list_records(api, request, match):
 
 
 def create_record(api, request, match):
+    _prompt(api)
     if api._authorized(request) is None or not _vault_unlocked(api, request):
         return
     body = _json_body(api, request)
@@ -177,6 +189,7 @@ def create_record(api, request, match):
 
 
 def replace_record(api, request, match):
+    _prompt(api)
     if api._authorized(request) is None or not _vault_unlocked(api, request):
         return
     body = _json_body(api, request)
@@ -200,6 +213,7 @@ def replace_record(api, request, match):
 
 
 def delete_record(api, request, match):
+    _prompt(api)
     if api._authorized(request) is None:
         return
     holder, record_uuid = match.group("holder"), match.group("uuid")
@@ -213,6 +227,7 @@ def delete_record(api, request, match):
 
 
 def move_record(api, request, match):
+    _prompt(api)
     if api._authorized(request) is None or not _vault_unlocked(api, request):
         return
     body = _json_body(api, request)
@@ -245,6 +260,7 @@ def move_record(api, request, match):
 
 
 def start_export(api, request, match):
+    _prompt(api)
     if api._authorized(request) is None or not _vault_unlocked(api, request):
         return
     holder = match.group("holder")
@@ -289,6 +305,7 @@ def _generated_rows(total):
 
 
 def download(api, request, match):
+    _prompt(api)
     ticket = match.group("ticket")
     with _state.lock:
         data = _vaults(_state)
@@ -327,6 +344,7 @@ def download(api, request, match):
 
 
 def seed(api, request):
+    _prompt(api)
     body = _json_body(api, request)
     if body is None:
         return
@@ -343,6 +361,7 @@ def seed(api, request):
 
 
 def export_settings(api, request):
+    _prompt(api)
     body = _json_body(api, request)
     if body is None:
         return
@@ -354,6 +373,7 @@ def export_settings(api, request):
 
 
 def state(api, request):
+    _prompt(api)
     with _state.lock:
         data = _vaults(_state)
         answer = {"vaults": data["vaults"], "secrets": data["secrets"], "moves": data["moves"]}

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Exports a vault CSV of 20 MB and of 80 MB from the fake server (to a file and to standard output) and imports
+# 5,000 rows into it; reports wall time and peak memory (max RSS) of each run. The export streams, so its peak
+# memory should not grow with the file.
+#
+#   bench/vault_export_import.sh [path/to/orvane] [small MB] [large MB] [rows]
+#
+# Needs python3, curl and GNU time (/usr/bin/time).
+set -euo pipefail
+
+HERE="$(cd "$(dirname "$0")" && pwd)"
+ROOT="$(dirname "$HERE")"
+ORVANE="${1:-$ROOT/build/orvane}"
+SMALL_MB="${2:-20}"
+LARGE_MB="${3:-80}"
+ROWS="${4:-5000}"
+
+WORK="$(mktemp -d /tmp/orvane-bench-vault-XXXXXX)"
+SERVER_PID=""
+cleanup() {
+  if [ -n "$SERVER_PID" ]; then kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true; fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+python3 "$ROOT/tests/fake_server/server.py" --workdir "$WORK/server" </dev/null >/dev/null 2>&1 &
+SERVER_PID=$!
+for _ in $(seq 1 300); do [ -f "$WORK/server/server.json" ] && break; sleep 0.1; done
+[ -f "$WORK/server/server.json" ] || { echo "the fake server did not start" >&2; exit 1; }
+read -r PORT CONTROL CA < <(python3 -c 'import json,sys; i=json.load(open(sys.argv[1])); print(i["port"], i["control_port"], i["ca_file"])' "$WORK/server/server.json")
+BASE="https://127.0.0.1:$PORT"
+control() { curl -sf -X "$1" -H 'Content-Type: application/json' ${3:+--data "$3"} "http://127.0.0.1:$CONTROL$2"; }
+api() { curl -sf --cacert "$CA" -X "$1" -H 'Content-Type: application/json' ${3:+--data "$3"} "$BASE$2"; }
+
+ACCOUNT=0a0b0c0d-0000-4000-8000-0000000000b1
+control POST /_control/users "{\"username\": \"alice\", \"uuid\": \"$ACCOUNT\", \"id\": 1001}" >/dev/null
+ANSWER="$(control POST /_control/issue_token '{"username": "alice", "kind": "user", "lifetime": 86400}')"
+
+# A signed-in session straight in the credentials file, so no sign-in runs.
+mkdir -p "$WORK/home/.orvane"
+python3 - "$WORK/home/.orvane/credentials.json" "$BASE" "$ACCOUNT" "$ANSWER" <<'EOF'
+import datetime, json, sys
+path, base, account, answer = sys.argv[1], sys.argv[2], sys.argv[3], json.loads(sys.argv[4])
+expires = (datetime.datetime.now(datetime.timezone.utc) + datetime.timedelta(hours=12)).strftime("%Y-%m-%dT%H:%M:%SZ")
+session = {"index": 1, "uri": base + "/", "clientId": "bench-client", "clientCredentialsGrant": False,
+           "storeSecret": False, "username": "alice", "authPartyUri": base + "/orvane/rest/v1/account/" + account,
+           "authPartyId": 1001, "accessToken": answer["access_token"], "accessTokenExpiresAt": expires,
+           "vaultSession": answer["vaultSession"]}
+json.dump({"lastActive": 1, "credentials": {"1": session}}, open(path, "w"))
+EOF
+
+run() {  # label, then the command: one line of wall seconds and max RSS
+  local label="$1"; shift
+  SSL_CERT_FILE="$CA" /usr/bin/time -f "%e %M" -o "$WORK/time" "$@" 2>"$WORK/err" || {
+    echo "$label failed:" >&2; cat "$WORK/err" >&2; exit 1; }
+  read -r wall rss <"$WORK/time"
+  printf '%-34s %8.2f s %9d KB max RSS\n' "$label" "$wall" "$rss"
+}
+
+for MB in "$SMALL_MB" "$LARGE_MB"; do
+  api POST /_vault/export "{\"generate_bytes\": $((MB * 1000 * 1000))}" >/dev/null
+  run "export ${MB} MB to a file" "$ORVANE" "-Duser.home=$WORK/home" vault export --personal --file "$WORK/export.csv"
+  printf '%-34s %d bytes\n' "  file written" "$(stat -c %s "$WORK/export.csv")"
+  run "export ${MB} MB to standard output" sh -c "\"\$0\" -Duser.home=\"\$1\" vault export --personal >/dev/null" \
+    "$ORVANE" "$WORK/home"
+  rm -f "$WORK/export.csv"
+done
+
+python3 - "$WORK/import.csv" "$ROWS" <<'EOF'
+import sys
+with open(sys.argv[1], "w") as f:
+    f.write("name,color,url,username,password,totp,enddate,warningperiod,comment\n")
+    for i in range(int(sys.argv[2])):
+        f.write(f'record {i},GREEN,https://host.example/{i},user{i},"pass,{i}",,2030-01-31,TWO_WEEKS,"note\n{i}"\n')
+EOF
+run "import ${ROWS} rows" "$ORVANE" "-Duser.home=$WORK/home" vault import --personal --file "$WORK/import.csv"
+COUNT="$(api GET /_vault/state | python3 -c 'import json,sys; print(sum(len(v) for v in json.load(sys.stdin)["vaults"].values()))')"
+printf '%-34s %s\n' "  records in the vault" "$COUNT"
+[ "$COUNT" -eq "$ROWS" ] || { echo "the vault holds $COUNT records, not $ROWS" >&2; exit 1; }
