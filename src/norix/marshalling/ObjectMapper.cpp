@@ -40,4 +40,12 @@ Json ObjectMapper::parse(std::string_view text) {
   }
 }
 
+std::string ObjectMapper::dump(const Json& json) {
+  try {
+    return json.dump();
+  } catch (const nlohmann::json::exception&) {
+    throw commons::JsonReadException("JSON value holds text that is not UTF-8");
+  }
+}
+
 }  // namespace orvane::norix::marshalling

@@ -12,17 +12,22 @@ class ObjectMapper {
  public:
   // Parses JSON text; a syntax error fails with JsonReadException (without quoting the text).
   static Json parse(std::string_view text);
+  // The compact text of a parsed JSON value; a value that holds text which is no UTF-8 fails with
+  // JsonReadException.
+  static std::string dump(const Json& json);
 
   // Reads a value of type T (a record through std::shared_ptr<R>, a list, a map, a scalar) from JSON text.
   template <class T>
   static T readValue(std::string_view text) {
-    return fromJson<T>(parse(text));
+    JsonDocument document(text);
+    T value{};
+    Codec<T>::read(document.root(), value);
+    return value;
   }
+  // The same from a parsed JSON value.
   template <class T>
   static T fromJson(const Json& json) {
-    T value{};
-    Codec<T>::read(json, value);
-    return value;
+    return readValue<T>(dump(json));
   }
 
   // Writes a value compactly (wire, credentials file) or in the pretty layout of the "json" output form.

@@ -105,17 +105,16 @@ void writeRecord(JsonWriter& w, const Record& record, bool withType) {
   w.endObject();
 }
 
-std::shared_ptr<Record> readRecord(const Json& j, const TypeInfo* declared, bool typed) {
-  if (!j.is_object()) {
+std::shared_ptr<Record> readRecord(const JsonValue& j, const TypeInfo* declared, bool typed) {
+  if (!j.isObject()) {
     readFailure("expected an object for " +
                 std::string(declared ? declared->simpleName : std::string_view("a record")));
   }
   const TypeInfo* actual = declared;
   if (typed) {
-    auto it = j.find("$type");
-    if (it != j.end()) {
-      if (!it->is_string()) readFailure("\"$type\" is not a text");
-      const TypeInfo* named = TypeRegistry::resolve(it->get_ref<const std::string&>());
+    if (const JsonValue* id = j.find("$type")) {
+      if (!id->isString()) readFailure("\"$type\" is not a text");
+      const TypeInfo* named = TypeRegistry::resolve(id->string());
       if (!named) readFailure("unknown type id in \"$type\"");
       if (declared && !named->isSubtypeOf(*declared))
         readFailure("type " + std::string(named->simpleName) + " does not fit a place of type " +
@@ -130,16 +129,16 @@ std::shared_ptr<Record> readRecord(const Json& j, const TypeInfo* declared, bool
   return record;
 }
 
-void readFieldsInto(const Json& j, const TypeInfo& type, Record& record, bool skipTypeMember) {
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    const std::string& name = it.key();
+void readFieldsInto(const JsonValue& j, const TypeInfo& type, Record& record, bool skipTypeMember) {
+  for (const JsonMember& member : j.members()) {
+    std::string_view name = member.key;
     if (skipTypeMember && name == "$type") continue;
     const FieldInfo* field = type.findField(name);
-    if (!field) readFailure("unknown member \"" + name + "\" in " + std::string(type.simpleName));
+    if (!field) readFailure("unknown member \"" + std::string(name) + "\" in " + std::string(type.simpleName));
     try {
-      field->read(record, it.value());
+      field->read(record, member.value);
     } catch (const JsonReadException& e) {
-      readFailure("cannot read " + std::string(type.simpleName) + "." + name + ": " + e.what());
+      readFailure("cannot read " + std::string(type.simpleName) + "." + std::string(name) + ": " + e.what());
     }
   }
 }

@@ -42,6 +42,7 @@
 #include <nlohmann/json.hpp>
 
 #include "norix/commons/Exceptions.h"
+#include "norix/marshalling/JsonReader.h"
 #include "norix/marshalling/JsonWriter.h"
 #include "norix/marshalling/ValueTypes.h"
 
@@ -84,7 +85,7 @@ struct FieldInfo {
   std::string_view name;
   bool (*present)(const Record&) = nullptr;
   void (*write)(const Record&, JsonWriter&) = nullptr;
-  void (*read)(Record&, const Json&) = nullptr;
+  void (*read)(Record&, const JsonValue&) = nullptr;
 };
 
 struct TypeInfo {
@@ -155,9 +156,9 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_same_v<T, std::string>>> {
   static bool present(const T&) { return true; }
   static void write(JsonWriter& w, const T& v) { w.string(v); }
-  static void read(const Json& j, T& out) {
-    if (!j.is_string()) readFailure("expected a text");
-    out = j.get_ref<const std::string&>();
+  static void read(const JsonValue& j, T& out) {
+    if (!j.isString()) readFailure("expected a text");
+    out = std::string(j.string());
   }
 };
 
@@ -165,13 +166,13 @@ template <>
 struct Codec<bool> {
   static bool present(bool) { return true; }
   static void write(JsonWriter& w, bool v) { w.boolean(v); }
-  static void read(const Json& j, bool& out) {
-    if (j.is_null()) {
+  static void read(const JsonValue& j, bool& out) {
+    if (j.isNull()) {
       out = false;
       return;
     }
-    if (!j.is_boolean()) readFailure("expected true or false");
-    out = j.get<bool>();
+    if (!j.isBoolean()) readFailure("expected true or false");
+    out = j.boolean();
   }
 };
 
@@ -179,21 +180,21 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static bool present(T) { return true; }
   static void write(JsonWriter& w, T v) { w.integer(static_cast<std::int64_t>(v)); }
-  static void read(const Json& j, T& out) {
-    if (j.is_null()) {
+  static void read(const JsonValue& j, T& out) {
+    if (j.isNull()) {
       out = 0;
       return;
     }
-    if (j.is_number_integer() && !j.is_number_unsigned()) {
-      auto v = j.get<std::int64_t>();
+    if (j.kind() == JsonKind::Integer) {
+      auto v = j.integer();
       if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
           v > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
         readFailure("number out of range");
       out = static_cast<T>(v);
       return;
     }
-    if (j.is_number_unsigned()) {
-      auto v = j.get<std::uint64_t>();
+    if (j.isUnsigned()) {
+      auto v = j.unsignedInteger();
       if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) readFailure("number out of range");
       out = static_cast<T>(v);
       return;
@@ -206,13 +207,13 @@ template <>
 struct Codec<double> {
   static bool present(double) { return true; }
   static void write(JsonWriter& w, double v) { w.number(v); }
-  static void read(const Json& j, double& out) {
-    if (j.is_null()) {
+  static void read(const JsonValue& j, double& out) {
+    if (j.isNull()) {
       out = 0;
       return;
     }
-    if (!j.is_number()) readFailure("expected a number");
-    out = j.get<double>();
+    if (!j.isNumber()) readFailure("expected a number");
+    out = j.number();
   }
 };
 
@@ -221,10 +222,10 @@ template <class T, std::string (*Format)(const T&), T (*Parse)(std::string_view)
 struct TextCodec {
   static bool present(const T&) { return true; }
   static void write(JsonWriter& w, const T& v) { w.string(Format(v)); }
-  static void read(const Json& j, T& out, const char* what) {
-    if (!j.is_string()) readFailure(std::string("expected a text holding ") + what);
+  static void read(const JsonValue& j, T& out, const char* what) {
+    if (!j.isString()) readFailure(std::string("expected a text holding ") + what);
     try {
-      out = Parse(j.get_ref<const std::string&>());
+      out = Parse(j.string());
     } catch (const commons::OrvaneException&) {
       readFailure(std::string("not a valid ") + what);  // the value itself is never repeated
     }
@@ -244,7 +245,7 @@ inline Bytes parseBytes(std::string_view t) { return Bytes{base64Decode(t)}; }
 #define ORVANE_TEXT_CODEC(T, FORMAT, PARSE, WHAT)                                     \
   template <>                                                                          \
   struct Codec<T> : TextCodec<T, FORMAT, PARSE> {                                      \
-    static void read(const Json& j, T& out) { TextCodec<T, FORMAT, PARSE>::read(j, out, WHAT); } \
+    static void read(const JsonValue& j, T& out) { TextCodec<T, FORMAT, PARSE>::read(j, out, WHAT); } \
   };
 ORVANE_TEXT_CODEC(Uuid, detail::formatUuid, detail::parseUuid, "UUID")
 ORVANE_TEXT_CODEC(Uri, detail::formatUri, detail::parseUri, "URI")
@@ -261,7 +262,7 @@ template <>
 struct Codec<Json> {
   static bool present(const Json& j) { return !j.is_null(); }
   static void write(JsonWriter& w, const Json& v) { w.json(v); }
-  static void read(const Json& j, Json& out) { out = j; }
+  static void read(const JsonValue& j, Json& out) { out = j.toJson(); }
 };
 
 // --- enumerations --------------------------------------------------------------------------------------------
@@ -303,9 +304,9 @@ template <ContractEnum E>
 struct Codec<E> {
   static bool present(E) { return true; }
   static void write(JsonWriter& w, E v) { w.string(enumName(v)); }
-  static void read(const Json& j, E& out) {
-    if (!j.is_string()) readFailure("expected a constant name of " + std::string(orvaneEnumTypeName(E{})));
-    auto v = tryEnumValueOf<E>(j.get_ref<const std::string&>());
+  static void read(const JsonValue& j, E& out) {
+    if (!j.isString()) readFailure("expected a constant name of " + std::string(orvaneEnumTypeName(E{})));
+    auto v = tryEnumValueOf<E>(j.string());
     if (!v) readFailure("not a constant of " + std::string(orvaneEnumTypeName(E{})));
     out = *v;
   }
@@ -332,8 +333,8 @@ struct Codec<std::optional<T>> {
     else
       w.null();
   }
-  static void read(const Json& j, std::optional<T>& out) {
-    if (j.is_null()) {
+  static void read(const JsonValue& j, std::optional<T>& out) {
+    if (j.isNull()) {
       out.reset();
       return;
     }
@@ -356,11 +357,11 @@ template <class T>
 struct Codec<std::vector<T>> {
   static bool present(const std::vector<T>&) { return true; }
   static void write(JsonWriter& w, const std::vector<T>& v) { writeSequence<std::vector<T>, T>(w, v); }
-  static void read(const Json& j, std::vector<T>& out) {
-    if (!j.is_array()) readFailure("expected an array");
+  static void read(const JsonValue& j, std::vector<T>& out) {
+    if (!j.isArray()) readFailure("expected an array");
     out.clear();
-    out.reserve(j.size());
-    for (const auto& e : j) {
+    out.reserve(j.items().size());
+    for (const auto& e : j.items()) {
       T value{};
       Codec<T>::read(e, value);
       out.push_back(std::move(value));
@@ -372,10 +373,10 @@ template <class T>
 struct Codec<OrderedSet<T>> {
   static bool present(const OrderedSet<T>&) { return true; }
   static void write(JsonWriter& w, const OrderedSet<T>& v) { writeSequence<OrderedSet<T>, T>(w, v); }
-  static void read(const Json& j, OrderedSet<T>& out) {
-    if (!j.is_array()) readFailure("expected an array");
+  static void read(const JsonValue& j, OrderedSet<T>& out) {
+    if (!j.isArray()) readFailure("expected an array");
     out.clear();
-    for (const auto& e : j) {
+    for (const auto& e : j.items()) {
       T value{};
       Codec<T>::read(e, value);
       out.insert(std::move(value));
@@ -438,13 +439,13 @@ struct Codec<OrderedMap<K, V>> {
     }
     w.endObject();
   }
-  static void read(const Json& j, OrderedMap<K, V>& out) {
-    if (!j.is_object()) readFailure("expected an object");
+  static void read(const JsonValue& j, OrderedMap<K, V>& out) {
+    if (!j.isObject()) readFailure("expected an object");
     out.clear();
-    for (auto it = j.begin(); it != j.end(); ++it) {
+    for (const JsonMember& m : j.members()) {
       V value{};
-      Codec<V>::read(it.value(), value);
-      out.put(KeyCodec<K>::read(it.key()), std::move(value));
+      Codec<V>::read(m.value, value);
+      out.put(KeyCodec<K>::read(std::string(m.key)), std::move(value));
     }
   }
 };
@@ -455,10 +456,10 @@ struct Codec<OrderedMap<K, V>> {
 void writeRecord(JsonWriter& w, const Record& record, bool withType);
 // Reads an object as a record. `declared` is the place's declared type (null: any record type, or an interface);
 // `typed` says whether the place honours "$type".
-std::shared_ptr<Record> readRecord(const Json& j, const TypeInfo* declared, bool typed);
+std::shared_ptr<Record> readRecord(const JsonValue& j, const TypeInfo* declared, bool typed);
 
 // Reads an object's members into an existing record of exactly `type` (no "$type" handling).
-void readFieldsInto(const Json& j, const TypeInfo& type, Record& record, bool skipTypeMember);
+void readFieldsInto(const JsonValue& j, const TypeInfo& type, Record& record, bool skipTypeMember);
 
 template <class T>
 const TypeInfo* declaredTypeOf() {
@@ -479,8 +480,8 @@ struct Codec<std::shared_ptr<T>> {
     const Record& record = dynamic_cast<const Record&>(*v);
     writeRecord(w, record, kTypedPlace<T> || (!declaredTypeOf<T>() && record.typeInfo().typed));
   }
-  static void read(const Json& j, std::shared_ptr<T>& out) {
-    if (j.is_null()) {
+  static void read(const JsonValue& j, std::shared_ptr<T>& out) {
+    if (j.isNull()) {
       out = nullptr;
       return;
     }
@@ -499,8 +500,8 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_base_of_v<Record, T>>> {
   static bool present(const T&) { return true; }
   static void write(JsonWriter& w, const T& v) { writeRecord(w, v, false); }
-  static void read(const Json& j, T& out) {
-    if (!j.is_object()) readFailure("expected an object for " + std::string(T::staticType().simpleName));
+  static void read(const JsonValue& j, T& out) {
+    if (!j.isObject()) readFailure("expected an object for " + std::string(T::staticType().simpleName));
     out = T{};
     readFieldsInto(j, T::staticType(), out, false);
   }
@@ -530,11 +531,11 @@ struct Codec<AnyValue> {
     else
       w.json(v.json);
   }
-  static void read(const Json& j, AnyValue& out) {
-    if (j.is_object() && j.contains("$type")) {
+  static void read(const JsonValue& j, AnyValue& out) {
+    if (j.isObject() && j.find("$type")) {
       out = AnyValue(readRecord(j, nullptr, true));
     } else {
-      out = AnyValue(j);
+      out = AnyValue(j.toJson());
     }
   }
 };
@@ -554,7 +555,7 @@ struct FieldOps {
   using T = std::remove_cvref_t<decltype(std::declval<Owner&>().*Member)>;
   static bool present(const Record& r) { return Codec<T>::present(static_cast<const Owner&>(r).*Member); }
   static void write(const Record& r, JsonWriter& w) { Codec<T>::write(w, static_cast<const Owner&>(r).*Member); }
-  static void read(Record& r, const Json& j) { Codec<T>::read(j, static_cast<Owner&>(r).*Member); }
+  static void read(Record& r, const JsonValue& j) { Codec<T>::read(j, static_cast<Owner&>(r).*Member); }
 };
 
 template <class T>
@@ -570,6 +571,17 @@ std::shared_ptr<Record> createRecord() {
                                                                                   \
  private:                                                                         \
   __VA_ARGS__ m_##name{dflt};
+
+// Generated accessors may implement an interface's pure virtual operations (VaultHolder, CertificateHolder, ...);
+// they cannot be marked `override` case by case, so clang's check for a consistent `override` is off for them.
+#if defined(__clang__)
+#define ORVANE_ACCESSORS_BEGIN_ \
+  _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Winconsistent-missing-override\"")
+#define ORVANE_ACCESSORS_END_ _Pragma("clang diagnostic pop")
+#else
+#define ORVANE_ACCESSORS_BEGIN_
+#define ORVANE_ACCESSORS_END_
+#endif
 
 #define ORVANE_FIELD_INFO_(accessor, Suffix, name, dflt, ...)                                                \
   ::orvane::norix::marshalling::FieldInfo{#name, &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::present, \
@@ -596,7 +608,9 @@ std::shared_ptr<Record> createRecord() {
     return info;                                                                                             \
   }                                                                                                          \
   const ::orvane::norix::marshalling::TypeInfo& typeInfo() const override { return staticType(); }          \
+  ORVANE_ACCESSORS_BEGIN_                                                                                    \
   FIELDS(ORVANE_ACCESSORS_)                                                                                  \
+  ORVANE_ACCESSORS_END_                                                                                      \
  public:
 
 #define ORVANE_REGISTRATION_(Class) \

@@ -1,0 +1,86 @@
+#pragma once
+// The reader behind ObjectMapper::readValue: a strict JSON (RFC 8259) parser into a compact document whose values
+// live in one arena, texts without escapes pointing into the source. Records are read from it directly; building
+// a general-purpose DOM first cost several times more than reading the records themselves (a list page of 100
+// vault records took milliseconds).
+#include <cstdint>
+#include <memory_resource>
+#include <span>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace orvane::norix::marshalling {
+
+enum class JsonKind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
+
+struct JsonMember;
+
+class JsonValue {
+ public:
+  JsonKind kind() const { return kind_; }
+  bool isNull() const { return kind_ == JsonKind::Null; }
+  bool isBoolean() const { return kind_ == JsonKind::Boolean; }
+  bool isString() const { return kind_ == JsonKind::String; }
+  bool isArray() const { return kind_ == JsonKind::Array; }
+  bool isObject() const { return kind_ == JsonKind::Object; }
+  // A number without fraction or exponent that fits 64 bits: Integer when negative, Unsigned otherwise.
+  bool isInteger() const { return kind_ == JsonKind::Integer || kind_ == JsonKind::Unsigned; }
+  bool isUnsigned() const { return kind_ == JsonKind::Unsigned; }
+  bool isNumber() const { return isInteger() || kind_ == JsonKind::Float; }
+
+  bool boolean() const { return v_.b; }
+  std::int64_t integer() const { return v_.i; }
+  std::uint64_t unsignedInteger() const { return v_.u; }
+  double number() const;
+  std::string_view string() const { return {v_.s, size_}; }
+  std::span<const JsonValue> items() const;
+  std::span<const JsonMember> members() const;
+  // The value of the last member with this name (as a general DOM keeps it), or null.
+  const JsonValue* find(std::string_view key) const;
+  // The value as a general JSON value, for places that keep plain JSON.
+  nlohmann::ordered_json toJson() const;
+
+ private:
+  friend class JsonDocument;
+  JsonKind kind_ = JsonKind::Null;
+  std::uint32_t size_ = 0;
+  union {
+    bool b;
+    std::int64_t i;
+    std::uint64_t u;
+    double d;
+    const char* s;
+    const JsonValue* a;
+    const JsonMember* m;
+  } v_{};
+};
+
+struct JsonMember {
+  std::string_view key;
+  JsonValue value;
+};
+
+class JsonDocument {
+ public:
+  // Parses a whole text; malformed text, or nesting deeper than 256 levels, fails with JsonReadException
+  // ("Malformed JSON at byte N"), never quoting the input. `text` must outlive the document.
+  explicit JsonDocument(std::string_view text);
+  JsonDocument(const JsonDocument&) = delete;
+  JsonDocument& operator=(const JsonDocument&) = delete;
+  const JsonValue& root() const { return root_; }
+
+ private:
+  class Parser;
+  std::pmr::monotonic_buffer_resource arena_;
+  JsonValue root_;
+};
+
+inline std::span<const JsonValue> JsonValue::items() const {
+  return kind_ == JsonKind::Array ? std::span<const JsonValue>(v_.a, size_) : std::span<const JsonValue>();
+}
+inline std::span<const JsonMember> JsonValue::members() const {
+  return kind_ == JsonKind::Object ? std::span<const JsonMember>(v_.m, size_) : std::span<const JsonMember>();
+}
+
+}  // namespace orvane::norix::marshalling
