@@ -1,0 +1,10 @@
+#pragma once
+// Where a group audit stands.
+#include "norix/marshalling/Record.h"
+
+namespace orvane::servicecontract::model::audit {
+
+#define ORVANE_CONSTANTS_GroupAuditStatus(E) E(NEW) E(DRAFT) E(UNDER_REVIEW) E(FINAL)
+ORVANE_ENUM(GroupAuditStatus, ORVANE_CONSTANTS_GroupAuditStatus)
+
+}  // namespace orvane::servicecontract::model::audit
