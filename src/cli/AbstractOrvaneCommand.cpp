@@ -1,7 +1,6 @@
 #include "cli/AbstractOrvaneCommand.h"
 
 #include "cli/CLIEnvironment.h"
-#include "norix/commons/Exceptions.h"
 
 namespace orvane::cli {
 
@@ -12,10 +11,6 @@ void AbstractOrvaneCommand::declare(CommandOptions& options) {
 void AbstractOrvaneCommand::run() {
   env().setVerbose(verbose_);
   doRun();
-}
-
-void AbstractOrvaneCommand::notAvailableYet() {
-  throw norix::commons::RuntimeException(std::string("Not available yet"));
 }
 
 }  // namespace orvane::cli

@@ -13,8 +13,6 @@ class AbstractOrvaneCommand : public OrvaneCommand {
 
  protected:
   virtual void doRun() = 0;
-  // For commands whose work is not there yet.
-  [[noreturn]] static void notAvailableYet();
 
   bool verbose_ = false;
 };

@@ -1,5 +1,14 @@
 #include "cli/LoginCommand.h"
 
+#include <cctype>
+
+#include "cli/CLIEnvironment.h"
+#include "cli/auth/CredentialServiceImpl.h"
+#include "cli/rest/AuthRestClient.h"
+#include "cli/rest/TokenAnswer.h"
+#include "norix/commons/Exceptions.h"
+#include "norix/marshalling/ValueTypes.h"
+
 namespace orvane::cli {
 
 void LoginCommand::declare(CommandOptions& options) {
@@ -24,6 +33,65 @@ void LoginCommand::declare(CommandOptions& options) {
       .once();
 }
 
-void LoginCommand::doRun() { notAvailableYet(); }
+namespace {
+
+// RFC 4648 section 5, with the trailing "=" optional.
+std::string decodeBase64Url(const std::string& text) {
+  std::string standard;
+  standard.reserve(text.size() + 3);
+  bool valid = true;
+  std::size_t end = text.size();
+  while (end > 0 && text[end - 1] == '=') --end;
+  for (std::size_t i = 0; i < end; ++i) {
+    char c = text[i];
+    if (std::isalnum(static_cast<unsigned char>(c))) standard += c;
+    else if (c == '-') standard += '+';
+    else if (c == '_') standard += '/';
+    else valid = false;
+  }
+  if (!valid || standard.size() % 4 == 1 || text.size() - end > 2)
+    throw norix::commons::IllegalArgumentException(std::string("The exchanged access token is not valid Base64url."));
+  while (standard.size() % 4 != 0) standard += '=';
+  try {
+    auto bytes = norix::marshalling::base64Decode(standard);
+    return std::string(bytes.begin(), bytes.end());
+  } catch (const norix::commons::IllegalArgumentException&) {
+    throw norix::commons::IllegalArgumentException(std::string("The exchanged access token is not valid Base64url."));
+  }
+}
+
+}  // namespace
+
+void LoginCommand::doRun() {
+  std::optional<std::string> address;
+  if (uri_) {
+    // The scheme exactly as typed: lower-case "https" only.
+    const std::string& text = uri_->str();
+    if (text.rfind("https:", 0) != 0)
+      throw norix::commons::IllegalArgumentException("Only https URIs are allowed, not " + text);
+    address = text;
+  }
+  auto login = [&] {
+    credentials().login(address, clientId_, clientSecret_, storeSecret_, clientAuthentication_, targetClientId_);
+  };
+  login();
+  if (!targetClientId_) return;
+
+  auto answer = authClient().exchange(*credentials().getActiveCredential());
+  if (rest::hasMember(answer, "error") && credentials().getActiveCredential()->getAccessToken()) {
+    // Perhaps the token was revoked at the server: sign in anew and try once more.
+    credentials().clearTokens();
+    login();
+    answer = authClient().exchange(*credentials().getActiveCredential());
+  }
+  if (rest::hasMember(answer, "error"))
+    throw norix::commons::IllegalStateException("Authentication failed: " +
+                                                rest::memberText(answer, "error").value_or("null") + ": " +
+                                                rest::memberText(answer, "error_description").value_or("null"));
+  auto token = answer.find("access_token");
+  if (token == answer.end() || !token->is_string())
+    throw norix::commons::IllegalStateException(std::string("The token exchange answer holds no access token."));
+  env().out() << decodeBase64Url(token->get<std::string>()) << '\n';
+}
 
 }  // namespace orvane::cli

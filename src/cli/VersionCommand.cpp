@@ -1,5 +1,12 @@
 #include "cli/VersionCommand.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cli/auth/CredentialServiceImpl.h"
+#include "cli/rest/AuthRestClient.h"
+
 #include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
 
@@ -19,6 +26,16 @@ void VersionCommand::doRun() {
   printServerVersions();
 }
 
-void VersionCommand::printServerVersions() {}
+void VersionCommand::printServerVersions() {
+  std::vector<std::string> shown;
+  for (const auto& session : credentials().getAllCredentials()) {
+    std::string uri = session->getUri().value_or("null");
+    if (std::find(shown.begin(), shown.end(), uri) != shown.end()) continue;
+    shown.push_back(uri);
+    env().out() << "Server URI: " << uri << '\n' << "Server version: ";
+    env().out().flush();
+    env().out() << authClient().readVersion(*session) << '\n';
+  }
+}
 
 }  // namespace orvane::cli

@@ -13,7 +13,7 @@ class VersionCommand : public AbstractOrvaneCommand {
 
  protected:
   void doRun() override;
-  // One "Server URI: " and "Server version: " pair per distinct server address; comes with the token client.
+  // One "Server URI: " and "Server version: " pair per distinct server address.
   virtual void printServerVersions();
 };
 

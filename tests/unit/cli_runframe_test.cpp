@@ -117,11 +117,6 @@ TEST_F(RunFrame, AFailingCommandReportsItsFailureAndStillWritesTheSessions) {
             R"({"lastActive":2,"credentials":{"2":{"index":2,"uri":"https://a.example","clientCredentialsGrant":false,"storeSecret":false}}})");
 }
 
-TEST_F(RunFrame, ACommandWhoseWorkIsNotThereYetFailsWithStatusOne) {
-  EXPECT_EQ(run({"vault", "list", "--personal"}), 1);
-  EXPECT_EQ(err.str(), "RuntimeException:Not available yet\n");
-}
-
 TEST(RunFrameReport, OneLinePerCauseWithNullForAMissingMessage) {
   std::ostringstream err;
   auto failure = std::make_exception_ptr(

@@ -9,6 +9,7 @@
 
 #include "cli/ServiceAccess.h"
 #include "cli/storage/StoredCredentials.h"
+#include "norix/restcontract/Link.h"
 
 namespace orvane::cli::auth {
 
@@ -27,7 +28,7 @@ class CredentialServiceImpl : public ServiceAccess {
   // be kept) and the store is written, or the file is deleted after all sessions were logged out at once.
   void terminate();
 
-  // Sign-in and tokens; these come with the token client.
+  // Sign-in and tokens.
   void login(const std::optional<std::string>& uri, const std::optional<std::string>& clientId,
              const std::optional<std::string>& clientSecret, std::optional<bool> storeSecret,
              std::optional<bool> clientCredentials, const std::optional<std::string>& targetClientId);
@@ -62,11 +63,16 @@ class CredentialServiceImpl : public ServiceAccess {
   void switchTo(std::int32_t index);
 
  private:
-  // Revokes the session's access token at its server; comes with the token client.
+  // Revokes the session's access token at its server.
   void revoke(const StoredCredential& session);
+  // Keeps the address and number of the signed-in party's "self" link in the session.
+  static void storeParty(StoredCredential& session, const std::optional<norix::restcontract::Link>& self);
 
   std::shared_ptr<StoredCredentials> storedCredentials_;
   std::shared_ptr<StoredCredential> activeCredential_;
+  // A token just obtained that is handed out without looking at its expiry: during the look-up of the
+  // signed-in party, and for the rest of the run when the server gave it no usable lifetime.
+  std::optional<std::string> pinnedToken_;
 };
 
 }  // namespace orvane::cli::auth

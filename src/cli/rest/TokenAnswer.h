@@ -10,6 +10,9 @@ namespace orvane::cli::rest {
 
 using TokenAnswer = norix::marshalling::Json;  // always an object; empty for an empty body
 
+// The member of a token answer that carries the vault session.
+inline constexpr std::string_view VAULT_SESSION_MEMBER = "vaultSession";
+
 // The members that carry credentials; their values never appear in a message or a trace.
 bool isSecretMember(std::string_view name);
 

@@ -1,0 +1,116 @@
+"""Token renewal: expired tokens, the refresh grant, a refused refresh falling back to the device sign-in, and
+token answers with unusual members."""
+import time
+import unittest
+
+from fake_server import FakeServerTestCase
+
+TOKEN = "/login/oauth2/token"
+DEVICE = "/login/oauth2/authorizedevice"
+ACCOUNT_ME = "/orvane/rest/v1/account/me"
+
+
+def traces(stderr):
+    return [line.split(" TRACE ", 1)[1] for line in stderr.splitlines() if " TRACE " in line]
+
+
+class RenewalTest(FakeServerTestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.server.add_client("app-1", secret="s3cret", name="Custom CLI")
+
+    def login_custom_user(self):
+        result = self.orvane("login", "--uri", self.server.url, "--client-id", "app-1", "--client-secret", "s3cret",
+                             "--store-secret")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return self.credentials()["credentials"]["1"]
+
+    def test_expired_token_is_renewed_with_the_refresh_grant(self):
+        self.server.config(token_lifetime=1)
+        first = self.login_custom_user()
+        time.sleep(1.2)
+        self.server.clear_requests()
+        result = self.orvane("login", "--verbose")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(traces(result.stderr)[:2], ["Need to fetch new access token",
+                                                     "Fetching access token using refresh token"])
+        (refresh,) = self.server.requests(TOKEN)
+        self.assertEqual(refresh["form"], {"grant_type": ["refresh_token"], "refresh_token": [first["refreshToken"]],
+                                           "authVault": ["access"]})
+        self.assertEqual(refresh["headers"]["authorization"], "Basic YXBwLTE6czNjcmV0")
+        self.assertEqual(self.server.requests(DEVICE), [])
+        # The signed-in party is looked up after every new token.
+        self.assertEqual(len(self.server.requests(ACCOUNT_ME)), 1)
+        renewed = self.credentials()["credentials"]["1"]
+        self.assertNotEqual(renewed["accessToken"], first["accessToken"])
+        self.assertNotEqual(renewed["refreshToken"], first["refreshToken"])
+
+    def test_refresh_answer_without_a_refresh_token_keeps_the_stored_one(self):
+        self.server.config(token_lifetime=1, rotate_refresh_token=False)
+        first = self.login_custom_user()
+        time.sleep(1.2)
+        self.assertEqual(self.orvane("login").returncode, 0)
+        renewed = self.credentials()["credentials"]["1"]
+        self.assertNotEqual(renewed["accessToken"], first["accessToken"])
+        self.assertEqual(renewed["refreshToken"], first["refreshToken"])
+
+    def test_refused_refresh_falls_back_to_the_device_sign_in(self):
+        self.login_custom_user()
+        self.server.script(TOKEN, {"status": 400, "json": {"error": "invalid_grant"}}, method="POST",
+                           match={"form": {"grant_type": "refresh_token"}})
+        self.server.clear_requests()
+        result = self.orvane("vault", "unlock", "--verbose")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("Token refresh failed: {error=invalid_grant}", traces(result.stderr))
+        self.assertIn("Fetching access token using device authorization grant", traces(result.stderr))
+        self.assertEqual(len(self.server.requests(DEVICE)), 1)
+        self.assertIn("Authentication is required\n", result.stderr)
+
+    def test_built_in_client_without_secret_signs_in_again_instead_of_refreshing(self):
+        self.server.config(token_lifetime=1)
+        self.assertEqual(self.orvane("login", "--uri", self.server.url).returncode, 0)
+        self.assertIn("refreshToken", self.credentials()["credentials"]["1"])
+        time.sleep(1.2)
+        self.server.clear_requests()
+        result = self.orvane("login", "--verbose")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        grants = [r["form"]["grant_type"][0] for r in self.server.requests(TOKEN)]
+        self.assertNotIn("refresh_token", grants)
+        self.assertEqual(len(self.server.requests(DEVICE)), 1)
+
+    def test_token_answer_without_a_lifetime_asks_for_no_further_token(self):
+        self.server.config(expires_in="omit")
+        result = self.orvane("login", "--uri", self.server.url)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(len(self.server.requests(DEVICE)), 1)
+        self.assertEqual(len(self.server.requests(ACCOUNT_ME)), 1)
+        self.server.config(expires_in=0)
+        result = self.orvane("login", "--uri", self.server.url, "--client-id", "app-1", "--client-secret", "s3cret")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(len(self.server.requests(DEVICE)), 2)
+        self.assertEqual(len(self.server.requests(ACCOUNT_ME)), 2)
+
+    def test_token_answer_without_an_access_token_fails(self):
+        self.server.script(TOKEN, {"status": 200, "json": {"token_type": "Bearer", "refresh_token": "rt-x"}},
+                           method="POST")
+        self.server.config(device_auto_approve_after=0)
+        self.browser(approve=False)
+        result = self.orvane("login", "--uri", self.server.url)
+        self.assertEqual(result.returncode, 1)
+        self.assertTrue(result.stderr.endswith(
+            "IllegalStateException:Authentication failed: {token_type=Bearer, refresh_token=***}\n"), result.stderr)
+        self.assertNotIn("rt-x", result.stderr)
+
+    def test_vault_session_stays_when_a_new_token_brings_none(self):
+        first = self.login_custom_user()
+        self.server.config(issue_vault_session=False)
+        result = self.orvane("vault", "unlock")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        renewed = self.credentials()["credentials"]["1"]
+        self.assertNotEqual(renewed["accessToken"], first["accessToken"])
+        self.assertEqual(renewed["vaultSession"], first["vaultSession"])
+
+
+if __name__ == "__main__":
+    unittest.main()

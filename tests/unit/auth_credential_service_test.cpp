@@ -1,0 +1,283 @@
+// The credential service: choosing the session, handing out and renewing the access token, the signed-in
+// party, the vault session.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "cli/BuildSettings.h"
+#include "cli/SystemProperties.h"
+#include "cli/auth/CredentialServiceImpl.h"
+#include "rest_test_support.h"
+
+namespace orvane::cli::rest::testing {
+namespace {
+
+using norix::commons::IllegalStateException;
+using storage::StoredCredential;
+
+const std::string kBuiltIn = build::kBuiltInClientId;
+
+constexpr const char* kAccount =
+    R"({"$type":"auth.Account","links":[{"id":1001,"rel":"self","href":"https://srv.test/orvane/rest/v1/account/\u00e9"}],)"
+    R"("uuid":"0b1c","username":"alice"})";
+constexpr const char* kDevice =
+    R"({"device_code":"dc-1","user_code":"U","verification_uri":"https://srv.test/d",)"
+    R"("verification_uri_complete":"https://srv.test/d?u","expires_in":600,"interval":1})";
+
+// A session of the built-in client, or of the custom client "app" with its secret, stored in a credentials
+// file of a temporary configuration directory and loaded as the active session.
+class CredentialServiceTest : public RestFixture {
+ protected:
+  void SetUp() override {
+    RestFixture::SetUp();
+    char pattern[] = "/tmp/orvane-credentials-XXXXXX";
+    dir = ::mkdtemp(pattern);
+    SystemProperties::instance().set("orvane.config", dir);
+    write(R"({"credentials":{}})");
+  }
+  void TearDown() override {
+    SystemProperties::instance().remove("orvane.config");
+    std::filesystem::remove_all(dir);
+    RestFixture::TearDown();
+  }
+
+  void write(const std::string& json) {
+    std::ofstream(dir + "/credentials.json") << json;
+    credentials().init();
+  }
+  // One session under index 1 with the given members (a JSON object's inside), active.
+  void session(const std::string& members) {
+    write(R"({"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://srv.test/",)" + members + "}}}");
+  }
+  StoredCredential& active() { return *credentials().getActiveCredential(); }
+  std::vector<std::string> traces() const {
+    std::vector<std::string> found;
+    std::istringstream lines(err.str());
+    for (std::string line; std::getline(lines, line);)
+      if (auto at = line.find(" TRACE "); at != std::string::npos) found.push_back(line.substr(at + 7));
+    return found;
+  }
+
+  std::string dir;
+};
+
+TEST_F(CredentialServiceTest, TokenIsReusedUpToItsExpiryInstantAndReplacedJustAfter) {
+  env().setVerbose(true);
+  session(R"("clientId":")" + kBuiltIn + R"(","accessToken":"at-0","accessTokenExpiresAt":"2026-03-01T09:30:00Z")");
+  EXPECT_EQ(credentials().aquireAccessToken(), "at-0");
+  EXPECT_TRUE(sent->empty());
+  EXPECT_TRUE(traces().empty());
+
+  now += std::chrono::nanoseconds(1);
+  answerJson(200, kDevice);
+  answerJson(200, R"({"access_token":"at-1","expires_in":60})");
+  answer(jsonAnswer(200, kAccount, "application/vnd.calvost.orvane+json;version=v87"));
+  EXPECT_EQ(credentials().aquireAccessToken(), "at-1");
+  EXPECT_EQ(traces()[0], "Need to fetch new access token");
+  EXPECT_EQ(traces()[1], "Fetching access token using device authorization grant");
+  // The look-up of the signed-in party uses the new token.
+  EXPECT_EQ(*sent->at(2).header("Authorization"), "Bearer at-1");
+  EXPECT_EQ(active().getUsername(), "alice");
+  EXPECT_EQ(active().getAuthPartyUri(), "https://srv.test/orvane/rest/v1/account/%C3%A9");
+  EXPECT_EQ(active().getAuthPartyId(), 1001);
+  EXPECT_EQ(active().getAccessTokenExpiresAt(), now + std::chrono::seconds(60));
+}
+
+TEST_F(CredentialServiceTest, AttributesForceANewTokenByRefreshWithoutSendingThem) {
+  env().setVerbose(true);
+  session(R"("clientId":"app","clientSecret":"s","accessToken":"at-0","accessTokenExpiresAt":"2026-03-01T10:30:00Z",)"
+          R"("refreshToken":"rt-0","vaultSession":"vs-0")");
+  answerJson(200, R"({"access_token":"at-1","expires_in":60})");
+  answer(jsonAnswer(200, kAccount, "application/json"));
+  EXPECT_EQ(credentials().aquireAccessToken({{"authError", {"VAULT_NOT_UNLOCKED"}}}), "at-1");
+  EXPECT_EQ(traces()[1], "Fetching access token using refresh token");
+  EXPECT_EQ(formValue(sent->at(0), "grant_type"), "refresh_token");
+  EXPECT_EQ(formValue(sent->at(0), "authError"), std::nullopt);
+  // A refresh answer without a new refresh token keeps the stored one; one without a vault session keeps it.
+  EXPECT_EQ(active().getRefreshToken(), "rt-0");
+  EXPECT_EQ(active().getVaultSession(), "vs-0");
+}
+
+TEST_F(CredentialServiceTest, RefusedRefreshIsTracedAndTheUserSignsInAgain) {
+  env().setVerbose(true);
+  session(R"("clientId":"app","clientSecret":"s","refreshToken":"rt-0")");
+  answerJson(400, R"({"error":"invalid_grant"})");
+  answerJson(200, kDevice);
+  answerJson(200, R"({"access_token":"at-1","expires_in":60,"vaultSession":"vs-1"})");
+  answer(jsonAnswer(200, kAccount, "application/json"));
+  EXPECT_EQ(credentials().aquireAccessToken(), "at-1");
+  // The refusal is traced after the refresh request's own lines, and before the device sign-in starts.
+  const auto lines = traces();
+  const auto refused = std::find(lines.begin(), lines.end(), "Token refresh failed: {error=invalid_grant}");
+  ASSERT_NE(refused, lines.end());
+  EXPECT_NE(std::find(refused, lines.end(), "Fetching access token using device authorization grant"), lines.end());
+  // A device answer without a refresh token drops the stored one.
+  EXPECT_EQ(active().getRefreshToken(), std::nullopt);
+  EXPECT_EQ(active().getVaultSession(), "vs-1");
+}
+
+TEST_F(CredentialServiceTest, SessionWithoutSecretSkipsTheRefreshAndSignsIn) {
+  session(R"("clientId":")" + kBuiltIn + R"(","refreshToken":"rt-0")");
+  answerJson(200, kDevice);
+  answerJson(200, R"({"access_token":"at-1","expires_in":60,"refresh_token":"rt-1"})");
+  answer(jsonAnswer(200, kAccount, "application/json"));
+  EXPECT_EQ(credentials().aquireAccessToken(), "at-1");
+  EXPECT_EQ(sent->at(0).uri, "https://srv.test/login/oauth2/authorizedevice");
+  EXPECT_EQ(active().getRefreshToken(), "rt-1");
+}
+
+TEST_F(CredentialServiceTest, RefusedOrIncompleteGrantFailsWithTheMaskedAnswer) {
+  session(R"("clientId":"app","clientSecret":"s","clientCredentialsGrant":true)");
+  answerJson(401, R"({"error":"invalid_client"})");
+  answerJson(200, R"({"refresh_token":"rt-9","vaultSession":"vs-9"})");
+  for (const char* message : {"Authentication failed: {error=invalid_client}",
+                              "Authentication failed: {refresh_token=***, vaultSession=***}"}) {
+    try {
+      credentials().aquireAccessToken();
+      FAIL();
+    } catch (const IllegalStateException& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
+  }
+  EXPECT_EQ(active().getAccessToken(), std::nullopt);
+  EXPECT_EQ(active().getVaultSession(), std::nullopt);
+}
+
+TEST_F(CredentialServiceTest, TokenWithoutUsableLifetimeServesTheRunWithoutNewGrants) {
+  for (const char* lifetime : {"", R"(,"expires_in":0)", R"(,"expires_in":-5)", R"(,"expires_in":"60")"}) {
+    sent->clear();
+    session(R"("clientId":"app","clientSecret":"s","clientCredentialsGrant":true)");
+    answerJson(200, std::string(R"({"access_token":"at-1")") + lifetime + "}");
+    answer(jsonAnswer(200, R"({"$type":"client.OAuth2Client","links":[{"id":7,"rel":"self","href":"https://srv.test/c/7"}],)"
+                           R"("name":"Robot"})",
+                      "application/json"));
+    EXPECT_EQ(credentials().aquireAccessToken(), "at-1") << lifetime;
+    now += std::chrono::seconds(5);
+    EXPECT_EQ(credentials().aquireAccessToken(), "at-1") << lifetime;
+    EXPECT_EQ(credentials().getVaultSession(true), std::nullopt);
+    EXPECT_EQ(sent->size(), 2u) << lifetime;
+    EXPECT_EQ(active().getUsername(), "Robot");
+    EXPECT_EQ(active().getAuthPartyId(), 7);
+  }
+}
+
+TEST_F(CredentialServiceTest, LookUpWithoutSelfLinkFails) {
+  session(R"("clientId":"app","clientSecret":"s","clientCredentialsGrant":true)");
+  answerJson(200, R"({"access_token":"at-1","expires_in":60})");
+  answerJson(200, R"({"$type":"client.OAuth2Client","name":"Robot"})");
+  EXPECT_THROW(credentials().aquireAccessToken(), IllegalStateException);
+}
+
+TEST_F(CredentialServiceTest, VaultSessionOfAnExpiredTokenIsDroppedWithoutSecretAndRenewedWithOne) {
+  session(R"("clientId":")" + kBuiltIn +
+          R"(","accessToken":"at-0","accessTokenExpiresAt":"2026-03-01T09:00:00Z","vaultSession":"vs-0")");
+  EXPECT_EQ(credentials().getVaultSession(false), "vs-0");
+  EXPECT_EQ(credentials().getVaultSession(true), std::nullopt);
+  EXPECT_TRUE(sent->empty());
+
+  session(R"("clientId":"app","clientSecret":"s","clientCredentialsGrant":true,"accessToken":"at-0",)"
+          R"("accessTokenExpiresAt":"2026-03-01T09:00:00Z","vaultSession":"vs-0")");
+  answerJson(200, R"({"access_token":"at-1","expires_in":60,"vaultSession":"vs-1"})");
+  answerJson(200, R"({"$type":"client.OAuth2Client","links":[{"id":7,"rel":"self","href":"https://srv.test/c/7"}]})");
+  EXPECT_EQ(credentials().getVaultSession(true), "vs-1");
+}
+
+TEST_F(CredentialServiceTest, UnlockNeedsASecretForACustomClientAndFetchesANewToken) {
+  session(R"("clientId":"app","accessToken":"at-0","accessTokenExpiresAt":"2026-03-01T10:30:00Z")");
+  try {
+    credentials().unlockVault(std::nullopt);
+    FAIL();
+  } catch (const IllegalStateException& e) {
+    EXPECT_STREQ(e.what(), "Cannot unlock vault, no secret stored/given.");
+  }
+  EXPECT_EQ(active().getAccessToken(), "at-0");
+  in.str("s3cret\n");
+  answerJson(200, kDevice);
+  answerJson(200, R"({"access_token":"at-1","expires_in":60,"vaultSession":"vs-1"})");
+  answer(jsonAnswer(200, kAccount, "application/json"));
+  credentials().unlockVault("-");
+  EXPECT_EQ(out.str(), "Secret: ");
+  EXPECT_EQ(active().getClientSecret(), "s3cret");
+  EXPECT_EQ(active().getVaultSession(), "vs-1");
+  credentials().lockVault();
+  EXPECT_EQ(active().getVaultSession(), std::nullopt);
+}
+
+TEST_F(CredentialServiceTest, WithoutSessionUnlockAndLockFail) {
+  EXPECT_THROW(credentials().unlockVault(std::nullopt), IllegalStateException);
+  EXPECT_THROW(credentials().lockVault(), IllegalStateException);
+  EXPECT_THROW(credentials().aquireAccessToken(), IllegalStateException);
+}
+
+// --- choosing the session --------------------------------------------------------------------------------
+
+class SessionChoiceTest : public CredentialServiceTest {
+ protected:
+  void stored() {
+    write(R"({"lastActive":4,"credentials":{)"
+          R"("1":{"index":1,"uri":"https://a.test/","clientId":")" + kBuiltIn + R"("},)"
+          R"("4":{"index":4,"uri":"https://b.test/","clientId":")" + kBuiltIn + R"(","targetClientId":"T"},)"
+          R"("2":{"index":2,"uri":"https://c.test/","clientId":"app","targetClientId":"T"}}})");
+  }
+  std::int32_t choose(std::optional<std::string> uri, std::optional<std::string> clientId,
+                      std::optional<std::string> target, std::optional<bool> grant = std::nullopt) {
+    stored();
+    credentials().initActiveCredential(uri, clientId, target, grant);
+    return active().getIndex();
+  }
+};
+
+TEST_F(SessionChoiceTest, TakesOrCreatesTheSessionOfTheKey) {
+  EXPECT_EQ(choose("https://a.test/", std::nullopt, std::nullopt), 1);
+  // Another letter case or a missing "/" is another key; a new session gets the highest index + 1.
+  EXPECT_EQ(choose("https://A.test/", std::nullopt, std::nullopt), 5);
+  EXPECT_EQ(choose("https://a.test", std::nullopt, std::nullopt), 5);
+  EXPECT_EQ(choose("https://a.test/", std::nullopt, std::nullopt, true), 5);
+  EXPECT_TRUE(active().isClientCredentialsGrant());
+  // Without address and client id the active session stays, whatever the grant flag says.
+  EXPECT_EQ(choose(std::nullopt, std::nullopt, std::nullopt, true), 4);
+  // An address outside US-ASCII is keyed in its ASCII form.
+  EXPECT_EQ(choose("https://\xC3\xA9.test/", std::nullopt, std::nullopt), 5);
+  EXPECT_EQ(active().getUri(), "https://%C3%A9.test/");
+}
+
+TEST_F(SessionChoiceTest, TargetClientSessionMatchesTheGivenServerAndClient) {
+  EXPECT_EQ(choose(std::nullopt, std::nullopt, "T"), 4);           // the active one
+  EXPECT_EQ(choose("https://c.test/", std::nullopt, "T"), 2);      // the one of that server
+  EXPECT_EQ(choose("https://b.test/", "app", "T"), 5);             // none of that client there: new
+  EXPECT_EQ(active().getUri(), "https://b.test/");
+  EXPECT_EQ(active().getClientId(), "app");
+  EXPECT_EQ(choose(std::nullopt, "app", "T"), 2);
+  EXPECT_EQ(choose("https://a.test/", std::nullopt, "U"), 5);
+  EXPECT_EQ(active().getTargetClientId(), "U");
+}
+
+TEST_F(SessionChoiceTest, FirstSessionGetsIndexOne) {
+  credentials().initActiveCredential("https://a.test/", std::nullopt, std::nullopt, std::nullopt);
+  EXPECT_EQ(active().getIndex(), 1);
+  EXPECT_EQ(active().getClientId(), kBuiltIn);
+}
+
+TEST_F(SessionChoiceTest, LoginChecksComeBeforeAnyChange) {
+  try {
+    credentials().login(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    FAIL();
+  } catch (const IllegalStateException& e) {
+    EXPECT_STREQ(e.what(), "URI is required to login.");
+  }
+  stored();
+  try {
+    credentials().login("https://z.test/", std::nullopt, std::nullopt, std::nullopt, true, "T");
+    FAIL();
+  } catch (const IllegalStateException& e) {
+    EXPECT_STREQ(e.what(), "Client authentication cannot be combined with a target client.");
+  }
+  EXPECT_EQ(active().getIndex(), 4);
+  EXPECT_TRUE(sent->empty());
+}
+
+}  // namespace
+}  // namespace orvane::cli::rest::testing
