@@ -2,6 +2,7 @@
 downloaded from the session's own server without credentials and put in place only when complete."""
 import os
 import stat
+import subprocess
 import unittest
 
 from vault_support import API, RECORD_1, RECORD_2, VaultTestCase, record, traces
@@ -165,6 +166,41 @@ class ExportTest(VaultTestCase):
         with open(self.target) as f:
             self.assertEqual(f.read(), "earlier")
         self.assertEqual([n for n in os.listdir(self.home) if n.startswith(".vault.csv")], [])
+
+    def test_an_export_start_without_a_usable_location_fails_before_any_download(self):
+        with open(self.target, "w") as f:
+            f.write("earlier")
+        cases = [({"status": 200, "body": ""}, "ProcessingException:Server reported 200 OK. Full error is \n"),
+                 ({"status": 202, "body": ""},
+                  "IllegalStateException:The server accepted the export but did not say where to fetch it.\n"),
+                 # The location is the download's own authorization: it is not repeated in the message.
+                 ({"status": 202, "body": "", "headers": {"Location": "/dl/a b?ticket=t0ps3cret"}},
+                  "IllegalArgumentException:The server's export location is not a valid URI.\n")]
+        for answer, stderr in cases:
+            self.server.script(self.personal + "/vault/record/export", answer, method="POST")
+            result = self.orvane("vault", "export", "--personal", "--file", self.target)
+            self.assertEqual((result.returncode, result.stdout, result.stderr), (1, "", stderr))
+        self.assertEqual(self.downloads(), [])
+        with open(self.target) as f:
+            self.assertEqual(f.read(), "earlier")
+
+    def test_standard_output_closed_early_stops_the_download(self):
+        self.export_settings(generate_bytes=20_000_000)
+        command, environment = self.command_line("vault", "export", "--personal")
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   env=environment)
+        try:
+            self.assertEqual(len(process.stdout.read(1000)), 1000)
+            process.stdout.close()
+            stderr = process.stderr.read().decode()
+            returncode = process.wait(timeout=120)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+            process.stderr.close()
+        self.assertEqual((returncode, stderr), (1, "RuntimeException:Error writing to standard output\n"
+                                                   "IOException:Error writing to standard output\n"))
 
     def test_export_start_retries_once_after_a_new_sign_in(self):
         self.sign_in(kind="client")

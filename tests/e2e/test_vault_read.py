@@ -29,6 +29,17 @@ class VaultChoiceTest(VaultTestCase):
             self.assertEqual((result.returncode, result.stderr), (1, "IllegalStateException:CLI not logged in\n"))
         self.assertEqual(self.api_requests(), [])
 
+    def test_a_group_without_its_address_has_no_vault(self):
+        self.sign_in()
+        group = self.group_answer()
+        group["links"] = []
+        self.route_groups(group)
+        self.server.clear_requests()
+        result = self.orvane("vault", "list", "--group", GROUP)
+        self.assertEqual((result.returncode, result.stdout, result.stderr),
+                         (1, "", "IllegalStateException:The server sent the group %s without its address.\n" % GROUP))
+        self.assertEqual([r["path"] for r in self.api_requests()], [API + "/group"])
+
     def test_without_a_session(self):
         result = self.orvane("vault", "read", "--personal", "--record", RECORD_1)
         self.assertEqual((result.returncode, result.stderr), (1, "IllegalStateException:Client is not connected, login first\n"))
@@ -59,6 +70,13 @@ class VaultListTest(VaultTestCase):
         self.assertEqual(listing["headers"]["range"], "items=0-99")
         self.assertEqual(listing["headers"]["authorization"], "Bearer " + self.token)
         self.assertEqual(listing["headers"]["calvost-vault-session"], self.vault_session)
+
+    def test_the_detail_form_starts_with_the_vault_too(self):
+        self.seed(self.personal, [record("Mail", RECORD_1)], {RECORD_1: {"password": "pw"}})
+        result = self.orvane("vault", "list", "--personal", "--output", "detail")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.splitlines()[:3],
+                         ["Vault for %s%s" % (self.base, self.personal), "MAIL", "UUID                " + RECORD_1])
 
     def test_group_vault_is_the_groups_self_address(self):
         self.route_groups(self.group_answer())
@@ -145,6 +163,20 @@ class VaultReadTest(VaultTestCase):
                          '"value"\n"%s"\n' % base64.b64encode(self.file_bytes).decode())
         # The record holds no TOTP: there is nothing to show.
         self.assertEqual(self.read("--type", "TOTP", record_uuid=RECORD_3).stdout, "")
+
+    def test_a_totp_shows_the_current_code_not_the_key(self):
+        other = "44444444-4444-4444-8444-444444444444"
+        self.seed(self.personal, [record("Otp", other)], {other: {"password": "pw", "totpKey": "JBSWY3DP"}})
+        for form, expected in (("plain", "123456\n"), ("csv", '"value"\n"123456"\n')):
+            result = self.read("--type", "TOTP", "--output", form, record_uuid=other)
+            self.assertEqual((result.returncode, result.stdout, result.stderr), (0, expected, ""), form)
+
+    def test_a_file_that_is_not_base64_fails(self):
+        other = "44444444-4444-4444-8444-444444444444"
+        self.seed(self.personal, [record("Bad", other)], {other: {"file": "not base64!"}})
+        result = self.read(record_uuid=other)
+        self.assertEqual((result.returncode, result.stdout, result.stderr),
+                         (1, "", "IllegalArgumentException:Input is not valid Base64\n"))
 
     def test_a_single_secret_type_wins_over_the_type_asked_for(self):
         raw = self.orvane_bytes("vault", "read", "--personal", "--record", RECORD_2, "--type", "PASSWORD")

@@ -51,6 +51,7 @@ class TransferTest(VaultTestCase):
             self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""), command)
             fetch, lookup, move = self.api_requests()
             self.assertEqual((lookup["path"], lookup["query"]), (API + "/account", {"uuid": [OTHER_ACCOUNT]}))
+            self.assertNotIn("calvost-vault-session", lookup["headers"])
             body = json.loads(move["body"])
             self.assertEqual((sorted(body), body["action"]), (["$type", "account", "action"], action))
             sent = self.account_answer()
@@ -77,6 +78,8 @@ class TransferTest(VaultTestCase):
         cases = [({"status": 200, "body": ""}, "ProcessingException:Server reported 200 OK. Full error is \n"),
                  ({"status": 409, "json": {"exception": "E", "message": "M", "applicationError": "VAULT_ACTIVATION_REQUIRED"}},
                   "IllegalStateException:To read vault records for this group, the group must first be activated.\n"),
+                 ({"status": 409, "json": {"exception": "E", "message": "M", "applicationError": "OTHER"}},
+                  "ProcessingException:Server reported 409 (OTHER) Conflict: E: M\n"),
                  ({"status": 403, "json": {"exception": "E", "message": "M"}},
                   "ProcessingException:Server reported 403 Forbidden: E: M\n"),
                  ({"status": 406, "body": ""},
@@ -123,6 +126,90 @@ class TransferAfterSignInTest(VaultTestCase):
         self.assertEqual(len(self.api_requests(method="POST", path=self.move_path)), 2)
 
 
+class SignInAgainTest(VaultTestCase):
+    """A user session without a refresh token signs in again through the device flow, which carries the server's
+    reason; the refused request is then sent once more, and its answer is judged without a further sign-in."""
+
+    DEVICE = "/login/oauth2/authorizedevice"
+
+    def setUp(self):
+        super().setUp()
+        self.sign_in()
+        self.route_groups(self.group_answer(OTHER_GROUP, "Team"))
+        self.move_path = self.personal + "/vault/record/%s/move" % RECORD_1
+        self.export_path = self.personal + "/vault/record/export"
+
+    def refusal(self, name, parameters=None):
+        return {"status": 401, "json": {"exception": "E", "message": "M", "applicationError": name,
+                                        "applicationErrorParameters": parameters or {}}}
+
+    def run_command(self, command):
+        self.seed(self.personal, [record("Mail", RECORD_1)], {RECORD_1: {"password": "pw"}})
+        self.server.clear_requests()
+        if command == "export":
+            return self.orvane("vault", "export", "--personal")
+        return self.orvane("vault", command, "--personal", "--record", RECORD_1, "--target-group", OTHER_GROUP)
+
+    def test_each_sign_in_error_signs_in_once_and_repeats_the_request(self):
+        cases = [("cp", "USERNAME_PASSWORD_LOGIN_REQUIRED", {"realm": "a/b"}, '{"realm":"a\\/b"}'),
+                 ("share", "FEDERATED_LOGIN_REQUIRED", {}, "{}"),
+                 ("export", "VAULT_NOT_UNLOCKED", {}, "{}"),
+                 ("mv", "USERNAME_PASSWORD_TOKEN_LOGIN_REQUIRED", {}, "{}")]
+        for command, name, parameters, info in cases:
+            with self.subTest(command=command, name=name):
+                self.sign_in()
+                path = self.export_path if command == "export" else self.move_path
+                self.server.script(path, self.refusal(name, parameters), method="POST")
+                result = self.run_command(command)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                if command == "export":
+                    self.assertTrue(result.stdout.endswith("Mail,NONE,,,pw,,,,\n"), result.stdout)
+                else:
+                    self.assertEqual(result.stdout, "")
+                (device,) = self.server.requests(path=self.DEVICE)
+                self.assertEqual((device["form"]["authError"], device["form"]["authErrorInfo"]), ([name], [info]))
+                first, repeat = self.api_requests(method="POST", path=path)
+                self.assertEqual(first["body"], repeat["body"])
+                self.assertEqual(first["headers"]["authorization"], "Bearer " + self.token)
+                session = self.credentials()["credentials"]["1"]
+                self.assertEqual(repeat["headers"]["authorization"], "Bearer " + session["accessToken"])
+                self.assertNotEqual(session["accessToken"], self.token)
+                self.assertEqual(repeat["headers"]["calvost-vault-session"], session["vaultSession"])
+
+    def test_the_repeat_is_judged_on_its_own(self):
+        activation = {"status": 409, "json": {"exception": "E", "message": "M",
+                                              "applicationError": "VAULT_ACTIVATION_REQUIRED"}}
+        cases = [("mv", activation,
+                  "IllegalStateException:To read vault records for this group, the group must first be activated.\n"),
+                 ("share", {"status": 200, "body": ""}, "ProcessingException:Server reported 200 OK. Full error is \n"),
+                 ("export", {"status": 204}, "ProcessingException:Server reported 204 No Content. Full error is \n"),
+                 ("cp", self.refusal("VAULT_NOT_UNLOCKED"),
+                  "ProcessingException:Server reported 401 (VAULT_NOT_UNLOCKED) Unauthorized: E: M\n")]
+        for command, repeat, stderr in cases:
+            with self.subTest(command=command):
+                self.sign_in()
+                path = self.export_path if command == "export" else self.move_path
+                self.server.script(path, self.refusal("FEDERATED_LOGIN_REQUIRED"), repeat, method="POST")
+                result = self.run_command(command)
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
+                self.assertTrue(result.stderr.endswith("\n\n" + stderr), result.stderr)
+                self.assertEqual(len(self.server.requests(path=self.DEVICE)), 1)
+                self.assertEqual(len(self.api_requests(method="POST", path=path)), 2)
+                self.assertEqual([r["name"] for r in self.records_in(self.personal)], ["Mail"])
+
+    def test_another_refusal_is_not_repeated(self):
+        for command in ("mv", "export"):
+            with self.subTest(command=command):
+                path = self.export_path if command == "export" else self.move_path
+                self.server.script(path, self.refusal("SOMETHING_ELSE"), method="POST")
+                result = self.run_command(command)
+                self.assertEqual((result.returncode, result.stdout, result.stderr),
+                                 (1, "", "ProcessingException:Server reported 401 (SOMETHING_ELSE) Unauthorized: E: M\n"))
+                self.assertEqual(self.server.requests(path=self.DEVICE), [])
+                self.assertEqual(self.server.requests(path=TOKEN), [])
+                self.assertEqual(len(self.api_requests(method="POST", path=path)), 1)
+
+
 class RemoveTest(VaultTestCase):
 
     def setUp(self):
@@ -144,6 +231,21 @@ class RemoveTest(VaultTestCase):
         result = self.orvane("vault", "rm", "--personal", "--record", MISSING)
         self.assertEqual(result.returncode, 1)
         self.assertEqual(self.api_requests(method="DELETE"), [])
+
+    def test_a_record_without_its_address_is_neither_removed_nor_moved(self):
+        item = dict(self.records_in(self.personal)[0])
+        item["links"] = []
+        self.route_groups(self.group_answer(OTHER_GROUP, "Team"))
+        for words, purpose in ((["rm"], "removed"), (["mv", "--target-group", OTHER_GROUP], "moved, copied or shared")):
+            self.server.script(self.personal + "/vault/record",
+                               {"status": 206, "json": {"items": [item]}, "headers": {"Content-Range": "items 0-0/1"}})
+            self.server.clear_requests()
+            result = self.orvane("vault", words[0], "--personal", "--record", RECORD_1, *words[1:])
+            self.assertEqual((result.returncode, result.stdout, result.stderr),
+                             (1, "", "IllegalStateException:The server sent the record %s without its address, so it "
+                                     "cannot be %s.\n" % (RECORD_1, purpose)))
+            self.assertEqual([r["method"] for r in self.api_requests()], ["GET"])
+        self.assertEqual(len(self.records_in(self.personal)), 1)
 
     def test_a_refused_removal_is_reported(self):
         path = self.personal + "/vault/record/" + RECORD_1

@@ -91,10 +91,10 @@ class VaultWriteNewTest(VaultTestCase):
 
     def test_an_unreadable_file(self):
         missing = os.path.join(self.home, "missing.bin")
-        result = self.orvane("vault", "write", "--personal", "--name", "n", "--file", missing)
-        self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stderr, "RuntimeException:%s: No such file or directory\n"
-                                        "IOException:%s: No such file or directory\n" % (missing, missing))
+        for path, reason in ((missing, "No such file or directory"), (self.home, "Is a directory")):
+            result = self.orvane("vault", "write", "--personal", "--name", "n", "--file", path)
+            self.assertEqual((result.returncode, result.stderr),
+                             (1, "RuntimeException:%s: %s\nIOException:%s: %s\n" % (path, reason, path, reason)))
         self.assertEqual(self.api_requests(method="POST"), [])
 
     def test_the_json_form_prints_the_stored_record(self):
@@ -104,6 +104,13 @@ class VaultWriteNewTest(VaultTestCase):
         (stored,) = self.records_in(self.personal)
         self.assertEqual((printed["$type"], printed["uuid"], printed["types"]), ("vault.VaultRecord", stored["uuid"],
                                                                                  ["PASSWORD"]))
+
+    def test_the_other_forms_print_the_stored_uuid(self):
+        for form, pattern in (("plain", "%s\n"), ("csv", '"value"\n"%s"\n'), ("detail", "value   %s\n")):
+            result = self.orvane("vault", "write", "--personal", "--name", form, "--password", "p", "--output", form)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            (stored,) = [r for r in self.records_in(self.personal) if r["name"] == form]
+            self.assertEqual((result.stdout, result.stderr), (pattern % stored["uuid"], ""), form)
 
 
 class VaultWriteExistingTest(VaultTestCase):
@@ -116,9 +123,9 @@ class VaultWriteExistingTest(VaultTestCase):
                   {RECORD_1: {"password": "pw", "totpKey": "JBSWY3DP", "comment": "c", "file": "b2xk"}})
         self.server.clear_requests()
 
-    def replaced(self):
+    def replaced(self, uuid=RECORD_1):
         (put,) = self.api_requests(method="PUT")
-        self.assertEqual(put["path"], self.personal + "/vault/record/" + RECORD_1)
+        self.assertEqual(put["path"], self.personal + "/vault/record/" + uuid)
         self.assertEqual(put["headers"]["calvost-vault-session"], self.vault_session)
         return json.loads(put["body"])
 
@@ -153,6 +160,16 @@ class VaultWriteExistingTest(VaultTestCase):
         self.assertEqual((body["color"], body["url"], body["username"], body["warningPeriod"], body["endDate"]),
                          ("RED", "u", "u2", "NEVER", "2031-02-03"))
         self.assertEqual(body["additionalObjects"]["secret"]["comment"], "new")
+        self.assertEqual(body["additionalObjects"]["secret"]["password"], "pw")
+
+    def test_a_file_name_without_a_file_is_not_stored(self):
+        other = "44444444-4444-4444-8444-444444444444"
+        self.seed(self.personal, [record("NoFile", other)], {other: {"password": "pw"}})
+        self.server.clear_requests()
+        result = self.orvane("vault", "write", "--personal", "--record", other, "--filename", "f.txt")
+        self.assertEqual((result.returncode, result.stdout), (0, other + "\n"), result.stderr)
+        body = self.replaced(other)
+        self.assertNotIn("filename", body)
         self.assertEqual(body["additionalObjects"]["secret"]["password"], "pw")
 
     def test_a_refused_write_fails(self):

@@ -81,13 +81,17 @@ class VaultTestCase(FakeServerTestCase):
         self.vault_session = token.get("vaultSession")
         return session
 
-    def orvane_bytes(self, *args, input=b""):
-        """As `orvane`, with standard input and output as bytes."""
+    def command_line(self, *args):
+        """The command and the environment of a run, for tests that drive the process themselves."""
         environment = {k: v for k, v in os.environ.items() if not k.lower().endswith("_proxy")}
         environment["PATH"] = self.bin_dir + os.pathsep + environment.get("PATH", "")
         environment["SSL_CERT_FILE"] = self.server.ca_file
         environment.pop("SSL_CERT_DIR", None)
-        command = [ORVANE_BIN, "-Duser.home=" + self.home, "-Dos.name=Linux"] + list(args)
+        return [ORVANE_BIN, "-Duser.home=" + self.home, "-Dos.name=Linux"] + list(args), environment
+
+    def orvane_bytes(self, *args, input=b""):
+        """As `orvane`, with standard input and output as bytes."""
+        command, environment = self.command_line(*args)
         return subprocess.run(command, input=input, capture_output=True, timeout=120, env=environment)
 
     # --- the fake server's vaults ---------------------------------------------------------------------

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <iterator>
 #include <vector>
 
@@ -58,6 +60,20 @@ std::string trimmed(const std::string& text) {
   throw RuntimeException(std::string(cause.what()), std::make_exception_ptr(cause));
 }
 
+// Everything the stream holds. The stream buffer reports a failed read (a directory, a device error) by throwing
+// or by setting badbit; either is the input/output failure of `what`.
+std::string readWhole(std::istream& in, const std::string& what) {
+  errno = 0;
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    readFailure(what, errno ? errno : EIO);
+  }
+  if (in.bad()) readFailure(what, errno ? errno : EIO);
+  return bytes;
+}
+
 }  // namespace
 
 void VaultWriteCommand::declare(CommandOptions& options) {
@@ -106,12 +122,7 @@ void VaultWriteCommand::doRun() {
   AbstractVaultCommand::doRun();
 }
 
-std::string VaultWriteCommand::readStdin() {
-  std::istream& in = env().in();
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) readFailure("standard input", errno ? errno : EIO);
-  return bytes;
-}
+std::string VaultWriteCommand::readStdin() { return readWhole(env().in(), "standard input"); }
 
 std::string VaultWriteCommand::readSecret(const std::string& value, VaultSecretType type) {
   if (value == STDIN) {
@@ -121,11 +132,10 @@ std::string VaultWriteCommand::readSecret(const std::string& value, VaultSecretT
     return trimmed(bytes);
   }
   if (type != VaultSecretType::FILE) return value;
+  errno = 0;
   std::ifstream file(value, std::ios::binary);
   if (!file) readFailure(value, errno ? errno : ENOENT);
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) readFailure(value, errno ? errno : EIO);
-  return base64Of(bytes);
+  return base64Of(readWhole(file, value));
 }
 
 Text VaultWriteCommand::readSecretOrDefault(const std::optional<std::string>& value, VaultSecretType type,
