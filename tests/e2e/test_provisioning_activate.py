@@ -47,7 +47,8 @@ class ActivateTest(ProvisioningChangeTest):
                                        entry(DEV, "Dev", "2020-01-01T00:00:00Z", recordTrail=True)])
 
     def test_activation_sets_the_end_time_ahead_and_sends_the_status_back(self):
-        for options, minutes in (((), 60), (("--minutes", "720"), 720), (("--minutes", "1"), 1)):
+        for options, minutes in (((), 60), (("--minutes", "720", "--output", "json"), 720),
+                                 (("--minutes", "1", "--output", "csv"), 1)):
             self.server.clear_requests()
             result = self.orvane("provisioning", "activate", "--group", OPS.upper(), *options)
             self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""), options)
@@ -155,7 +156,7 @@ class DeactivateTest(ProvisioningChangeTest):
                                        entry(OLD, "Old", "2020-01-01T00:00:00Z")])
 
     def test_all_ends_every_active_group_ten_minutes_ago(self):
-        result = self.orvane("provisioning", "deactivate", "--all")
+        result = self.orvane("provisioning", "deactivate", "--all", "--output", "json")
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
         (get,) = self.api_requests("/account/provisioning")
         self.assertEqual(get["raw_query"], "")

@@ -45,9 +45,19 @@ class ReadPasswordTest(QueryTestCase):
                          "IllegalStateException:The server sent no rotating password.\n")
 
     def test_other_errors_are_mapped(self):
-        self.server.script(TOKEN_PASSWORD, report(403, "X"))
-        self.assertFails(self.orvane("provisioning", "password"),
-                         "ProcessingException:Server reported 403 (X) Forbidden: WebApplicationException: M\n")
+        cases = [
+            (report(403, "X"), "ProcessingException:Server reported 403 (X) Forbidden: WebApplicationException: M\n"),
+            (report(406), "IllegalArgumentException:Version mismatch, check if your CLI version matches that of "
+                          "Calvost Orvane.\n"),
+            # Only the rotation signs in again; a read refused for a sign-in is the server's error.
+            (report(401, "USERNAME_PASSWORD_LOGIN_REQUIRED"),
+             "ProcessingException:Server reported 401 (USERNAME_PASSWORD_LOGIN_REQUIRED) Unauthorized: "
+             "WebApplicationException: M\n"),
+        ]
+        for answer, stderr in cases:
+            self.server.script(TOKEN_PASSWORD, answer)
+            self.assertFails(self.orvane("provisioning", "password", "--output", "csv"), stderr)
+        self.assertEqual(self.server.requests("/login/oauth2/authorizedevice"), [])
 
     def test_needs_a_user_session(self):
         self.sign_in(kind="client")
@@ -68,12 +78,14 @@ class RotatePasswordTest(QueryTestCase):
         return self.server.requests(ROTATE, "POST")
 
     def test_rotation_prints_nothing(self):
-        before = self.provisioning_state()["tokenpwd"]["password"]
-        result = self.orvane("provisioning", "rotatepassword")
-        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
-        (post,) = self.posts()
-        self.assertEqual((post["body"], post["raw_query"]), ("", ""))
-        self.assertNotEqual(self.provisioning_state()["tokenpwd"]["password"], before)
+        for form in ("plain", "detail", "json", "csv"):
+            self.server.clear_requests()
+            before = self.provisioning_state()["tokenpwd"]["password"]
+            result = self.orvane("provisioning", "rotatepassword", "--output", form)
+            self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""), form)
+            (post,) = self.posts()
+            self.assertEqual((post["body"], post["raw_query"]), ("", ""))
+            self.assertNotEqual(self.provisioning_state()["tokenpwd"]["password"], before)
 
     def test_not_enabled(self):
         self.seed_provisioning(tokenpwd={"enabled": False})

@@ -101,9 +101,29 @@ class ProvisioningStatusTest(QueryTestCase):
         self.assertEqual(self.server.requests(), [])
 
     def test_a_server_error_prints_nothing(self):
-        self.server.script(API + "/account/provisioning", {"status": 500, "json": {"exception": "E", "message": "M"}})
-        self.assertFails(self.orvane("provisioning", "status"),
-                         "ProcessingException:Server reported 500 Internal Server Error: E: M\n")
+        cases = [
+            ({"status": 500, "json": {"exception": "E", "message": "M"}},
+             "ProcessingException:Server reported 500 Internal Server Error: E: M\n"),
+            ({"status": 404, "json": {"applicationError": "X", "exception": "E", "message": "M"}},
+             "ProcessingException:Server reported 404 (X) Not Found: E: M\n"),
+            # A single read knows the version mismatch, whatever the body.
+            ({"status": 406, "json": {"exception": "E", "message": "M"}},
+             "IllegalArgumentException:Version mismatch, check if your CLI version matches that of Calvost Orvane.\n"),
+            ({"status": 503, "body": "", "content_type": "text/plain"},
+             "ProcessingException:Server reported 503 Service Unavailable. Full error is \n"),
+        ]
+        for answer, stderr in cases:
+            self.server.script(API + "/account/provisioning", answer)
+            self.assertFails(self.orvane("provisioning", "status", "--output", "json"), stderr)
+
+    def test_an_answer_that_is_no_status_fails_with_the_mapping_failure(self):
+        self.server.script(API + "/account/provisioning",
+                           {"json": {"$type": "provisioning.ProvisioningStatus", "groups": [], "secretMember": "v4lue"}})
+        result = self.orvane("provisioning", "status")
+        self.assertEqual((result.returncode, result.stdout), (1, ""))
+        self.assertTrue(result.stderr.startswith("RuntimeException:"), result.stderr)
+        self.assertIn("secretMember", result.stderr)
+        self.assertNotIn("v4lue", result.stderr)
 
 
 if __name__ == "__main__":

@@ -120,6 +120,34 @@ class QueryRecordsTest(QueryTestCase):
         result = self.run_ok("query", "records", "--output", "csv")
         self.assertEqual(result.stdout.splitlines()[1], '"-","personal vault","%s","null","null","null","    "' % uuid_of(36))
 
+    def test_a_session_without_the_signed_in_partys_id_sends_nothing(self):
+        # Without its id the reach filter is missing, and the query would not be narrowed to the party's records.
+        for kind in ("user", "client"):
+            self.sign_in(kind=kind, authPartyId=None)
+            self.server.clear_requests()
+            self.assertFails(self.orvane("query", "records"),
+                             "IllegalStateException:The signed-in account or client application of the active "
+                             "session is not known, login first\n")
+            self.assertEqual(self.server.requests(), [], kind)
+
+    def test_server_errors_are_mapped_and_nothing_printed(self):
+        cases = [
+            # A query is never empty on a 404, unlike the listing of one vault.
+            ({"status": 404, "json": {"exception": "NotFound", "message": "gone"}},
+             "ProcessingException:Server reported 404 Not Found: NotFound: gone\n"),
+            # A sign-in error on a list page is no reason to sign in again: only three requests are repeated.
+            ({"status": 401, "json": {"applicationError": "VAULT_NOT_UNLOCKED", "exception": "E", "message": "M"}},
+             "ProcessingException:Server reported 401 (VAULT_NOT_UNLOCKED) Unauthorized: E: M\n"),
+            ({"status": 502, "body": "<html>bad gateway</html>", "content_type": "text/html"},
+             "ProcessingException:Server reported 502 Bad Gateway. Full error is <html>bad gateway</html>\n"),
+        ]
+        for answer, stderr in cases:
+            self.server.clear_requests()
+            self.server.script(API + "/vaultrecord", answer)
+            self.assertFails(self.orvane("query", "records", "--output", "csv"), stderr)
+            self.assertEqual(len(self.api_requests("/vaultrecord")), 1)
+            self.assertEqual(self.server.requests("/login/oauth2/token"), [])
+
 
 if __name__ == "__main__":
     unittest.main()

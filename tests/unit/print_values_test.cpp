@@ -104,6 +104,12 @@ TEST(TextMeasure, Utf16UnitsAndUpperCase) {
       {"ﬁle", 3, "FILE"},
       {"Ωμέγα", 5, "ΩΜΈΓΑ"},
       {"日本", 2, "日本"},
+      // Letters whose capital is more than one character: Armenian "և", Greek with a diaeresis and an accent or
+      // an iota subscript, "ǰ", and the Hebrew-block Armenian ligatures.
+      {"Երևան", 5, "ԵՐԵՒԱՆ"},
+      {"ΐᾳ", 2, "Ϊ́ΑΙ"},
+      {"ǰ ﬓ", 3, "J̌ ՄՆ"},
+      {"თბილისი", 7, "ᲗᲑᲘᲚᲘᲡᲘ"},  // Georgian letters have had capitals since Unicode 11
       {std::string("a\xff" "b"), 3, std::string("A\xff" "B")},  // a stray byte counts one and is kept
   };
   for (const auto& c : cases) {
@@ -117,6 +123,8 @@ TEST(OutputLine, TextFormAndValueTexts) {
   EXPECT_EQ(OutputLine("Email", std::nullopt).toString(), "OutputLine[header=Email, value=null]");
   EXPECT_EQ(OutputLine("a", "b"), OutputLine("a", "b"));
   EXPECT_NE(OutputLine("a", std::nullopt), OutputLine("a", ""));
+  EXPECT_EQ(std::hash<OutputLine>{}(OutputLine("a", "b")), std::hash<OutputLine>{}(OutputLine(std::string("a"), "b")));
+  EXPECT_EQ(OutputLine("a", std::nullopt).hashCode(), 31 * std::hash<std::string>{}("a"));
   EXPECT_EQ(textOf(true), "true");
   EXPECT_EQ(textOf(std::optional<bool>()), std::nullopt);
   EXPECT_EQ(textOf(std::optional<std::int32_t>(-42)), "-42");

@@ -1,6 +1,8 @@
 #pragma once
 // One labelled line of a section in the "detail" output form.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,10 @@ struct OutputLine {
   OutputLine(std::string header, Text value) : header(std::move(header)), value(std::move(value)) {}
 
   friend bool operator==(const OutputLine&, const OutputLine&) = default;
+  // 31 times the label's hash plus the value's, an absent value counting 0: equal lines hash alike.
+  std::size_t hashCode() const {
+    return 31 * std::hash<std::string>{}(header) + (value ? std::hash<std::string>{}(*value) : 0);
+  }
   // OutputLine[header=..., value=...], an absent value written as null.
   std::string toString() const;
 };
@@ -48,3 +54,8 @@ Text textOf(const std::optional<E>& constant) {
 }
 
 }  // namespace orvane::cli::print
+
+template <>
+struct std::hash<orvane::cli::print::OutputLine> {
+  std::size_t operator()(const orvane::cli::print::OutputLine& line) const { return line.hashCode(); }
+};
