@@ -198,6 +198,13 @@ class DeactivateTest(ProvisioningChangeTest):
         self.assertFails(self.orvane("provisioning", "deactivate", "--group", other),
                          "IllegalArgumentException:Group with UUID %s does not exist\n" % other)
         self.assertNothingSent()
+        # An answer that holds only other groups does not end theirs in its place.
+        self.server.script(STATUS, {"json": {"$type": "provisioning.ProvisioningStatus", "groups": [
+            {"$type": "provisioning.GroupProvisioningStatus", "provisioningEndTime": self.active_end,
+             "group": {"$type": "group.Group", "uuid": DEV, "name": "Dev"}}]}})
+        self.assertFails(self.orvane("provisioning", "deactivate", "--group", other),
+                         "IllegalArgumentException:Group with UUID %s does not exist\n" % other)
+        self.assertNothingSent()
 
     def test_exactly_one_of_group_and_all(self):
         for options in ((), ("--all", "--group", OPS)):

@@ -55,6 +55,11 @@ void appendUtf8(std::string& out, char32_t cp) {
 std::size_t utf16Length(std::string_view text) {
   std::size_t units = 0;
   for (std::size_t at = 0; at < text.size();) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {  // most cells are ASCII: one unit a byte
+      ++units;
+      ++at;
+      continue;
+    }
     auto c = decodeUtf8(text, at);
     if (!c) {
       ++units;
