@@ -191,17 +191,26 @@ class QueryAccountsTest(QueryTestCase):
         self.assertEqual(result.stdout.splitlines()[1], '"%s","bob",""' % uuid_of(2))
 
     def test_a_failed_write_to_standard_output_ends_with_status_1(self):
-        with open("/dev/full", "w") as full:
-            import subprocess
-            from fake_server import ORVANE_BIN
-            import os
-            environment = dict(os.environ, SSL_CERT_FILE=self.server.ca_file)
-            environment.pop("SSL_CERT_DIR", None)
-            done = subprocess.run([ORVANE_BIN, "-Duser.home=" + self.home, "query", "accounts"], stdout=full,
-                                  stderr=subprocess.PIPE, text=True, env=environment, timeout=60)
-        self.assertEqual(done.returncode, 1)
-        self.assertIn("No space left on device", done.stderr)
-
+        import os
+        import subprocess
+        from fake_server import ORVANE_BIN
+        environment = dict(os.environ, SSL_CERT_FILE=self.server.ca_file)
+        environment.pop("SSL_CERT_DIR", None)
+        command = [ORVANE_BIN, "-Duser.home=" + self.home, "query", "accounts", "--output"]
+        for form in ("plain", "detail", "json", "csv"):
+            # A full disk.
+            with open("/dev/full", "w") as full:
+                done = subprocess.run(command + [form], stdout=full, stderr=subprocess.PIPE, text=True,
+                                      env=environment, timeout=60)
+            self.assertEqual(done.returncode, 1, form)
+            self.assertIn("No space left on device", done.stderr, form)
+            # A reader that went away before the list arrived.
+            running = subprocess.Popen(command + [form], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                                       env=environment)
+            running.stdout.close()
+            _, stderr = running.communicate(timeout=60)
+            self.assertEqual(running.returncode, 1, form)
+            self.assertIn("Broken pipe", stderr, form)
 
 if __name__ == "__main__":
     unittest.main()
