@@ -90,7 +90,7 @@ void LoginCommand::doRun() {
                                                 rest::memberText(answer, "error_description").value_or("null"));
   auto token = answer.find("access_token");
   if (token == answer.end() || !token->is_string())
-    throw norix::commons::IllegalStateException(std::string("The token exchange answer holds no access token."));
+    throw norix::commons::IllegalStateException("Authentication failed: " + rest::tokenAnswerText(answer));
   env().out() << decodeBase64Url(token->get<std::string>()) << '\n';
 }
 

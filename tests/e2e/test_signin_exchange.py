@@ -96,5 +96,17 @@ class TokenExchangeTest(FakeServerTestCase):
         self.assertIn("accessToken", self.credentials()["credentials"]["1"])
 
 
+    def test_exchange_answer_without_an_access_token_fails_with_the_masked_answer(self):
+        self.server.script(TOKEN, {"status": 200, "json": {"token_type": "Bearer", "refresh_token": "rt-z",
+                                                           "access_token": None}},
+                           method="POST", match=EXCHANGE)
+        result = self.orvane("login", "--uri", self.server.url, "--target-client-id", "portal")
+        self.assertEqual((result.returncode, result.stdout), (1, ""))
+        self.assertTrue(result.stderr.endswith(
+            "IllegalStateException:Authentication failed: {token_type=Bearer, refresh_token=***, access_token=***}\n"),
+            result.stderr)
+        self.assertNotIn("rt-z", result.stderr)
+
+
 if __name__ == "__main__":
     unittest.main()

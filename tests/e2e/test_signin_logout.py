@@ -61,5 +61,40 @@ class LogoutTest(FakeServerTestCase):
         self.assertEqual(self.credentials(), {"credentials": {}})
 
 
+    def test_logout_of_another_index_revokes_only_that_session(self):
+        self.server.add_client("app-1", secret="s3cret")
+        self.assertEqual(self.orvane("login", "--uri", self.server.url).returncode, 0)
+        user = self.credentials()["credentials"]["1"]
+        self.assertEqual(self.orvane("login", "--uri", self.server.url, "--client-id", "app-1", "--client-secret",
+                                     "s3cret", "--client-credentials-grant").returncode, 0)
+        self.server.clear_requests()
+        result = self.orvane("logout", "--index", "1")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
+        (revoke,) = self.server.requests()
+        self.assertEqual((revoke["path"], revoke["form"]["token"]), (REVOKE, [user["accessToken"]]))
+        stored = self.credentials()
+        self.assertEqual((stored["lastActive"], list(stored["credentials"])), (2, ["2"]))
+
+        # An index that no session has changes nothing and sends nothing.
+        self.server.clear_requests()
+        result = self.orvane("logout", "--index", "9")
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
+        self.assertEqual(self.server.requests(), [])
+        self.assertEqual(self.credentials(), stored)
+
+    def test_a_blank_stored_token_is_not_sent_and_the_session_still_goes(self):
+        os.makedirs(os.path.dirname(self.credentials_file()), exist_ok=True)
+        with open(self.credentials_file(), "w") as f:
+            json.dump({"lastActive": 1, "credentials": {"1": {
+                "index": 1, "uri": self.server.url, "clientId": "c", "accessToken": " ",
+                "accessTokenExpiresAt": "2030-01-01T00:00:00Z"}}}, f)
+        result = self.orvane("logout")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr,
+                         "Error while parsing accesstoken in order to logout, continuing with logout locally.\n")
+        self.assertEqual(self.server.requests(), [])
+        self.assertEqual(self.credentials(), {"credentials": {}})
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,5 +1,7 @@
 """Token renewal: expired tokens, the refresh grant, a refused refresh falling back to the device sign-in, and
 token answers with unusual members."""
+import base64
+import os
 import time
 import unittest
 
@@ -111,6 +113,46 @@ class RenewalTest(FakeServerTestCase):
         self.assertNotEqual(renewed["accessToken"], first["accessToken"])
         self.assertEqual(renewed["vaultSession"], first["vaultSession"])
 
+
+class NoCredentialInTracesTest(FakeServerTestCase):
+
+    def test_no_token_secret_vault_session_or_authorization_header_is_ever_written(self):
+        secret = "Sec-r3t-Value"
+        self.server.add_client("app-1", secret=secret, name="Custom CLI")
+        stderr, vault_sessions = [], set()
+
+        def run(*words, stdin=None):
+            result = self.orvane(*words, "--verbose", input=stdin)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn(" TRACE Start of client request: POST on " + self.server.url + "login/oauth2/", result.stderr)
+            stderr.append(result.stderr)
+            if os.path.exists(self.credentials_file()):
+                for session in self.credentials()["credentials"].values():
+                    if "vaultSession" in session:
+                        vault_sessions.add(session["vaultSession"])
+            return result
+
+        self.server.config(token_lifetime=1)
+        run("login", "--uri", self.server.url, "--client-id", "app-1", "--client-secret", "-", "--store-secret",
+            stdin=secret + "\n")
+        time.sleep(1.2)
+        self.server.config(token_lifetime=3600)
+        run("login")                                   # expired: the refresh grant
+        run("vault", "unlock")                         # a new token and vault session
+        exchanged = run("login", "--target-client-id", "portal").stdout.strip()  # device sign-in, exchange
+        run("logout", "--all")                         # revocation of both sessions
+
+        tokens = self.server.tokens()
+        credentials = set(tokens["access"]) | set(tokens["refresh"]) | set(tokens["devices"]) | vault_sessions
+        credentials.add(base64.urlsafe_b64encode(exchanged.encode()).decode().rstrip("="))
+        credentials.add(secret)
+        self.assertGreaterEqual(len(tokens["access"]), 4)
+        self.assertGreaterEqual(len(vault_sessions), 2)
+        for text in stderr:
+            for credential in credentials:
+                self.assertNotIn(credential, text)
+            for header in ("Bearer", "Basic ", "Authorization"):
+                self.assertNotIn(header, text)
 
 if __name__ == "__main__":
     unittest.main()

@@ -164,6 +164,21 @@ TEST_F(CredentialServiceTest, TokenWithoutUsableLifetimeServesTheRunWithoutNewGr
   }
 }
 
+TEST_F(CredentialServiceTest, HugeLifetimeIsCappedSoTheExpiryStaysAFutureInstant) {
+  for (const char* lifetime : {"1e12", "9223372036854775807", "1e300"}) {
+    sent->clear();
+    session(R"("clientId":"app","clientSecret":"s","clientCredentialsGrant":true)");
+    answerJson(200, std::string(R"({"access_token":"at-1","expires_in":)") + lifetime + "}");
+    answer(jsonAnswer(200, R"({"$type":"client.OAuth2Client","links":[{"id":7,"rel":"self","href":"https://srv.test/c/7"}]})",
+                      "application/json"));
+    EXPECT_EQ(credentials().aquireAccessToken(), "at-1") << lifetime;
+    EXPECT_EQ(active().getAccessTokenExpiresAt(), now + std::chrono::seconds(100LL * 366 * 24 * 3600)) << lifetime;
+    now += std::chrono::hours(24 * 365 * 50);
+    EXPECT_EQ(credentials().aquireAccessToken(), "at-1") << lifetime;
+    EXPECT_EQ(sent->size(), 2u) << lifetime;
+  }
+}
+
 TEST_F(CredentialServiceTest, LookUpWithoutSelfLinkFails) {
   session(R"("clientId":"app","clientSecret":"s","clientCredentialsGrant":true)");
   answerJson(200, R"({"access_token":"at-1","expires_in":60})");
