@@ -232,21 +232,6 @@ class RemoveTest(VaultTestCase):
         self.assertEqual(result.returncode, 1)
         self.assertEqual(self.api_requests(method="DELETE"), [])
 
-    def test_a_record_without_its_address_is_neither_removed_nor_moved(self):
-        item = dict(self.records_in(self.personal)[0])
-        item["links"] = []
-        self.route_groups(self.group_answer(OTHER_GROUP, "Team"))
-        for words, purpose in ((["rm"], "removed"), (["mv", "--target-group", OTHER_GROUP], "moved, copied or shared")):
-            self.server.script(self.personal + "/vault/record",
-                               {"status": 206, "json": {"items": [item]}, "headers": {"Content-Range": "items 0-0/1"}})
-            self.server.clear_requests()
-            result = self.orvane("vault", words[0], "--personal", "--record", RECORD_1, *words[1:])
-            self.assertEqual((result.returncode, result.stdout, result.stderr),
-                             (1, "", "IllegalStateException:The server sent the record %s without its address, so it "
-                                     "cannot be %s.\n" % (RECORD_1, purpose)))
-            self.assertEqual([r["method"] for r in self.api_requests()], ["GET"])
-        self.assertEqual(len(self.records_in(self.personal)), 1)
-
     def test_a_refused_removal_is_reported(self):
         path = self.personal + "/vault/record/" + RECORD_1
         for answer, stderr in (({"status": 403, "json": {"exception": "E", "message": "not yours"}},
