@@ -57,5 +57,21 @@ class VaultLockTest(FakeServerTestCase):
         self.assertNotIn("clientSecret", self.credentials()["credentials"]["1"])
 
 
+    def test_unlock_of_a_user_session_signs_in_again_and_asks_for_no_secret(self):
+        self.assertEqual(self.orvane("login", "--uri", self.server.url).returncode, 0)
+        before = self.credentials()["credentials"]["1"]
+        self.server.clear_requests()
+        # The built-in client needs no secret: "-" is not read, and no prompt is shown.
+        result = self.orvane("vault", "unlock", "--client-secret", "-", input="unused\n")
+        self.assertEqual((result.returncode, result.stdout), (0, ""), result.stderr)
+        self.assertTrue(result.stderr.startswith("Authentication is required\n"), result.stderr)
+        self.assertEqual(len(self.server.requests("/login/oauth2/authorizedevice")), 1)
+        self.assertNotIn("refresh_token", [r["form"]["grant_type"][0] for r in self.server.requests(TOKEN)])
+        after = self.credentials()["credentials"]["1"]
+        self.assertNotEqual(after["accessToken"], before["accessToken"])
+        self.assertNotEqual(after["vaultSession"], before["vaultSession"])
+        self.assertNotIn("clientSecret", after)
+
+
 if __name__ == "__main__":
     unittest.main()
