@@ -78,7 +78,12 @@ class DeviceSignInTest(FakeServerTestCase):
         self.assertTrue(result.stderr.endswith(
             "\n\nIllegalStateException:Authentication failed: the code expired before the sign-in in the browser "
             "was completed.\n"), result.stderr)
-        self.assertEqual(len(self.polls()), 2)
+        # Polls every second while the code lives (about two of them), none once it has expired.
+        (device,) = self.server.requests(DEVICE)
+        polls = self.polls()
+        self.assertIn(len(polls), (1, 2))
+        for poll in polls:
+            self.assertLess(poll["time"] - device["time"], 3.5)
         session = self.credentials()["credentials"]["1"]
         self.assertNotIn("accessToken", session)
 
