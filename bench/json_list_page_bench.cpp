@@ -62,11 +62,19 @@ std::string pageText() {
   return ObjectMapper::writeValueAsString(page);
 }
 
+// Out of line, so that a profiler can be told to count these alone (callgrind --toggle-collect='*readPage*').
+[[gnu::noinline]] Ref<LinkableWrapper<VaultRecord>> readPage(const std::string& text) {
+  return ObjectMapper::readValue<Ref<LinkableWrapper<VaultRecord>>>(text);
+}
+[[gnu::noinline]] std::string writePage(const LinkableWrapper<VaultRecord>& page) {
+  return ObjectMapper::writeValueAsString(page);
+}
+
 void BM_ReadAndWriteListPage(benchmark::State& state) {
   const std::string text = pageText();
   for (auto _ : state) {
-    auto page = ObjectMapper::readValue<Ref<LinkableWrapper<VaultRecord>>>(text);
-    std::string written = ObjectMapper::writeValueAsString(*page);
+    auto page = readPage(text);
+    std::string written = writePage(*page);
     benchmark::DoNotOptimize(written.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -76,10 +84,30 @@ BENCHMARK(BM_ReadAndWriteListPage)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadListPage(benchmark::State& state) {
   const std::string text = pageText();
-  for (auto _ : state) benchmark::DoNotOptimize(ObjectMapper::readValue<Ref<LinkableWrapper<VaultRecord>>>(text));
+  for (auto _ : state) benchmark::DoNotOptimize(readPage(text));
 }
 BENCHMARK(BM_ReadListPage)->Unit(benchmark::kMicrosecond);
 
+void BM_WriteListPage(benchmark::State& state) {
+  const auto page = ObjectMapper::readValue<Ref<LinkableWrapper<VaultRecord>>>(pageText());
+  for (auto _ : state) {
+    std::string written = writePage(*page);
+    benchmark::DoNotOptimize(written.data());
+  }
+}
+BENCHMARK(BM_WriteListPage)->Unit(benchmark::kMicrosecond);
+
+// The reader's document alone, without records.
+void BM_ReadDocumentOnly(benchmark::State& state) {
+  const std::string text = pageText();
+  for (auto _ : state) {
+    JsonDocument document(text);
+    benchmark::DoNotOptimize(document.root().kind());
+  }
+}
+BENCHMARK(BM_ReadDocumentOnly)->Unit(benchmark::kMicrosecond);
+
+// For comparison: the general-purpose JSON tree of the same page.
 void BM_ParseListPageOnly(benchmark::State& state) {
   const std::string text = pageText();
   for (auto _ : state) benchmark::DoNotOptimize(ObjectMapper::parse(text));

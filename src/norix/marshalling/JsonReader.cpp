@@ -1,8 +1,11 @@
 #include "norix/marshalling/JsonReader.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "norix/commons/Exceptions.h"
@@ -11,7 +14,44 @@ namespace orvane::norix::marshalling {
 
 namespace {
 constexpr int kMaxNesting = 256;
+
+// Bytes that a string holds as they are: printable ASCII other than the quote and the backslash.
+constexpr auto kPlain = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0x20; c < 0x80; ++c) t[c] = c != '"' && c != '\\';
+  return t;
+}();
+
+// True when a number that is too small or too large for a double is too small: the power of ten of its leading
+// non-zero digit, with the exponent, is negative. (Overflow starts above 1e308, underflow below 1e-323.)
+bool belowDoubleRange(const char* p, const char* end) {
+  if (*p == '-') ++p;
+  long long lead = 0;
+  bool found = false;
+  for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+    if (found || *p != '0') {
+      found = true;
+      ++lead;
+    }
+  }
+  if (p != end && *p == '.') {
+    for (++p; p != end && *p >= '0' && *p <= '9'; ++p) {
+      if (found) continue;
+      if (*p != '0') found = true;
+      --lead;
+    }
+  }
+  long long exponent = 0;
+  bool negative = false;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    for (; p != end; ++p)
+      if (exponent < 1'000'000'000) exponent = exponent * 10 + (*p - '0');
+  }
+  return lead + (negative ? -exponent : exponent) < 0;
 }
+}  // namespace
 
 double JsonValue::number() const {
   switch (kind_) {
@@ -78,7 +118,10 @@ class JsonDocument::Parser {
   }
 
   void skipBlank() {
-    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    const char* p = p_;
+    while (p != end_ && static_cast<unsigned char>(*p) <= ' ' && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+      ++p;
+    p_ = p;
   }
 
   bool literal(std::string_view word) {
@@ -87,31 +130,55 @@ class JsonDocument::Parser {
     return true;
   }
 
+  static JsonValue make(JsonKind kind) {
+    JsonValue v;
+    v.kind_ = kind;
+    return v;
+  }
+  static JsonValue text(std::string_view t) {
+    JsonValue v;
+    v.kind_ = JsonKind::String;
+    v.v_.s = t.data();
+    v.size_ = static_cast<std::uint32_t>(t.size());
+    return v;
+  }
+
   JsonValue parseValue(int depth) {
     if (p_ == end_) fail();
-    JsonValue v;
     switch (*p_) {
       case '{': return parseObject(depth + 1);
       case '[': return parseArray(depth + 1);
-      case '"':
-        v.kind_ = JsonKind::String;
-        parseString(v);
-        return v;
-      case 't':
+      case '"': return text(parseString());
+      case 't': {
         if (!literal("true")) fail();
-        v.kind_ = JsonKind::Boolean;
+        JsonValue v = make(JsonKind::Boolean);
         v.v_.b = true;
         return v;
-      case 'f':
+      }
+      case 'f': {
         if (!literal("false")) fail();
-        v.kind_ = JsonKind::Boolean;
+        JsonValue v = make(JsonKind::Boolean);
         v.v_.b = false;
         return v;
+      }
       case 'n':
         if (!literal("null")) fail();
-        return v;
+        return make(JsonKind::Null);
       default: return parseNumber();
     }
+  }
+
+  // Moves the children gathered since `mark` into one block of the arena.
+  template <class T>
+  const T* close(std::vector<T>& stack, std::size_t mark, JsonValue& container) {
+    std::size_t n = stack.size() - mark;
+    container.size_ = count(n);
+    if (n == 0) return nullptr;
+    static_assert(std::is_trivially_copyable_v<T>);
+    auto* block = static_cast<T*>(arena_.allocate(n * sizeof(T), alignof(T)));
+    std::memcpy(static_cast<void*>(block), stack.data() + mark, n * sizeof(T));
+    stack.resize(mark);
+    return block;
   }
 
   JsonValue parseArray(int depth) {
@@ -124,8 +191,7 @@ class JsonDocument::Parser {
     } else {
       while (true) {
         skipBlank();
-        JsonValue item = parseValue(depth);
-        values_.push_back(item);
+        values_.push_back(parseValue(depth));
         skipBlank();
         if (p_ == end_) fail();
         if (*p_ == ',') {
@@ -137,16 +203,8 @@ class JsonDocument::Parser {
         break;
       }
     }
-    JsonValue v;
-    v.kind_ = JsonKind::Array;
-    std::size_t n = values_.size() - mark;
-    v.size_ = count(n);
-    if (n > 0) {
-      auto* block = static_cast<JsonValue*>(arena_.allocate(n * sizeof(JsonValue), alignof(JsonValue)));
-      std::uninitialized_copy(values_.begin() + static_cast<std::ptrdiff_t>(mark), values_.end(), block);
-      v.v_.a = block;
-    }
-    values_.resize(mark);
+    JsonValue v = make(JsonKind::Array);
+    v.v_.a = close(values_, mark, v);
     return v;
   }
 
@@ -161,14 +219,17 @@ class JsonDocument::Parser {
       while (true) {
         skipBlank();
         if (p_ == end_ || *p_ != '"') fail();
-        JsonValue key;
-        parseString(key);
+        std::string_view key = parseString();
         skipBlank();
         if (p_ == end_ || *p_ != ':') fail();
         ++p_;
         skipBlank();
+        // The member goes on the stack first and its value is filled in after: building the pair on the side
+        // and copying it cost a store-forwarding stall per member.
+        std::size_t slot = members_.size();
+        members_.emplace_back().key = key;
         JsonValue value = parseValue(depth);
-        members_.push_back(JsonMember{key.string(), value});
+        members_[slot].value = value;
         skipBlank();
         if (p_ == end_) fail();
         if (*p_ == ',') {
@@ -180,16 +241,8 @@ class JsonDocument::Parser {
         break;
       }
     }
-    JsonValue v;
-    v.kind_ = JsonKind::Object;
-    std::size_t n = members_.size() - mark;
-    v.size_ = count(n);
-    if (n > 0) {
-      auto* block = static_cast<JsonMember*>(arena_.allocate(n * sizeof(JsonMember), alignof(JsonMember)));
-      std::uninitialized_copy(members_.begin() + static_cast<std::ptrdiff_t>(mark), members_.end(), block);
-      v.v_.m = block;
-    }
-    members_.resize(mark);
+    JsonValue v = make(JsonKind::Object);
+    v.v_.m = close(members_, mark, v);
     return v;
   }
 
@@ -201,7 +254,7 @@ class JsonDocument::Parser {
   // Length of a valid UTF-8 sequence starting at `s` (RFC 3629: no overlong forms, no surrogates, at most
   // U+10FFFF), or 0.
   std::size_t utf8Length(const char* s) const {
-    auto byte = [&](std::ptrdiff_t i) -> unsigned { return s + i < end_ ? static_cast<unsigned char>(s[i]) : 0x100; };
+    auto byte = [&](std::ptrdiff_t i) -> unsigned { return i < end_ - s ? static_cast<unsigned char>(s[i]) : 0x100; };
     auto cont = [&](std::ptrdiff_t i) { return (byte(i) & 0xC0) == 0x80; };
     unsigned c = byte(0);
     if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
@@ -220,26 +273,52 @@ class JsonDocument::Parser {
     return 0;
   }
 
-  void parseString(JsonValue& out) {
+  // Skips the bytes that a string holds as they are: eight at a time, stopping at the first quote, backslash,
+  // control character or byte of a multi-byte character, then one by one near the end of the text.
+  void skipPlain() {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t high = 0x8080808080808080ULL;
+    const char* p = p_;  // a local: stores into the stacks could otherwise alias the member
+    while (end_ - p >= 8) {
+      std::uint64_t x;
+      std::memcpy(&x, p, 8);
+      std::uint64_t quote = x ^ (ones * '"');
+      std::uint64_t backslash = x ^ (ones * '\\');
+      // High bit set in each byte that needs a look (the lowest one flagged is always exact).
+      std::uint64_t special =
+          (((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | ((x - ones * 0x20) & ~x) | x) & high;
+      if (special) {
+        if constexpr (std::endian::native == std::endian::little)
+          p_ = p + std::countr_zero(special) / 8;
+        else
+          p_ = p + std::countl_zero(special) / 8;
+        return;
+      }
+      p += 8;
+    }
+    while (p != end_ && kPlain[static_cast<unsigned char>(*p)]) ++p;
+    p_ = p;
+  }
+
+  // A string's text: in the source when it holds no escape, otherwise decoded into the arena.
+  std::string_view parseString() {
     ++p_;  // the opening quote
     const char* start = p_;
     while (true) {
+      skipPlain();
       if (p_ == end_) fail();
       unsigned char c = static_cast<unsigned char>(*p_);
       if (c == '"') break;
-      if (c == '\\') return parseEscapedString(out, start);
+      if (c == '\\') return parseEscapedString(start);
       if (c < 0x20) fail();
-      if (c < 0x80) {
-        ++p_;
-      } else {
-        std::size_t n = utf8Length(p_);
-        if (n == 0) fail();
-        p_ += n;
-      }
+      std::size_t n = utf8Length(p_);
+      if (n == 0) fail();
+      p_ += n;
     }
-    out.v_.s = start;
-    out.size_ = count(static_cast<std::size_t>(p_ - start));
+    std::string_view t(start, static_cast<std::size_t>(p_ - start));
+    count(t.size());
     ++p_;
+    return t;
   }
 
   unsigned hex4() {
@@ -279,7 +358,7 @@ class JsonDocument::Parser {
   }
 
   // The slow path for texts with escapes: decoded into the arena.
-  void parseEscapedString(JsonValue& out, const char* start) {
+  std::string_view parseEscapedString(const char* start) {
     scratch_.assign(start, p_);
     while (true) {
       if (p_ == end_) fail();
@@ -326,10 +405,10 @@ class JsonDocument::Parser {
       }
     }
     ++p_;
+    count(scratch_.size());
     char* copy = static_cast<char*>(arena_.allocate(scratch_.size() + 1, 1));
     std::memcpy(copy, scratch_.data(), scratch_.size());
-    out.v_.s = copy;
-    out.size_ = count(scratch_.size());
+    return std::string_view(copy, scratch_.size());
   }
 
   // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?; whole numbers that fit 64 bits stay integers.
@@ -342,11 +421,15 @@ class JsonDocument::Parser {
       ++p_;
     }
     if (!digit()) fail();
+    // The value of the integer part, exact while it has at most 19 digits.
+    std::uint64_t magnitude = 0;
+    const char* digits = p_;
     if (*p_ == '0') {
       ++p_;
     } else {
-      while (digit()) ++p_;
+      while (digit()) magnitude = magnitude * 10 + static_cast<unsigned>(*p_++ - '0');
     }
+    bool exact = p_ - digits <= 19;
     bool whole = true;
     if (p_ != end_ && *p_ == '.') {
       whole = false;
@@ -362,6 +445,18 @@ class JsonDocument::Parser {
       while (digit()) ++p_;
     }
     JsonValue v;
+    if (whole && exact) {
+      if (!negative) {
+        v.kind_ = JsonKind::Unsigned;
+        v.v_.u = magnitude;
+        return v;
+      }
+      if (magnitude <= static_cast<std::uint64_t>(INT64_MAX) + 1) {
+        v.kind_ = JsonKind::Integer;
+        v.v_.i = static_cast<std::int64_t>(0 - magnitude);  // two's complement: INT64_MIN included
+        return v;
+      }
+    }
     if (whole) {
       if (negative) {
         std::int64_t i = 0;
@@ -383,7 +478,9 @@ class JsonDocument::Parser {
     }
     double d = 0;
     auto [ptr, ec] = std::from_chars(start, p_, d);
-    if (ec != std::errc() || ptr != p_) {
+    if (ec == std::errc::result_out_of_range && belowDoubleRange(start, p_)) {
+      d = negative ? -0.0 : 0.0;  // too small for a double: zero, as strtod reads it
+    } else if (ec != std::errc() || ptr != p_) {
       p_ = start;
       fail();  // beyond the range of a double
     }

@@ -1,31 +1,95 @@
 #include "norix/marshalling/JsonWriter.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace orvane::norix::marshalling {
 
+namespace {
+// For each byte: 0 when it is written as it is, otherwise the letter after the backslash ('u' for \u00XX).
+constexpr auto kEscapes = [] {
+  std::array<char, 256> t{};
+  for (int c = 0; c < 0x20; ++c) t[c] = 'u';
+  t['"'] = '"';
+  t['\\'] = '\\';
+  t['\n'] = 'n';
+  t['\r'] = 'r';
+  t['\t'] = 't';
+  t['\b'] = 'b';
+  t['\f'] = 'f';
+  return t;
+}();
+}  // namespace
+
+namespace {
+// The length of the start of `text` that needs no escape: eight bytes at a time up to the first quote, backslash or
+// control character; the last bytes of a text of eight or more are looked at in the eight that end it.
+std::size_t plainPrefix(std::string_view text) {
+  constexpr std::uint64_t ones = 0x0101010101010101ULL;
+  constexpr std::uint64_t high = 0x8080808080808080ULL;
+  // High bit set in each byte of the eight at `p` that needs an escape (the lowest one flagged is always exact).
+  auto special = [](const char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    std::uint64_t quote = x ^ (ones * '"');
+    std::uint64_t backslash = x ^ (ones * '\\');
+    return (((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | ((x - ones * 0x20) & ~x)) & high;
+  };
+  auto first = [](std::uint64_t flags) {
+    if constexpr (std::endian::native == std::endian::little)
+      return static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+    else
+      return static_cast<std::size_t>(std::countl_zero(flags)) / 8;
+  };
+  std::size_t n = text.size();
+  std::size_t i = 0;
+  for (; n - i >= 8; i += 8)
+    if (std::uint64_t flags = special(text.data() + i)) return i + first(flags);
+  while (i < n && kEscapes[static_cast<unsigned char>(text[i])] == 0) ++i;
+  return i;
+}
+
+// Short texts without escapes, the most common by far, go out in one append with their quotes and what precedes
+// them (`before`, up to two characters) and follows them (`after`, one character or none).
+constexpr std::size_t kShortText = 120;
+bool appendShort(std::string& out, std::string_view before, std::string_view text, char after) {
+  if (text.size() > kShortText || plainPrefix(text) != text.size()) return false;
+  char buf[kShortText + 8];
+  char* p = buf;
+  for (char c : before) *p++ = c;
+  *p++ = '"';
+  std::memcpy(p, text.data(), text.size());
+  p += text.size();
+  *p++ = '"';
+  if (after) *p++ = after;
+  out.append(buf, static_cast<std::size_t>(p - buf));
+  return true;
+}
+}  // namespace
+
 void JsonWriter::appendEscaped(std::string& out, std::string_view text) {
   static constexpr char hex[] = "0123456789ABCDEF";
+  if (appendShort(out, {}, text, 0)) return;
   out += '"';
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += hex[c >> 4];
-          out += hex[c & 15];
-        } else {
-          out += static_cast<char>(c);
-        }
+  // Runs of bytes that need no escape are copied whole.
+  while (!text.empty()) {
+    std::size_t n = plainPrefix(text);
+    out.append(text.data(), n);
+    if (n == text.size()) break;
+    auto c = static_cast<unsigned char>(text[n]);
+    char e = kEscapes[c];
+    if (e == 'u') {
+      const char u[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+      out.append(u, sizeof u);
+    } else {
+      const char pair[2] = {'\\', e};
+      out.append(pair, sizeof pair);
     }
+    text.remove_prefix(n + 1);
   }
   out += '"';
 }
@@ -38,8 +102,14 @@ void JsonWriter::beforeValue() {
   if (stack_.empty()) return;
   Level& level = stack_.back();
   if (!level.object) {
-    if (level.entries > 0) out_ += pretty_ ? ", " : ",";
-    else if (pretty_) out_ += ' ';
+    if (level.entries > 0) {
+      if (pretty_)
+        out_.append(", ", 2);
+      else
+        out_ += ',';
+    } else if (pretty_) {
+      out_ += ' ';
+    }
     ++level.entries;
   }
 }
@@ -80,15 +150,20 @@ void JsonWriter::endArray() {
 
 void JsonWriter::key(std::string_view name) {
   Level& level = stack_.back();
-  if (level.entries > 0) out_ += ',';
+  bool comma = level.entries > 0;
   ++level.entries;
+  afterKey_ = true;
+  if (!pretty_ && appendShort(out_, comma ? std::string_view(",", 1) : std::string_view(), name, ':')) return;
+  if (comma) out_ += ',';
   if (pretty_) {
     out_ += '\n';
     out_.append(static_cast<std::size_t>(nesting_) * 2, ' ');
   }
   appendEscaped(out_, name);
-  out_ += pretty_ ? " : " : ":";
-  afterKey_ = true;
+  if (pretty_)
+    out_.append(" : ", 3);
+  else
+    out_ += ':';
 }
 
 void JsonWriter::string(std::string_view text) {
@@ -103,7 +178,9 @@ void JsonWriter::boolean(bool value) {
 
 void JsonWriter::integer(std::int64_t value) {
   beforeValue();
-  out_ += std::to_string(value);
+  char buf[24];
+  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  out_.append(buf, static_cast<std::size_t>(ptr - buf));
 }
 
 void JsonWriter::number(double value) {
@@ -144,7 +221,9 @@ void JsonWriter::json(const nlohmann::ordered_json& value) {
     case nlohmann::ordered_json::value_t::number_integer: integer(value.get<std::int64_t>()); break;
     case nlohmann::ordered_json::value_t::number_unsigned: {
       beforeValue();
-      out_ += std::to_string(value.get<std::uint64_t>());
+      char buf[24];
+      auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value.get<std::uint64_t>());
+      out_.append(buf, static_cast<std::size_t>(ptr - buf));
       break;
     }
     case nlohmann::ordered_json::value_t::number_float: number(value.get<double>()); break;

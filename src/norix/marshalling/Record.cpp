@@ -1,7 +1,11 @@
 #include "norix/marshalling/Record.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
+
+#include <date/date.h>
 
 namespace orvane::norix::marshalling {
 
@@ -129,11 +133,71 @@ std::shared_ptr<Record> readRecord(const JsonValue& j, const TypeInfo* declared,
   return record;
 }
 
+namespace {
+// The fields a member name can reach in one type, base fields first as they are written; each slot holds what
+// TypeInfo::findField gives for its name, so a field that a derived type declares again is the derived one.
+struct FieldSlot {
+  std::string_view name;
+  const FieldInfo* field;
+};
+
+// Member names are short: compared as two overlapping words rather than through a library call per candidate.
+bool sameName(std::string_view a, std::string_view b) {
+  std::size_t n = a.size();
+  if (n != b.size()) return false;
+  auto word8 = [](const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+  };
+  auto word4 = [](const char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+  };
+  if (n >= 8 && n <= 16)
+    return word8(a.data()) == word8(b.data()) && word8(a.data() + n - 8) == word8(b.data() + n - 8);
+  if (n >= 4 && n < 8)
+    return word4(a.data()) == word4(b.data()) && word4(a.data() + n - 4) == word4(b.data() + n - 4);
+  return a == b;
+}
+
+const std::vector<FieldSlot>& fieldSlots(const TypeInfo& type) {
+  // Built once per type and thread; type descriptors are static, so their addresses are stable keys.
+  thread_local std::unordered_map<const TypeInfo*, std::vector<FieldSlot>> cache;
+  thread_local const TypeInfo* lastType = nullptr;
+  thread_local const std::vector<FieldSlot>* lastSlots = nullptr;
+  if (lastType == &type) return *lastSlots;
+  auto [it, inserted] = cache.try_emplace(&type);
+  if (inserted) {
+    std::vector<const TypeInfo*> chain;
+    for (const TypeInfo* t = &type; t; t = t->base) chain.push_back(t);
+    for (auto t = chain.rbegin(); t != chain.rend(); ++t)
+      for (const FieldInfo& f : (*t)->fields) it->second.push_back(FieldSlot{f.name, type.findField(f.name)});
+  }
+  lastType = &type;
+  lastSlots = &it->second;
+  return it->second;
+}
+}  // namespace
+
 void readFieldsInto(const JsonValue& j, const TypeInfo& type, Record& record, bool skipTypeMember) {
+  const std::vector<FieldSlot>& slots = fieldSlots(type);
+  const std::size_t count = slots.size();
+  std::size_t next = 0;
   for (const JsonMember& member : j.members()) {
     std::string_view name = member.key;
     if (skipTypeMember && name == "$type") continue;
-    const FieldInfo* field = type.findField(name);
+    // Members mostly come in declaration order: the search starts after the last match and wraps round.
+    const FieldInfo* field = nullptr;
+    for (std::size_t k = 0, i = next; k < count; ++k, ++i) {
+      if (i == count) i = 0;
+      if (sameName(slots[i].name, name)) {
+        field = slots[i].field;
+        next = i + 1;
+        break;
+      }
+    }
     if (!field) readFailure("unknown member \"" + std::string(name) + "\" in " + std::string(type.simpleName));
     try {
       field->read(record, member.value);
@@ -141,6 +205,169 @@ void readFieldsInto(const JsonValue& j, const TypeInfo& type, Record& record, bo
       readFailure("cannot read " + std::string(type.simpleName) + "." + std::string(name) + ": " + e.what());
     }
   }
+}
+
+// --- scalars with a text form -----------------------------------------------------------------------------------
+
+namespace {
+std::string_view textOf(const JsonValue& j, const char* what) {
+  if (!j.isString()) readFailure(std::string("expected a text holding ") + what);
+  return j.string();
+}
+
+// The general parser of a text form; its failure names the form but never repeats the value.
+template <class T, class Parse>
+void parseText(const JsonValue& j, T& out, const char* what, Parse parse) {
+  std::string_view text = textOf(j, what);
+  try {
+    out = parse(text);
+  } catch (const commons::OrvaneException&) {
+    readFailure(std::string("not a valid ") + what);
+  }
+}
+
+// The n-digit field at p of the fixed forms below; -1 when a character is no digit.
+int digits(const char* p, int n) {
+  int v = 0;
+  for (int i = 0; i < n; ++i) {
+    unsigned d = static_cast<unsigned char>(p[i]) - static_cast<unsigned>('0');
+    if (d > 9) return -1;
+    v = v * 10 + static_cast<int>(d);
+  }
+  return v;
+}
+
+// yyyy-MM-dd with a four-digit year, the form every date of the wire has; false for anything else.
+bool quickDate(std::string_view t, date::year_month_day& out) {
+  if (t.size() < 10 || t[4] != '-' || t[7] != '-') return false;
+  int y = digits(t.data(), 4), mo = digits(t.data() + 5, 2), d = digits(t.data() + 8, 2);
+  if (y < 0 || mo < 0 || d < 0) return false;
+  out = date::year{y} / date::month{static_cast<unsigned>(mo)} / date::day{static_cast<unsigned>(d)};
+  return out.ok();
+}
+
+// yyyy-MM-ddTHH:mm:ss[.fraction]Z as the server writes instants; anything else (offsets, lower case, short forms,
+// invalid fields, moments outside 64-bit nanoseconds) is left to parseInstant, which accepts or refuses it.
+bool quickInstant(std::string_view t, Instant& out) {
+  date::year_month_day ymd;
+  if (t.size() < 20 || t[10] != 'T' || t[13] != ':' || t[16] != ':' || t.back() != 'Z' || !quickDate(t, ymd))
+    return false;
+  int hh = digits(t.data() + 11, 2), mi = digits(t.data() + 14, 2), ss = digits(t.data() + 17, 2);
+  if (hh < 0 || hh > 23 || mi < 0 || mi > 59 || ss < 0 || ss > 59) return false;
+  std::int64_t nanos = 0;
+  if (t.size() > 20) {
+    std::size_t fraction = t.size() - 21;  // the digits between "ss." and "Z"
+    if (t[19] != '.' || fraction < 1 || fraction > 9) return false;
+    int scale = 9;
+    for (std::size_t i = 0; i < fraction; ++i, --scale) {
+      int d = digits(t.data() + 20 + i, 1);
+      if (d < 0) return false;
+      nanos = nanos * 10 + d;
+    }
+    for (; scale > 0; --scale) nanos *= 10;
+  }
+  std::int64_t secs = static_cast<std::int64_t>(date::sys_days(ymd).time_since_epoch().count()) * 86400 +
+                      hh * 3600 + mi * 60 + ss;
+  std::int64_t total = 0;
+  if (__builtin_mul_overflow(secs, std::int64_t{1000000000}, &total) || __builtin_add_overflow(total, nanos, &total))
+    return false;
+  out = Instant(std::chrono::nanoseconds(total));
+  return true;
+}
+
+char* putDigits(char* p, unsigned v, int n) {
+  for (int i = n - 1; i >= 0; --i, v /= 10) p[i] = static_cast<char>('0' + v % 10);
+  return p + n;
+}
+
+// yyyy-MM-dd into `p` for a four-digit year; null for what formatDate writes otherwise (a year with a sign, or
+// the wider fields of a date that is not valid).
+char* putDate(char* p, const date::year_month_day& ymd) {
+  int y = static_cast<int>(ymd.year());
+  if (y < 0 || y > 9999 || static_cast<unsigned>(ymd.month()) > 99 || static_cast<unsigned>(ymd.day()) > 99)
+    return nullptr;
+  p = putDigits(p, static_cast<unsigned>(y), 4);
+  *p++ = '-';
+  p = putDigits(p, static_cast<unsigned>(ymd.month()), 2);
+  *p++ = '-';
+  return putDigits(p, static_cast<unsigned>(ymd.day()), 2);
+}
+}  // namespace
+
+void Codec<Uuid>::write(JsonWriter& w, const Uuid& v) { w.string(v.str()); }
+void Codec<Uuid>::read(const JsonValue& j, Uuid& out) {
+  auto u = Uuid::tryParse(textOf(j, "UUID"));
+  if (!u) readFailure("not a valid UUID");
+  out = std::move(*u);
+}
+
+void Codec<Uri>::write(JsonWriter& w, const Uri& v) { w.string(v.str()); }
+void Codec<Uri>::read(const JsonValue& j, Uri& out) {
+  auto u = Uri::tryParse(textOf(j, "URI"));
+  if (!u) readFailure("not a valid URI");
+  out = std::move(*u);
+}
+
+// The same text as formatInstant, without its passes through the C library's formatting.
+void Codec<Instant>::write(JsonWriter& w, const Instant& v) {
+  using namespace std::chrono;
+  auto dayPoint = floor<days>(v);
+  char buf[40];
+  char* p = putDate(buf, date::year_month_day{dayPoint});
+  if (!p) {
+    w.string(formatInstant(v));
+    return;
+  }
+  auto timeOfDay = v - dayPoint;
+  auto secs = static_cast<unsigned>(duration_cast<seconds>(timeOfDay).count());
+  auto ns = static_cast<unsigned>((timeOfDay - seconds(secs)).count());
+  *p++ = 'T';
+  p = putDigits(p, secs / 3600, 2);
+  *p++ = ':';
+  p = putDigits(p, secs / 60 % 60, 2);
+  *p++ = ':';
+  p = putDigits(p, secs % 60, 2);
+  if (ns != 0) {
+    *p++ = '.';
+    if (ns % 1000000 == 0)
+      p = putDigits(p, ns / 1000000, 3);
+    else if (ns % 1000 == 0)
+      p = putDigits(p, ns / 1000, 6);
+    else
+      p = putDigits(p, ns, 9);
+  }
+  *p++ = 'Z';
+  w.string(std::string_view(buf, static_cast<std::size_t>(p - buf)));
+}
+void Codec<Instant>::read(const JsonValue& j, Instant& out) {
+  if (j.isString() && quickInstant(j.string(), out)) return;
+  parseText(j, out, "instant", parseInstant);
+}
+
+void Codec<LocalDate>::write(JsonWriter& w, const LocalDate& v) {
+  char buf[16];
+  if (char* p = putDate(buf, v))
+    w.string(std::string_view(buf, static_cast<std::size_t>(p - buf)));
+  else
+    w.string(formatDate(v));
+}
+void Codec<LocalDate>::read(const JsonValue& j, LocalDate& out) {
+  if (j.isString() && j.string().size() == 10 && quickDate(j.string(), out)) return;
+  parseText(j, out, "date", parseDate);
+}
+
+void Codec<Duration>::write(JsonWriter& w, const Duration& v) { w.string(formatDuration(v)); }
+void Codec<Duration>::read(const JsonValue& j, Duration& out) { parseText(j, out, "duration", parseDuration); }
+
+void Codec<Period>::write(JsonWriter& w, const Period& v) { w.string(formatPeriod(v)); }
+void Codec<Period>::read(const JsonValue& j, Period& out) { parseText(j, out, "period", parsePeriod); }
+
+void Codec<Month>::write(JsonWriter& w, const Month& v) { w.string(monthName(v)); }
+void Codec<Month>::read(const JsonValue& j, Month& out) { parseText(j, out, "month", parseMonth); }
+
+void Codec<Bytes>::write(JsonWriter& w, const Bytes& v) { w.string(base64Encode(v.data)); }
+void Codec<Bytes>::read(const JsonValue& j, Bytes& out) {
+  parseText(j, out, "Base64 text", [](std::string_view t) { return Bytes{base64Decode(t)}; });
 }
 
 }  // namespace orvane::norix::marshalling

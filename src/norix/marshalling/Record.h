@@ -158,7 +158,7 @@ struct Codec<T, std::enable_if_t<std::is_same_v<T, std::string>>> {
   static void write(JsonWriter& w, const T& v) { w.string(v); }
   static void read(const JsonValue& j, T& out) {
     if (!j.isString()) readFailure("expected a text");
-    out = std::string(j.string());
+    out.assign(j.string());
   }
 };
 
@@ -217,44 +217,23 @@ struct Codec<double> {
   }
 };
 
-// Scalar types with a text form: T, its formatter and its parser.
-template <class T, std::string (*Format)(const T&), T (*Parse)(std::string_view)>
-struct TextCodec {
-  static bool present(const T&) { return true; }
-  static void write(JsonWriter& w, const T& v) { w.string(Format(v)); }
-  static void read(const JsonValue& j, T& out, const char* what) {
-    if (!j.isString()) readFailure(std::string("expected a text holding ") + what);
-    try {
-      out = Parse(j.string());
-    } catch (const commons::OrvaneException&) {
-      readFailure(std::string("not a valid ") + what);  // the value itself is never repeated
-    }
-  }
-};
-
-namespace detail {
-inline std::string formatUuid(const Uuid& u) { return u.str(); }
-inline Uuid parseUuid(std::string_view t) { return Uuid::parse(t); }
-inline std::string formatUri(const Uri& u) { return u.str(); }
-inline Uri parseUri(std::string_view t) { return Uri::parse(t); }
-inline std::string formatMonth(const Month& m) { return std::string(monthName(m)); }
-inline std::string formatBytes(const Bytes& b) { return base64Encode(b.data); }
-inline Bytes parseBytes(std::string_view t) { return Bytes{base64Decode(t)}; }
-}  // namespace detail
-
-#define ORVANE_TEXT_CODEC(T, FORMAT, PARSE, WHAT)                                     \
-  template <>                                                                          \
-  struct Codec<T> : TextCodec<T, FORMAT, PARSE> {                                      \
-    static void read(const JsonValue& j, T& out) { TextCodec<T, FORMAT, PARSE>::read(j, out, WHAT); } \
+// Scalar types with a text form (UUIDs, URIs, instants, dates, durations, periods, months, bytes). Read and written
+// out of line: the forms the server sends take a direct path there, anything else goes through the general parser.
+#define ORVANE_TEXT_CODEC(T)                           \
+  template <>                                          \
+  struct Codec<T> {                                    \
+    static bool present(const T&) { return true; }     \
+    static void write(JsonWriter& w, const T& v);      \
+    static void read(const JsonValue& j, T& out);      \
   };
-ORVANE_TEXT_CODEC(Uuid, detail::formatUuid, detail::parseUuid, "UUID")
-ORVANE_TEXT_CODEC(Uri, detail::formatUri, detail::parseUri, "URI")
-ORVANE_TEXT_CODEC(Instant, formatInstant, parseInstant, "instant")
-ORVANE_TEXT_CODEC(LocalDate, formatDate, parseDate, "date")
-ORVANE_TEXT_CODEC(Duration, formatDuration, parseDuration, "duration")
-ORVANE_TEXT_CODEC(Period, formatPeriod, parsePeriod, "period")
-ORVANE_TEXT_CODEC(Month, detail::formatMonth, parseMonth, "month")
-ORVANE_TEXT_CODEC(Bytes, detail::formatBytes, detail::parseBytes, "Base64 text")
+ORVANE_TEXT_CODEC(Uuid)
+ORVANE_TEXT_CODEC(Uri)
+ORVANE_TEXT_CODEC(Instant)
+ORVANE_TEXT_CODEC(LocalDate)
+ORVANE_TEXT_CODEC(Duration)
+ORVANE_TEXT_CODEC(Period)
+ORVANE_TEXT_CODEC(Month)
+ORVANE_TEXT_CODEC(Bytes)
 #undef ORVANE_TEXT_CODEC
 
 // A raw JSON value member.

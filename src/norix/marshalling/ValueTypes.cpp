@@ -77,20 +77,29 @@ struct UriParts {
   std::optional<std::string_view> fragment;
 };
 
+// The first of the characters of `set` in `t`, or npos. (string_view::find_first_of looks the set up once per
+// character through the C library.)
+std::size_t firstOf(std::string_view t, std::string_view set) {
+  for (std::size_t i = 0; i < t.size(); ++i)
+    for (char c : set)
+      if (t[i] == c) return i;
+  return std::string_view::npos;
+}
+
 UriParts splitUri(std::string_view t) {
   UriParts p;
-  std::size_t i = t.find_first_of(":/?#");
+  std::size_t i = firstOf(t, ":/?#");
   if (i != std::string_view::npos && i > 0 && t[i] == ':') {
     p.scheme = t.substr(0, i);
     t.remove_prefix(i + 1);
   }
   if (t.starts_with("//")) {
     t.remove_prefix(2);
-    std::size_t e = std::min(t.find_first_of("/?#"), t.size());
+    std::size_t e = std::min(firstOf(t, "/?#"), t.size());
     p.authority = t.substr(0, e);
     t.remove_prefix(e);
   }
-  std::size_t e = std::min(t.find_first_of("?#"), t.size());
+  std::size_t e = std::min(firstOf(t, "?#"), t.size());
   p.path = t.substr(0, e);
   t.remove_prefix(e);
   if (t.starts_with('?')) {
@@ -104,8 +113,14 @@ UriParts splitUri(std::string_view t) {
 }
 
 bool validUriText(std::string_view text) {
-  static constexpr std::string_view allowed =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~:/?#[]@!$&'()*+,;=";
+  // A table rather than a search of the allowed characters per character: links are read by the hundred.
+  static constexpr auto allowed = [] {
+    std::array<bool, 128> t{};
+    for (char c : std::string_view(
+             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~:/?#[]@!$&'()*+,;="))
+      t[static_cast<unsigned char>(c)] = true;
+    return t;
+  }();
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == '%') {
@@ -115,7 +130,7 @@ bool validUriText(std::string_view text) {
       continue;
     }
     if (static_cast<unsigned char>(c) >= 0x80) continue;  // non-ASCII "other" characters are kept as given
-    if (allowed.find(c) == std::string_view::npos) return false;
+    if (!allowed[static_cast<unsigned char>(c)]) return false;
   }
   UriParts parts = splitUri(text);
   if (parts.scheme) {

@@ -1,0 +1,208 @@
+// The strict JSON reader on its own: what it accepts must read exactly as an independent parser reads it (kind of
+// every number included), and what it refuses must fail with JsonReadException without quoting the input.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "norix/commons/Exceptions.h"
+#include "norix/marshalling/JsonReader.h"
+
+namespace {
+
+using orvane::norix::commons::JsonReadException;
+using orvane::norix::marshalling::JsonDocument;
+using orvane::norix::marshalling::JsonKind;
+using Oracle = nlohmann::ordered_json;
+
+struct Text {
+  const char* name;
+  std::string json;
+};
+
+void PrintTo(const Text& c, std::ostream* os) { *os << c.name; }
+
+std::string nested(int depth, char open, char close, const std::string& inner = "") {
+  std::string out;
+  for (int i = 0; i < depth; ++i) out += open == '{' ? "{\"k\":" : std::string(1, open);
+  out += inner.empty() ? (open == '{' ? "{}" : "[]") : inner;
+  for (int i = 0; i < depth; ++i) out += close;
+  return out;
+}
+
+// Equal values of equal kinds: the oracle's == takes 1 and 1.0 for equal, the written text does not.
+void expectSame(const Oracle& expected, const Oracle& actual, const std::string& path) {
+  ASSERT_EQ(expected.type(), actual.type()) << path;
+  if (expected.is_structured()) {
+    ASSERT_EQ(expected.size(), actual.size()) << path;
+    auto a = actual.begin();
+    for (auto e = expected.begin(); e != expected.end(); ++e, ++a) {
+      if (expected.is_object()) {
+        ASSERT_EQ(e.key(), a.key()) << path;
+      }
+      expectSame(*e, *a, path + "/" + (expected.is_object() ? e.key() : "#"));
+    }
+  } else {
+    EXPECT_EQ(expected.dump(), actual.dump()) << path;
+  }
+}
+
+class ValidTexts : public ::testing::TestWithParam<Text> {};
+
+TEST_P(ValidTexts, ReadAsTheOracleReadsThem) {
+  const std::string& text = GetParam().json;
+  Oracle expected = Oracle::parse(text);
+  JsonDocument document(text);
+  expectSame(expected, document.root().toJson(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValidTexts,
+    ::testing::Values(
+        // scalars and blanks
+        Text{"null", "null"}, Text{"true", "true"}, Text{"false", " \t\r\nfalse\n "},
+        Text{"byte_order_mark", "\xEF\xBB\xBF{\"a\":1}"},
+        // numbers
+        Text{"zero", "0"}, Text{"minus_zero", "-0"}, Text{"minus_zero_float", "-0.0"},
+        Text{"int64_max", "9223372036854775807"}, Text{"int64_min", "-9223372036854775808"},
+        Text{"above_int64_max", "9223372036854775808"}, Text{"uint64_max", "18446744073709551615"},
+        Text{"above_uint64_max", "18446744073709551616"}, Text{"below_int64_min", "-9223372036854775809"},
+        Text{"thirty_digits", "123456789012345678901234567890"}, Text{"fraction", "[0.1,-1.5,1.0,3.25]"},
+        Text{"exponents", "[1e2,1E2,1e+2,1e-2,-1.5e-3,0e0,0E-0,2.5E+10]"},
+        Text{"largest_double", "1.7976931348623157e308"}, Text{"smallest_subnormal", "4.9e-324"},
+        Text{"underflow_to_zero", "[1e-400,-1e-400,2.4e-324,0.0000001e-320]"},
+        Text{"huge_negative_exponent", "1e-99999999999999999999999"},
+        Text{"zero_with_huge_exponent", "0e99999999999999999999"},
+        Text{"long_mantissa", "0.30000000000000000000000000000000000000000000001"},
+        // strings
+        Text{"empty_string", "\"\""},
+        Text{"short_escapes", R"("\"\\\/\b\f\n\r\t")"},
+        Text{"unicode_escapes", R"(["\u0041","\u00e9","\u20AC","\uFFFF","\u0000x"])"},
+        Text{"surrogate_pairs", R"(["\uD83D\uDE00","\ud800\udc00","\uDBFF\uDFFF"])"},
+        Text{"raw_utf8", "[\"\xC3\xA9\",\"\xE2\x82\xAC\",\"\xF0\x9F\x98\x80\",\"\xF4\x8F\xBF\xBF\",\"\x7F\"]"},
+        Text{"escapes_around_utf8", "\"a\\n\xC3\xA9\\u00e9\xF0\x9F\x98\x80\\\\\""},
+        // structures
+        Text{"empty_containers", " [ [ ] , { } , [ { } ] ] "},
+        Text{"object_members", R"({"a":1,"b":[true,null],"c":{"d":"e"},"":0})"},
+        Text{"escaped_keys", R"({"\u0061":1,"a\nb":2,"\"":3})"},
+        Text{"duplicate_keys_keep_first_place_last_value", R"({"a":1,"b":2,"a":3})"},
+        Text{"deepest_arrays", nested(256, '[', ']', "1")},
+        Text{"deepest_objects", nested(255, '{', '}')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonReader, FindTakesTheLastOfDuplicateMembers) {
+  JsonDocument document(R"({"a":1,"b":2,"a":3})");
+  ASSERT_NE(document.root().find("a"), nullptr);
+  EXPECT_EQ(document.root().find("a")->integer(), 3);
+  EXPECT_EQ(document.root().find("c"), nullptr);
+}
+
+TEST(JsonReader, NumberKinds) {
+  JsonDocument document("[-1,1,1.0,1e0,-9223372036854775808,18446744073709551615,18446744073709551616]");
+  auto items = document.root().items();
+  ASSERT_EQ(items.size(), 7u);
+  EXPECT_EQ(items[0].kind(), JsonKind::Integer);
+  EXPECT_EQ(items[1].kind(), JsonKind::Unsigned);
+  EXPECT_EQ(items[2].kind(), JsonKind::Float);
+  EXPECT_EQ(items[3].kind(), JsonKind::Float);
+  EXPECT_EQ(items[4].integer(), INT64_MIN);
+  EXPECT_EQ(items[5].unsignedInteger(), UINT64_MAX);
+  EXPECT_EQ(items[6].kind(), JsonKind::Float);
+}
+
+TEST(JsonReader, TextWithoutEscapesIsNotCopied) {
+  std::string text = R"(["plain","esc\n"])";
+  JsonDocument document(text);
+  EXPECT_EQ(document.root().items()[0].string().data(), text.data() + 2);
+  EXPECT_EQ(document.root().items()[1].string(), "esc\n");
+}
+
+struct Bad {
+  const char* name;
+  std::string json;
+  bool oracleAccepts = false;  // where the oracle is lax: our nesting limit, a NUL byte after the value
+};
+
+void PrintTo(const Bad& c, std::ostream* os) { *os << c.name; }
+
+class InvalidTexts : public ::testing::TestWithParam<Bad> {};
+
+TEST_P(InvalidTexts, FailWithoutQuotingTheInput) {
+  const Bad& c = GetParam();
+  if (!c.oracleAccepts) {
+    EXPECT_ANY_THROW({ Oracle parsed = Oracle::parse(c.json); }) << "the oracle accepts it";
+  }
+  try {
+    JsonDocument document(c.json);
+    FAIL() << "accepted";
+  } catch (const JsonReadException& e) {
+    // Only where it broke: nothing of the text itself.
+    static const std::regex form("(Malformed JSON|JSON nested too deeply) at byte [0-9]+");
+    EXPECT_TRUE(std::regex_match(std::string(e.what()), form)) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvalidTexts,
+    ::testing::Values(
+        // empty, truncated, trailing garbage
+        Bad{"empty", ""}, Bad{"blanks_only", " \n\t"}, Bad{"byte_order_mark_only", "\xEF\xBB\xBF"},
+        Bad{"two_byte_order_marks", "\xEF\xBB\xBF\xEF\xBB\xBF" "1"},
+        Bad{"open_array", "["}, Bad{"open_object", "{"}, Bad{"after_key", R"({"a")"}, Bad{"after_colon", R"({"a":)"},
+        Bad{"after_comma", "[1,"}, Bad{"open_string", "\"abc"}, Bad{"open_escape", "\"\\"},
+        Bad{"open_unicode_escape", "\"\\u12"}, Bad{"truncated_true", "tru"}, Bad{"truncated_null", "nul"},
+        Bad{"truncated_utf8_at_end", "\"\xE2\x82"}, Bad{"two_values", "1 2"}, Bad{"two_objects", "{}{}"},
+        Bad{"closing_twice", "[1]]"}, Bad{"word_after_value", "[1]x"}, Bad{"nul_after_value", std::string("1\0", 2), true},  // the oracle stops at a NUL byte
+        Bad{"nul_before_value", std::string("\0" "1", 2)},
+        // structure
+        Bad{"trailing_comma_array", "[1,]"}, Bad{"trailing_comma_object", R"({"a":1,})"},
+        Bad{"leading_comma", "[,1]"}, Bad{"lone_comma_object", "{,}"}, Bad{"missing_comma", "[1 2]"},
+        Bad{"missing_colon", R"({"a" 1})"}, Bad{"missing_value", R"({"a":})"}, Bad{"number_key", "{1:2}"},
+        Bad{"single_quotes", "{'a':1}"}, Bad{"bare_word", "[undefined]"}, Bad{"capital_true", "True"},
+        Bad{"comment", "/* c */ 1"}, Bad{"line_comment", "1 // c"}, Bad{"mismatched_close", "[1}"},
+        Bad{"form_feed_blank", "\f1"}, Bad{"vertical_tab_blank", "\v1"}, Bad{"no_break_space_blank", "\xC2\xA0" "1"},
+        // numbers
+        Bad{"leading_zero", "01"}, Bad{"leading_zero_negative", "-01"}, Bad{"leading_zeros_in_array", "[00]"},
+        Bad{"lone_minus", "-"}, Bad{"plus_sign", "+1"}, Bad{"point_first", ".5"}, Bad{"point_last", "1."},
+        Bad{"point_before_exponent", "1.e5"}, Bad{"bare_exponent", "1e"}, Bad{"exponent_sign_only", "1e+"},
+        Bad{"hexadecimal", "0x10"}, Bad{"nan", "NaN"}, Bad{"infinity", "Infinity"}, Bad{"minus_infinity", "-Infinity"},
+        Bad{"overflow", "1e400"}, Bad{"negative_overflow", "-1.5e309"}, Bad{"overflow_by_digits", "1" + std::string(400, '0') + ".0"},
+        Bad{"just_above_largest_double", "1.7976931348623159e308"},
+        // strings
+        Bad{"unknown_escape", R"("\x")"}, Bad{"single_quote_escape", R"("\'")"}, Bad{"bad_hex", R"("\uGGGG")"},
+        Bad{"short_hex", R"("\u12")"}, Bad{"lone_high_surrogate", R"("\uD800")"},
+        Bad{"high_surrogate_then_text", R"("\uD800x")"}, Bad{"high_surrogate_then_escape", R"("\uD800\n")"},
+        Bad{"high_surrogate_then_non_low", R"("\uD800\u0041")"}, Bad{"two_high_surrogates", R"("\uD800\uD800")"},
+        Bad{"lone_low_surrogate", R"("\uDC00")"}, Bad{"low_then_high", R"("\uDC00\uD800")"},
+        Bad{"raw_control_character", "\"a\x01" "b\""}, Bad{"raw_tab", "\"a\tb\""}, Bad{"raw_newline", "\"a\nb\""},
+        Bad{"raw_control_after_escape", "\"\\n\x1F\""},
+        Bad{"utf8_ff", "\"\xFF\""}, Bad{"utf8_lone_continuation", "\"\x80\""}, Bad{"utf8_overlong_nul", "\"\xC0\x80\""},
+        Bad{"utf8_overlong_three_bytes", "\"\xE0\x80\xAF\""}, Bad{"utf8_encoded_surrogate", "\"\xED\xA0\x80\""},
+        Bad{"utf8_above_10ffff", "\"\xF4\x90\x80\x80\""}, Bad{"utf8_f5", "\"\xF5\x80\x80\x80\""},
+        Bad{"utf8_truncated_before_quote", "\"\xE2\x82\""}, Bad{"utf8_bad_after_escape", "\"\\n\xFF\""},
+        Bad{"utf8_in_key", "{\"\xC0\xAF\":1}"},
+        // nesting beyond the limit
+        Bad{"arrays_too_deep", nested(257, '[', ']', "1"), true}, Bad{"objects_too_deep", nested(256, '{', '}'), true},
+        Bad{"mixed_too_deep", std::string(200, '[') + nested(56, '{', '}') + std::string(200, ']'), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonReader, FailureTellsTheByteWhereItBroke) {
+  struct Case {
+    std::string json;
+    const char* message;
+  };
+  for (const Case& c : {Case{"[1,]", "Malformed JSON at byte 4"}, Case{"{\"a\":tru}", "Malformed JSON at byte 6"},
+                        Case{"[1e400]", "Malformed JSON at byte 2"},
+                        Case{nested(257, '[', ']', "1"), "JSON nested too deeply at byte 257"}}) {
+    try {
+      JsonDocument document(c.json);
+      ADD_FAILURE() << c.json << " accepted";
+    } catch (const JsonReadException& e) {
+      EXPECT_STREQ(e.what(), c.message) << c.json;
+    }
+  }
+}
+
+}  // namespace
