@@ -1,14 +1,18 @@
-// Reads arbitrary bytes as a few record types of the contract: a list envelope of linkable records (any type the
-// two contracts declare may stand in it), an error report, and a linkable record with its additional objects.
-// A read may fail only with the program's own failures; whatever is read must write and read back to the same
-// text.
+// Reads arbitrary bytes first as a plain document, which must accept exactly what an independent JSON parser
+// accepts (apart from our nesting limit) and read to the same value, then as a few record types of the contract:
+// a list envelope of linkable records (any type the two contracts declare may stand in it), an error report, and a
+// linkable record with its additional objects. A read may fail only with the program's own failures; whatever is
+// read must write and read back to the same text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "norix/commons/Exceptions.h"
+#include "norix/marshalling/JsonReader.h"
 #include "norix/marshalling/ObjectMapper.h"
 #include "norix/restcontract/ErrorReport.h"
 #include "norix/restcontract/Linkable.h"
@@ -33,6 +37,30 @@ std::string write(const T& value) {
 [[noreturn]] void fail(const char* what, const std::string& a, const std::string& b) {
   std::fprintf(stderr, "%s\nfirst:  %s\nsecond: %s\n", what, a.c_str(), b.c_str());
   __builtin_trap();
+}
+
+void readAsDocument(std::string_view text) {
+  std::string ours;
+  try {
+    JsonDocument document(text);
+    ours = document.root().toJson().dump();
+  } catch (const orvane::norix::commons::JsonReadException& e) {
+    // Past our nesting limit nothing is compared: the other parser has none.
+    if (std::string_view(e.what()).starts_with("JSON nested too deeply")) return;
+  }
+  // The other parser takes a NUL byte for the end of the text; no JSON text holds one.
+  if (text.find('\0') != std::string_view::npos) {
+    if (!ours.empty()) fail("a text with a NUL byte was accepted", ours, "");
+    return;
+  }
+  std::string theirs;
+  try {
+    theirs = nlohmann::ordered_json::parse(text.begin(), text.end()).dump();
+  } catch (const nlohmann::json::exception&) {
+  }
+  if (ours != theirs)
+    fail("the document differs from the independent parser's", ours.empty() ? "<refused>" : ours,
+         theirs.empty() ? "<refused>" : theirs);
 }
 
 template <class T>
@@ -60,6 +88,7 @@ void readAs(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
+  readAsDocument(text);
   readAs<Ref<LinkableWrapper<Linkable>>>(text);
   readAs<Ref<ErrorReport>>(text);
   readAs<Ref<Linkable>>(text);
