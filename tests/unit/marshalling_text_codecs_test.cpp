@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "norix/marshalling/JsonWriter.h"
 #include "norix/marshalling/ObjectMapper.h"
 
 namespace {
@@ -53,11 +55,19 @@ TEST(TextCodecs, InstantsReadAsTheGeneralParserReadsThem) {
 TEST(TextCodecs, InstantsWriteAsTheGeneralFormatterWritesThem) {
   using std::chrono::nanoseconds;
   for (std::int64_t ns : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, std::int64_t{1000}, std::int64_t{1000000},
-                          std::int64_t{1767605400250000000}, std::int64_t{-86400000000000}, INT64_MIN, INT64_MAX,
+                          std::int64_t{1767605400250000000}, std::int64_t{-86400000000000}, INT64_MAX,
                           std::int64_t{1767605400000001000}, std::int64_t{-1767605400123456789}}) {
     Instant instant{nanoseconds(ns)};
     EXPECT_EQ(ObjectMapper::writeValueAsString(instant), quoted(formatInstant(instant))) << ns;
   }
+}
+
+// The first day of the range begins before the earliest instant: its instants are written without overflowing.
+TEST(TextCodecs, EarliestInstantsAreWritten) {
+  EXPECT_EQ(ObjectMapper::writeValueAsString(Instant{std::chrono::nanoseconds(INT64_MIN)}),
+            R"("1677-09-21T00:12:43.145224192Z")");
+  Instant noon = ObjectMapper::readValue<Instant>(R"("1677-09-21T12:00:00Z")");
+  EXPECT_EQ(ObjectMapper::writeValueAsString(noon), R"("1677-09-21T12:00:00Z")");
 }
 
 TEST(TextCodecs, DatesReadAndWriteAsTheGeneralFunctionsDo) {
@@ -87,6 +97,54 @@ TEST(TextCodecs, OtherTextFormsKeepTheirFailures) {
     FAIL();
   } catch (const JsonReadException& e) {
     EXPECT_STREQ(e.what(), "not a valid UUID");
+  }
+}
+
+// The escaping looks at several bytes at once: every length up to a few words, with a byte that needs an escape
+// (or a harmless multi-byte character) at every place, against a plain byte-by-byte escape.
+std::string escapedByteByByte(std::string_view text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        if (c < 0x20) {
+          static constexpr char hex[] = "0123456789ABCDEF";
+          out += "\\u00";
+          out += hex[c >> 4];
+          out += hex[c & 15];
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+TEST(TextCodecs, EscapingMatchesAByteByByteEscapeAtEveryPlace) {
+  for (std::size_t length = 0; length <= 40; ++length) {
+    for (const std::string& special :
+         std::vector<std::string>{"\"", "\\", "\n", std::string(1, '\0'), "\x1F", "\x7F", "\xC3\xA9", " "}) {
+      for (std::size_t at = 0; at <= length; ++at) {
+        std::string text(length, 'a');
+        text.insert(at, special);
+        std::string written;
+        JsonWriter::appendEscaped(written, text);
+        ASSERT_EQ(written, escapedByteByByte(text)) << "length " << length << " at " << at;
+        JsonWriter w;
+        w.beginObject();
+        w.key(text);
+        w.string(text);
+        w.endObject();
+        ASSERT_EQ(w.str(), "{" + written + ":" + written + "}") << "length " << length << " at " << at;
+      }
+    }
   }
 }
 

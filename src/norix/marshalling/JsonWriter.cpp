@@ -26,31 +26,55 @@ constexpr auto kEscapes = [] {
 }  // namespace
 
 namespace {
-// The length of the start of `text` that needs no escape: eight bytes at a time up to the first quote, backslash or
-// control character; the last bytes of a text of eight or more are looked at in the eight that end it.
-std::size_t plainPrefix(std::string_view text) {
+// High bit set in each byte of `x` that needs an escape: a quote, a backslash or a control character. The lowest
+// byte flagged is always exact (a borrow only spreads upwards from a byte that is flagged).
+std::uint64_t escapeFlags(std::uint64_t x) {
   constexpr std::uint64_t ones = 0x0101010101010101ULL;
   constexpr std::uint64_t high = 0x8080808080808080ULL;
-  // High bit set in each byte of the eight at `p` that needs an escape (the lowest one flagged is always exact).
-  auto special = [](const char* p) {
-    std::uint64_t x;
-    std::memcpy(&x, p, 8);
-    std::uint64_t quote = x ^ (ones * '"');
-    std::uint64_t backslash = x ^ (ones * '\\');
-    return (((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | ((x - ones * 0x20) & ~x)) & high;
-  };
-  auto first = [](std::uint64_t flags) {
-    if constexpr (std::endian::native == std::endian::little)
-      return static_cast<std::size_t>(std::countr_zero(flags)) / 8;
-    else
-      return static_cast<std::size_t>(std::countl_zero(flags)) / 8;
-  };
+  std::uint64_t quote = x ^ (ones * '"');
+  std::uint64_t backslash = x ^ (ones * '\\');
+  return (((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | ((x - ones * 0x20) & ~x)) & high;
+}
+
+// The offset of the byte of the lowest flag (the first of the text's bytes loaded into the word).
+std::size_t firstFlagged(std::uint64_t flags) {
+  if constexpr (std::endian::native == std::endian::little)
+    return static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+  else
+    return static_cast<std::size_t>(std::countl_zero(flags)) / 8;
+}
+
+std::uint64_t load8(const char* p) {
+  std::uint64_t x;
+  std::memcpy(&x, p, 8);
+  return x;
+}
+
+// The length of the start of `text` that needs no escape, looked at eight bytes at a time: names and short values
+// of four to eight bytes in one word made of two overlapping halves, longer texts word by word with a last word
+// that ends with the text.
+std::size_t plainPrefix(std::string_view text) {
+  const char* d = text.data();
   std::size_t n = text.size();
+  auto bytewise = [&] {
+    std::size_t i = 0;
+    while (i < n && kEscapes[static_cast<unsigned char>(d[i])] == 0) ++i;
+    return i;
+  };
+  if (n < 4) return bytewise();
+  if (n <= 8) {
+    std::uint32_t lo, hi;
+    std::memcpy(&lo, d, 4);
+    std::memcpy(&hi, d + n - 4, 4);
+    return escapeFlags(lo | (static_cast<std::uint64_t>(hi) << 32)) ? bytewise() : n;
+  }
   std::size_t i = 0;
   for (; n - i >= 8; i += 8)
-    if (std::uint64_t flags = special(text.data() + i)) return i + first(flags);
-  while (i < n && kEscapes[static_cast<unsigned char>(text[i])] == 0) ++i;
-  return i;
+    if (std::uint64_t flags = escapeFlags(load8(d + i))) return i + firstFlagged(flags);
+  if (i == n) return n;
+  // The bytes of the last word before `i` are known to need none, so its first flagged byte is past them.
+  if (std::uint64_t flags = escapeFlags(load8(d + n - 8))) return n - 8 + firstFlagged(flags);
+  return n;
 }
 
 // Short texts without escapes, the most common by far, go out in one append with their quotes and what precedes

@@ -1,5 +1,6 @@
 #include "norix/marshalling/Record.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -109,6 +110,26 @@ void writeRecord(JsonWriter& w, const Record& record, bool withType) {
   w.endObject();
 }
 
+namespace {
+bool sameName(std::string_view a, std::string_view b);
+
+// The registry's answer for a type id, remembered for the last few ids: a list page names the same handful of
+// types again and again. The ids kept are the types' own (static) texts.
+const TypeInfo* resolveType(std::string_view id) {
+  struct Recent {
+    std::string_view id;
+    const TypeInfo* type = nullptr;
+  };
+  thread_local std::array<Recent, 8> recent;
+  thread_local std::size_t nextSlot = 0;
+  for (const Recent& r : recent)
+    if (r.type && sameName(r.id, id)) return r.type;
+  const TypeInfo* type = TypeRegistry::resolve(id);
+  if (type) recent[nextSlot++ % recent.size()] = Recent{type->typeId, type};
+  return type;
+}
+}  // namespace
+
 std::shared_ptr<Record> readRecord(const JsonValue& j, const TypeInfo* declared, bool typed) {
   if (!j.isObject()) {
     readFailure("expected an object for " +
@@ -118,7 +139,7 @@ std::shared_ptr<Record> readRecord(const JsonValue& j, const TypeInfo* declared,
   if (typed) {
     if (const JsonValue* id = j.find("$type")) {
       if (!id->isString()) readFailure("\"$type\" is not a text");
-      const TypeInfo* named = TypeRegistry::resolve(id->string());
+      const TypeInfo* named = resolveType(id->string());
       if (!named) readFailure("unknown type id in \"$type\"");
       if (declared && !named->isSubtypeOf(*declared))
         readFailure("type " + std::string(named->simpleName) + " does not fit a place of type " +
@@ -308,37 +329,50 @@ void Codec<Uri>::read(const JsonValue& j, Uri& out) {
   out = std::move(*u);
 }
 
-// The same text as formatInstant, without its passes through the C library's formatting.
+// The same text as formatInstant, without its passes through the C library's formatting. Worked out on whole
+// numbers: the day that holds the earliest instants lies partly before the range of nanoseconds, so going through
+// a day's time point would overflow there.
 void Codec<Instant>::write(JsonWriter& w, const Instant& v) {
-  using namespace std::chrono;
-  auto dayPoint = floor<days>(v);
+  std::int64_t count = v.time_since_epoch().count();
+  std::int64_t secs = count / 1000000000;
+  std::int64_t ns = count % 1000000000;
+  if (ns < 0) {
+    ns += 1000000000;
+    --secs;
+  }
+  std::int64_t day = secs / 86400;
+  std::int64_t secOfDay = secs % 86400;
+  if (secOfDay < 0) {
+    secOfDay += 86400;
+    --day;
+  }
   char buf[40];
-  char* p = putDate(buf, date::year_month_day{dayPoint});
+  char* p = putDate(buf, date::year_month_day{date::sys_days{date::days{day}}});
   if (!p) {
     w.string(formatInstant(v));
     return;
   }
-  auto timeOfDay = v - dayPoint;
-  auto secs = static_cast<unsigned>(duration_cast<seconds>(timeOfDay).count());
-  auto ns = static_cast<unsigned>((timeOfDay - seconds(secs)).count());
+  auto sod = static_cast<unsigned>(secOfDay);
+  auto fraction = static_cast<unsigned>(ns);
   *p++ = 'T';
-  p = putDigits(p, secs / 3600, 2);
+  p = putDigits(p, sod / 3600, 2);
   *p++ = ':';
-  p = putDigits(p, secs / 60 % 60, 2);
+  p = putDigits(p, sod / 60 % 60, 2);
   *p++ = ':';
-  p = putDigits(p, secs % 60, 2);
-  if (ns != 0) {
+  p = putDigits(p, sod % 60, 2);
+  if (fraction != 0) {
     *p++ = '.';
-    if (ns % 1000000 == 0)
-      p = putDigits(p, ns / 1000000, 3);
-    else if (ns % 1000 == 0)
-      p = putDigits(p, ns / 1000, 6);
+    if (fraction % 1000000 == 0)
+      p = putDigits(p, fraction / 1000000, 3);
+    else if (fraction % 1000 == 0)
+      p = putDigits(p, fraction / 1000, 6);
     else
-      p = putDigits(p, ns, 9);
+      p = putDigits(p, fraction, 9);
   }
   *p++ = 'Z';
   w.string(std::string_view(buf, static_cast<std::size_t>(p - buf)));
 }
+
 void Codec<Instant>::read(const JsonValue& j, Instant& out) {
   if (j.isString() && quickInstant(j.string(), out)) return;
   parseText(j, out, "instant", parseInstant);
