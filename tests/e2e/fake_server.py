@@ -221,6 +221,21 @@ class FakeServerTestCase(unittest.TestCase):
         with open(self.credentials_file()) as f:
             return json.load(f)
 
+    def store_session(self, session, token, expires_at, **members):
+        """Writes `session` as the only, active session, holding the issued token; `members` override it and a
+        member set to None is left out."""
+        session = dict(session, accessToken=token["access_token"], accessTokenExpiresAt=expires_at)
+        if token.get("vaultSession"):
+            session["vaultSession"] = token["vaultSession"]
+        session.update(members)
+        session = {k: v for k, v in session.items() if v is not None}
+        os.makedirs(os.path.join(self.home, ".orvane"), exist_ok=True)
+        with open(self.credentials_file(), "w") as f:
+            json.dump({"lastActive": 1, "credentials": {"1": session}}, f)
+        self.token = token["access_token"]
+        self.vault_session = token.get("vaultSession")
+        return session
+
     def orvane(self, *args, input=None, ca_file=None, timeout=60, properties=None, env=None):
         """Runs the binary with the test's home directory, its browser and the server's authority trusted."""
         environment = {k: v for k, v in os.environ.items() if not k.lower().endswith("_proxy")}

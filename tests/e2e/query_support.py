@@ -87,17 +87,7 @@ class QueryTestCase(FakeServerTestCase):
                        "authPartyUri": self.base + API + "/account/" + ACCOUNT, "authPartyId": ACCOUNT_ID}
             if token.get("refresh_token"):
                 session["refreshToken"] = token["refresh_token"]
-        session.update({"accessToken": token["access_token"], "accessTokenExpiresAt": from_now(hours=1)})
-        if token.get("vaultSession"):
-            session["vaultSession"] = token["vaultSession"]
-        session.update(members)
-        session = {k: v for k, v in session.items() if v is not None}
-        os.makedirs(os.path.join(self.home, ".orvane"), exist_ok=True)
-        with open(self.credentials_file(), "w") as f:
-            json.dump({"lastActive": 1, "credentials": {"1": session}}, f)
-        self.token = token["access_token"]
-        self.vault_session = token.get("vaultSession")
-        return session
+        return self.store_session(session, token, from_now(hours=1), **members)
 
     def _api(self, method, path, data=None):
         context = ssl.create_default_context(cafile=self.server.ca_file)

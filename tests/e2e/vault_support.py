@@ -69,17 +69,7 @@ class VaultTestCase(FakeServerTestCase):
             session = {"index": 1, "uri": self.server.url, "clientId": BUILT_IN_CLIENT,
                        "clientCredentialsGrant": False, "storeSecret": False, "username": "alice",
                        "authPartyUri": self.base + self.personal, "authPartyId": 1001}
-        session.update({"accessToken": token["access_token"], "accessTokenExpiresAt": later()})
-        if token.get("vaultSession"):
-            session["vaultSession"] = token["vaultSession"]
-        session.update(members)
-        session = {k: v for k, v in session.items() if v is not None}
-        os.makedirs(os.path.join(self.home, ".orvane"), exist_ok=True)
-        with open(self.credentials_file(), "w") as f:
-            json.dump({"lastActive": 1, "credentials": {"1": session}}, f)
-        self.token = token["access_token"]
-        self.vault_session = token.get("vaultSession")
-        return session
+        return self.store_session(session, token, later(), **members)
 
     def command_line(self, *args):
         """The command and the environment of a run, for tests that drive the process themselves."""
