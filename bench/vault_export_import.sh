@@ -15,20 +15,9 @@ SMALL_MB="${2:-20}"
 LARGE_MB="${3:-80}"
 ROWS="${4:-5000}"
 
-WORK="$(mktemp -d /tmp/orvane-bench-vault-XXXXXX)"
-SERVER_PID=""
-cleanup() {
-  if [ -n "$SERVER_PID" ]; then kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true; fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-python3 "$ROOT/tests/fake_server/server.py" --workdir "$WORK/server" </dev/null >/dev/null 2>&1 &
-SERVER_PID=$!
-for _ in $(seq 1 300); do [ -f "$WORK/server/server.json" ] && break; sleep 0.1; done
-[ -f "$WORK/server/server.json" ] || { echo "the fake server did not start" >&2; exit 1; }
-read -r PORT CONTROL CA < <(python3 -c 'import json,sys; i=json.load(open(sys.argv[1])); print(i["port"], i["control_port"], i["ca_file"])' "$WORK/server/server.json")
-BASE="https://127.0.0.1:$PORT"
+# shellcheck source=bench/fake_server.sh
+. "$HERE/fake_server.sh"
+start_fake_server vault
 control() { curl -sf -X "$1" -H 'Content-Type: application/json' ${3:+--data "$3"} "http://127.0.0.1:$CONTROL$2"; }
 api() { curl -sf --cacert "$CA" -X "$1" -H 'Content-Type: application/json' ${3:+--data "$3"} "$BASE$2"; }
 
