@@ -1,13 +1,11 @@
 #include "cli/rest/HttpClient.h"
 
-#include <curl/curl.h>
-#include <openssl/ssl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <exception>
 
+#include "cli/rest/CurlLibrary.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli::rest {
@@ -111,21 +109,26 @@ HttpResponse HttpClient::execute(HttpRequest request) {
 }
 
 // --- libcurl ---------------------------------------------------------------------------------------------
+// libcurl is loaded on the first request only (see CurlLibrary.h): a run that sends nothing never loads it.
 
 struct CurlTransport::Handle {
-  CURL* curl = nullptr;
+  CURL* curl = nullptr;  // set only once the library is loaded
   ~Handle() {
-    if (curl) curl_easy_cleanup(curl);
+    if (curl) CurlLibrary::instance().easyCleanup(curl);
   }
 };
 
 namespace {
 
 struct CurlSlist {
+  const CurlLibrary& api;
   curl_slist* list = nullptr;
-  ~CurlSlist() { curl_slist_free_all(list); }
+  explicit CurlSlist(const CurlLibrary& api) : api(api) {}
+  ~CurlSlist() { api.slistFreeAll(list); }
+  CurlSlist(const CurlSlist&) = delete;
+  CurlSlist& operator=(const CurlSlist&) = delete;
   void add(const std::string& line) {
-    curl_slist* next = curl_slist_append(list, line.c_str());
+    curl_slist* next = api.slistAppend(list, line.c_str());
     if (!next) throw ProcessingException(std::string("Out of memory building the request headers"));
     list = next;
   }
@@ -187,15 +190,16 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 // Trust comes from OpenSSL's default verify paths (the system's authorities, or the file that OpenSSL's own
 // SSL_CERT_FILE setting names), never from a switch of ours.
 CURLcode onSslContext(CURL*, void* sslContext, void*) {
-  SSL_CTX_set_default_verify_paths(static_cast<SSL_CTX*>(sslContext));
+  CurlLibrary::instance().sslCtxSetDefaultVerifyPaths(static_cast<SSL_CTX*>(sslContext));
   return CURLE_OK;
 }
 
 template <class T>
 void set(CURL* curl, CURLoption option, T value) {
-  CURLcode rc = curl_easy_setopt(curl, option, value);
+  const CurlLibrary& api = CurlLibrary::instance();
+  CURLcode rc = api.easySetopt(curl, option, value);
   if (rc != CURLE_OK)
-    throw ProcessingException(std::string("Cannot configure the HTTP client: ") + curl_easy_strerror(rc));
+    throw ProcessingException(std::string("Cannot configure the HTTP client: ") + api.easyStrerror(rc));
 }
 
 void configure(CURL* curl, const HttpRequest& request, Exchange& exchange, CurlSlist& headers, char* errorBuffer) {
@@ -249,40 +253,37 @@ void configure(CURL* curl, const HttpRequest& request, Exchange& exchange, CurlS
 
 }  // namespace
 
-CurlTransport::CurlTransport() : handle_(std::make_unique<Handle>()) {
-  static const CURLcode globalInit = curl_global_init(CURL_GLOBAL_DEFAULT);
-  if (globalInit != CURLE_OK)
-    throw ProcessingException(std::string("Cannot start the HTTP client: ") + curl_easy_strerror(globalInit));
-}
+CurlTransport::CurlTransport() : handle_(std::make_unique<Handle>()) {}
 
 CurlTransport::~CurlTransport() = default;
 
 HttpResponse CurlTransport::send(const HttpRequest& request) {
+  const CurlLibrary& api = CurlLibrary::instance();  // loads libcurl on the first request of the run
   if (!handle_->curl) {
-    handle_->curl = curl_easy_init();
+    handle_->curl = api.easyInit();
     if (!handle_->curl) throw ProcessingException(std::string("Cannot start the HTTP client"));
   }
   CURL* curl = handle_->curl;
   // Back to the defaults for every request; the handle keeps its open connections and TLS sessions.
-  curl_easy_reset(curl);
+  api.easyReset(curl);
 
   Exchange exchange;
   exchange.request = &request;
-  CurlSlist headers;
+  CurlSlist headers(api);
   char errorBuffer[CURL_ERROR_SIZE] = {0};
   configure(curl, request, exchange, headers, errorBuffer);
 
-  CURLcode rc = curl_easy_perform(curl);
+  CURLcode rc = api.easyPerform(curl);
   // The handle must not point at this call's stack once it returns.
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+  api.easySetopt(curl, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
+  api.easySetopt(curl, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
   if (exchange.failure) std::rethrow_exception(exchange.failure);
   if (rc != CURLE_OK) {
-    std::string message = errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(rc));
+    std::string message = errorBuffer[0] ? std::string(errorBuffer) : std::string(api.easyStrerror(rc));
     throw ProcessingException(message);
   }
   long code = 0;
-  if (curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code > 0)
+  if (api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code > 0)
     exchange.response.status = static_cast<int>(code);
   return std::move(exchange.response);
 }

@@ -79,7 +79,7 @@ class HttpTransport {
 };
 
 // The transport over libcurl. One handle serves the whole run, so consecutive requests to one server (the
-// pages of a list) share one TLS connection.
+// pages of a list) share one TLS connection. libcurl itself is loaded on the first request (CurlLibrary.h).
 class CurlTransport final : public HttpTransport {
  public:
   static constexpr std::chrono::seconds CONNECT_TIMEOUT{30};
