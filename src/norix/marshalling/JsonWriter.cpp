@@ -77,6 +77,28 @@ std::size_t plainPrefix(std::string_view text) {
   return n;
 }
 
+// Copies n bytes with fixed-size moves of overlapping halves for up to sixteen (names and most values), sparing a
+// library call per text.
+void copyShort(char* to, const char* from, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t a, b;
+    std::memcpy(&a, from, 8);
+    std::memcpy(&b, from + n - 8, 8);
+    std::memcpy(to, &a, 8);
+    std::memcpy(to + n - 8, &b, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t a, b;
+    std::memcpy(&a, from, 4);
+    std::memcpy(&b, from + n - 4, 4);
+    std::memcpy(to, &a, 4);
+    std::memcpy(to + n - 4, &b, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
 // Short texts without escapes, the most common by far, go out in one append with their quotes and what precedes
 // them (`before`, up to two characters) and follows them (`after`, one character or none).
 constexpr std::size_t kShortText = 120;
@@ -86,7 +108,7 @@ bool appendShort(std::string& out, std::string_view before, std::string_view tex
   char* p = buf;
   for (char c : before) *p++ = c;
   *p++ = '"';
-  std::memcpy(p, text.data(), text.size());
+  copyShort(p, text.data(), text.size());
   p += text.size();
   *p++ = '"';
   if (after) *p++ = after;
