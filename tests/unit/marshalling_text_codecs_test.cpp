@@ -68,6 +68,9 @@ TEST(TextCodecs, EarliestInstantsAreWritten) {
             R"("1677-09-21T00:12:43.145224192Z")");
   Instant noon = ObjectMapper::readValue<Instant>(R"("1677-09-21T12:00:00Z")");
   EXPECT_EQ(ObjectMapper::writeValueAsString(noon), R"("1677-09-21T12:00:00Z")");
+  // The general text form (status lines, log lines, mail keys) too.
+  EXPECT_EQ(formatInstant(Instant{std::chrono::nanoseconds(INT64_MIN)}), "1677-09-21T00:12:43.145224192Z");
+  EXPECT_EQ(formatInstant(noon), "1677-09-21T12:00:00Z");
 }
 
 TEST(TextCodecs, DatesReadAndWriteAsTheGeneralFunctionsDo) {

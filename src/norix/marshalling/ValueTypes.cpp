@@ -188,14 +188,25 @@ std::optional<int> Uri::port() const {
 // --- Instants and dates -----------------------------------------------------------------------------------
 
 std::string formatInstant(const Instant& instant) {
-  using namespace std::chrono;
-  auto dayPoint = floor<days>(instant);
-  date::year_month_day ymd{dayPoint};
-  auto timeOfDay = instant - dayPoint;
-  auto h = duration_cast<hours>(timeOfDay);
-  auto m = duration_cast<minutes>(timeOfDay - h);
-  auto s = duration_cast<seconds>(timeOfDay - h - m);
-  auto ns = (timeOfDay - h - m - s).count();
+  // Split on whole numbers: the day that holds the earliest instants begins before the range of nanoseconds, so
+  // flooring to a day's time point would overflow there.
+  std::int64_t count = instant.time_since_epoch().count();
+  std::int64_t secs = count / 1000000000;
+  std::int64_t ns = count % 1000000000;
+  if (ns < 0) {
+    ns += 1000000000;
+    --secs;
+  }
+  std::int64_t day = secs / 86400;
+  std::int64_t secOfDay = secs % 86400;
+  if (secOfDay < 0) {
+    secOfDay += 86400;
+    --day;
+  }
+  date::year_month_day ymd{date::sys_days{date::days{day}}};
+  const int hour = static_cast<int>(secOfDay / 3600);
+  const int minute = static_cast<int>(secOfDay / 60 % 60);
+  const int second = static_cast<int>(secOfDay % 60);
   int year = static_cast<int>(ymd.year());
   char buf[64];
   if (year > 9999)
@@ -206,8 +217,7 @@ std::string formatInstant(const Instant& instant) {
     std::snprintf(buf, sizeof buf, "%04d", year);
   std::string out = buf;
   std::snprintf(buf, sizeof buf, "-%02u-%02uT%02d:%02d:%02d", static_cast<unsigned>(ymd.month()),
-                static_cast<unsigned>(ymd.day()), static_cast<int>(h.count()), static_cast<int>(m.count()),
-                static_cast<int>(s.count()));
+                static_cast<unsigned>(ymd.day()), hour, minute, second);
   out += buf;
   if (ns != 0) {
     if (ns % 1000000 == 0)
