@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Utf8.h"
 
 namespace orvane::norix::marshalling {
 
@@ -339,24 +340,6 @@ class JsonDocument::Parser {
     return v;
   }
 
-  static void appendUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-
   // The slow path for texts with escapes: decoded into the arena.
   std::string_view parseEscapedString(const char* start) {
     scratch_.assign(start, p_);
@@ -389,7 +372,7 @@ class JsonDocument::Parser {
             } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
               fail();
             }
-            appendUtf8(scratch_, cp);
+            commons::appendUtf8(scratch_, static_cast<char32_t>(cp));
             break;
           }
           default: fail();

@@ -5,33 +5,16 @@
 #include <cwctype>
 #include <locale.h>
 
+#include "norix/commons/Utf8.h"
 #include "servicecontract/model/PrimerSupport.h"
 
 namespace orvane::servicecontract::model::vault {
 
 namespace {
 
-// A small UTF-8 decoder: the standard library offers none that is not deprecated or bound to the global
-// locale. A byte that does not start a valid sequence stands for itself, so that no name makes the order fail.
+// A byte that does not start a valid sequence stands for itself, so that no name makes the order fail.
 char32_t nextCodePoint(std::string_view s, std::size_t& i) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char b0 = byte(i);
-  int length = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-  if (length <= 1 || i + length > s.size()) {
-    ++i;
-    return b0;
-  }
-  char32_t cp = b0 & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    unsigned char b = byte(i + k);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return b0;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  i += length;
-  return cp;
+  return norix::commons::nextCodePoint(s, i, norix::commons::Malformed::AsByte);
 }
 
 // Unicode case mapping of the C library under its built-in UTF-8 locale, without touching the global locale.

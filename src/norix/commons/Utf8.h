@@ -1,0 +1,31 @@
+#pragma once
+// UTF-8 decoding and UTF-16 text forms. The standard library offers no UTF-8 decoder that is not deprecated or
+// bound to the global locale, so this small one serves every place that measures, orders or re-encodes text.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane::norix::commons {
+
+// One decoded character: its code point and the number of bytes it took. Absent for a byte sequence that is
+// not valid UTF-8 (bad lead or continuation byte, overlong form, surrogate, beyond U+10FFFF, cut short).
+struct Utf8Char {
+  char32_t codePoint;
+  std::size_t length;
+};
+std::optional<Utf8Char> decodeUtf8(std::string_view text, std::size_t at);
+
+void appendUtf8(std::string& out, char32_t codePoint);
+
+// What a byte that starts no valid sequence stands for when text is decoded leniently: itself (so that an order
+// over such texts still holds), or U+FFFD as a replacing decoder shows it. Either way it takes one byte.
+enum class Malformed { AsByte, AsReplacement };
+
+// The code point at `at`, which moves past it.
+char32_t nextCodePoint(std::string_view text, std::size_t& at, Malformed malformed);
+
+// The text in UTF-16 code units (the order and the lengths of the contract's texts are UTF-16 ones).
+std::u16string toUtf16(std::string_view text, Malformed malformed);
+
+}  // namespace orvane::norix::commons

@@ -1,0 +1,45 @@
+// Lenient decoding for orders and lengths: a malformed byte takes one byte and stands for itself or for U+FFFD.
+#include <gtest/gtest.h>
+
+#include "norix/commons/Utf8.h"
+
+namespace orvane::norix::commons {
+namespace {
+
+struct Case {
+  std::string text;
+  std::u16string asByte;
+  std::u16string asReplacement;
+};
+
+TEST(Utf8, ToUtf16WithEachMalformedRule) {
+  const Case cases[] = {
+      {"", u"", u""},
+      {"abc", u"abc", u"abc"},
+      {"\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9", u"\u00E9t\u00E9"},
+      {"\xF0\x9F\x98\x80", u"\xD83D\xDE00", u"\xD83D\xDE00"},  // beyond U+FFFF: a surrogate pair
+      {"a\xE9z", u"a\u00E9z", u"a\uFFFDz"},                     // a Latin-1 byte
+      {"\xC0\x80", u"\u00C0\u0080", u"\uFFFD\uFFFD"},           // an overlong NUL
+      {"\xED\xA0\x80", u"\u00ED\u00A0\u0080", u"\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
+      {"\xE2\x82", u"\u00E2\u0082", u"\uFFFD\uFFFD"},           // cut short
+      {"\xF8\x88\x80\x80\x80", u"\u00F8\u0088\u0080\u0080\u0080", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(toUtf16(c.text, Malformed::AsByte), c.asByte) << c.text;
+    EXPECT_EQ(toUtf16(c.text, Malformed::AsReplacement), c.asReplacement) << c.text;
+  }
+}
+
+TEST(Utf8, NextCodePointMovesPastWhatItRead) {
+  const std::string text = "\xE2\x82\xAC\xFF!";
+  std::size_t at = 0;
+  EXPECT_EQ(nextCodePoint(text, at, Malformed::AsByte), U'\u20AC');
+  EXPECT_EQ(at, 3u);
+  EXPECT_EQ(nextCodePoint(text, at, Malformed::AsByte), char32_t{0xFF});
+  EXPECT_EQ(at, 4u);
+  EXPECT_EQ(nextCodePoint(text, at, Malformed::AsReplacement), U'!');
+  EXPECT_EQ(at, 5u);
+}
+
+}  // namespace
+}  // namespace orvane::norix::commons
