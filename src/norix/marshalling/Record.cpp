@@ -329,23 +329,9 @@ void Codec<Uri>::read(const JsonValue& j, Uri& out) {
   out = std::move(*u);
 }
 
-// The same text as formatInstant, without its passes through the C library's formatting. Worked out on whole
-// numbers: the day that holds the earliest instants lies partly before the range of nanoseconds, so going through
-// a day's time point would overflow there.
+// The same text as formatInstant, without its passes through the C library's formatting.
 void Codec<Instant>::write(JsonWriter& w, const Instant& v) {
-  std::int64_t count = v.time_since_epoch().count();
-  std::int64_t secs = count / 1000000000;
-  std::int64_t ns = count % 1000000000;
-  if (ns < 0) {
-    ns += 1000000000;
-    --secs;
-  }
-  std::int64_t day = secs / 86400;
-  std::int64_t secOfDay = secs % 86400;
-  if (secOfDay < 0) {
-    secOfDay += 86400;
-    --day;
-  }
+  const auto [day, secOfDay, ns] = splitInstant(v);
   char buf[40];
   char* p = putDate(buf, date::year_month_day{date::sys_days{date::days{day}}});
   if (!p) {

@@ -187,9 +187,7 @@ std::optional<int> Uri::port() const {
 
 // --- Instants and dates -----------------------------------------------------------------------------------
 
-std::string formatInstant(const Instant& instant) {
-  // Split on whole numbers: the day that holds the earliest instants begins before the range of nanoseconds, so
-  // flooring to a day's time point would overflow there.
+InstantParts splitInstant(const Instant& instant) {
   std::int64_t count = instant.time_since_epoch().count();
   std::int64_t secs = count / 1000000000;
   std::int64_t ns = count % 1000000000;
@@ -203,6 +201,11 @@ std::string formatInstant(const Instant& instant) {
     secOfDay += 86400;
     --day;
   }
+  return {day, secOfDay, ns};
+}
+
+std::string formatInstant(const Instant& instant) {
+  const auto [day, secOfDay, ns] = splitInstant(instant);
   date::year_month_day ymd{date::sys_days{date::days{day}}};
   const int hour = static_cast<int>(secOfDay / 3600);
   const int minute = static_cast<int>(secOfDay / 60 % 60);

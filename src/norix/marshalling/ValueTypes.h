@@ -95,6 +95,15 @@ struct Bytes {
 };
 
 // Text forms shared by the JSON codec and the printers. Parsers throw IllegalArgumentException.
+// An instant as whole numbers: days since the epoch, second of that day, nanosecond of that second. Worked out
+// without day time points: the day that holds the earliest instants begins before the range of nanoseconds, so
+// flooring to a day would overflow there.
+struct InstantParts {
+  std::int64_t day;
+  std::int64_t secondOfDay;
+  std::int64_t nanosecond;
+};
+InstantParts splitInstant(const Instant& instant);
 std::string formatInstant(const Instant& instant);  // 2026-01-05T09:30:00Z, fraction 3/6/9 digits when not zero
 Instant parseInstant(std::string_view text);
 std::string formatDate(const LocalDate& date);  // yyyy-MM-dd
