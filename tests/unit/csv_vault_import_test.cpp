@@ -217,9 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"HeaderWithEightFields", "name,color,url,username,password,totp,enddate,warningperiod\n",
                     {"RuntimeException:Error reading csv at line 1",
                      "CsvValidationException:Invalid number of columns, must be 9"}},
-        // A bad date is reported with its row like every other bad field.
+        // A bad date passes on by itself, without the row; its text names the column, not what it holds.
         FailureCase{"BadDateInTheThirdRow", "a,,,,p,,,,\nb,,,,p,,,,\nc,,,,p,," + SECRET + ",NEVER,\n",
-                    {"RuntimeException:Error reading csv at line 3", "DateTimeParseException:"}},
+                    {"DateTimeParseException:The value in column 7 (enddate) is not a date of the form yyyy-MM-dd "
+                     "(such as 2030-01-31)."}},
         // A row that cannot be read at all names the last row read completely, and where the reader stopped.
         FailureCase{"UnclosedQuoteAfterTwoRows", "a,,,,p,,,,\nb,,,,p,,,,\nc,,,,\"" + SECRET + ",,,,\n",
                     {"RuntimeException:Error reading csv at line 2",
