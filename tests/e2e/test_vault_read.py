@@ -99,6 +99,17 @@ class VaultListTest(VaultTestCase):
         self.assertEqual([r["name"] for r in json.loads(result.stdout)], ["r%03d" % i for i in range(150)])
         self.assertEqual([r["headers"]["range"] for r in self.api_requests()], ["items=0-99", "items=100-199"])
 
+    def test_an_existing_empty_vault(self):
+        self.seed(self.personal, [])
+        self.server.clear_requests()
+        vault_line = "Vault for %s%s\n" % (self.base, self.personal)
+        for form, expected in (("plain", vault_line), ("detail", vault_line),
+                               ("json", "[ ]\n"), ("csv", '"record","name","url","username","secrets"\n')):
+            result = self.orvane("vault", "list", "--personal", "--output", form)
+            self.assertEqual((result.returncode, result.stdout, result.stderr), (0, expected, ""), form)
+        # One request each: the empty page ends the listing.
+        self.assertEqual([r["headers"]["range"] for r in self.api_requests()], ["items=0-99"] * 4)
+
     def test_a_vault_the_server_does_not_know_is_empty(self):
         self.server.script(self.personal + "/vault/record",
                            {"status": 404, "json": {"code": 404, "exception": "E", "message": "no vault"}})
