@@ -77,6 +77,7 @@ struct RowCase {
   // kind is fixed.
   std::string failure;
 };
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class RowChecks : public ::testing::TestWithParam<RowCase> {};
 
@@ -153,6 +154,7 @@ struct FileCase {
   std::vector<std::size_t> rowNumbers;  // of the records to create
   std::size_t rowCount;
 };
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
 class Files : public ::testing::TestWithParam<FileCase> {};
 
@@ -188,6 +190,7 @@ struct FailureCase {
   std::string text;
   std::vector<std::string> chain;  // a line ending in ":" fixes only the kind
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class FileFailures : public ::testing::TestWithParam<FailureCase> {};
 

@@ -194,7 +194,8 @@ TEST_P(ReAuthenticationTest, SignsInAgainWithTheErrorThenRetriesOnce) {
 
 INSTANTIATE_TEST_SUITE_P(SignInErrors, ReAuthenticationTest,
                          ::testing::Values("USERNAME_PASSWORD_TOKEN_LOGIN_REQUIRED", "USERNAME_PASSWORD_LOGIN_REQUIRED",
-                                           "FEDERATED_LOGIN_REQUIRED", "VAULT_NOT_UNLOCKED"));
+                                           "FEDERATED_LOGIN_REQUIRED", "VAULT_NOT_UNLOCKED"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(RequestRulesTest, OtherRefusalsFailWithoutRetry) {
   bool retried = false;
