@@ -177,7 +177,7 @@ class LoginChecksTest(FakeServerTestCase):
 
     def test_an_address_that_is_no_uri_is_a_usage_error_and_changes_nothing(self):
         help_text = self.orvane("help", "login").stdout
-        for address in ("https://[::1", "https://a]b/", "https://h/p#f#g", "https://host:12x/"):
+        for address in ("https://[::1", "https://a]b/", "https://h/p#f#g", "https://host:12x/", "https:///x"):
             result = self.orvane("login", "--uri", address)
             self.assertEqual(result.returncode, 2, address)
             self.assertEqual(result.stderr,

@@ -161,9 +161,9 @@ bool isIpv6Address(std::string_view text) {
   return groupsOf(before, false, count) && groupsOf(after, true, count) && count <= 7;
 }
 
-// authority = [ userinfo "@" ] host [ ":" port ], the host a registered name (which takes in every IPv4
-// address), or an IPv6 address in brackets; the port digits only.
-bool isAuthority(std::string_view authority) {
+// authority = [ userinfo "@" ] host [ ":" port ], the host a registered name (a dotted IPv4 address is one
+// too) or an IPv6 address in brackets, the port digits only. `needsHost`: the scheme allows no empty host.
+bool isAuthority(std::string_view authority, bool needsHost) {
   if (std::size_t at = authority.find('@'); at != std::string_view::npos) {
     if (!onlyOf(authority.substr(0, at), ":")) return false;
     authority.remove_prefix(at + 1);
@@ -178,27 +178,32 @@ bool isAuthority(std::string_view authority) {
   } else {
     std::size_t colon = authority.find(':');
     if (colon != std::string_view::npos) port = authority.substr(colon + 1);
-    if (!onlyOf(authority.substr(0, colon), "")) return false;
+    std::string_view host = authority.substr(0, colon);
+    if (!onlyOf(host, "") || (needsHost && host.empty())) return false;
   }
   return isAllDigits(port);
 }
 
 // URI-reference = [ scheme ":" ] [ "//" authority ] path [ "?" query ] [ "#" fragment ], every part of its
 // own characters. A colon before the first "/", "?" or "#" always ends a scheme: a relative reference cannot
-// have one in its first segment.
+// have one in its first segment. An http or https address must name its host (RFC 9110, section 4.2); the
+// transport would otherwise take a host from the path.
 bool isUriReference(std::string_view text) {
+  std::string scheme;
   std::size_t end = text.find_first_of(":/?#");
   if (end != std::string_view::npos && text[end] == ':') {
-    std::string_view scheme = text.substr(0, end);
+    scheme = std::string(text.substr(0, end));
     if (scheme.empty() || !isAlpha(scheme[0])) return false;
-    for (char c : scheme)
+    for (char& c : scheme) {
       if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return false;
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     text.remove_prefix(end + 1);
   }
   if (text.starts_with("//")) {
     text.remove_prefix(2);
     end = std::min(text.find_first_of("/?#"), text.size());
-    if (!isAuthority(text.substr(0, end))) return false;
+    if (!isAuthority(text.substr(0, end), scheme == "http" || scheme == "https")) return false;
     text.remove_prefix(end);
   }
   end = std::min(text.find_first_of("?#"), text.size());
