@@ -6,8 +6,8 @@ void AbstractOrvaneOutputCommand::declare(CommandOptions& options) {
   AbstractOrvaneCommand::declare(options);
   options.value("--output", output_, "Select the output format.")
       .label("format")
-      .allowedValues({std::string(OUTPUT_JSON), std::string(OUTPUT_PLAIN), std::string(OUTPUT_DETAIL),
-                      std::string(OUTPUT_CSV)})
+      .allowedValues({std::string(print::OUTPUT_JSON), std::string(print::OUTPUT_PLAIN),
+                      std::string(print::OUTPUT_DETAIL), std::string(print::OUTPUT_CSV)})
       .once();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The base of the commands that print server data: the --output option choosing the form ("plain" unless
-// given), and `print`, which writes a value in that form with the printer the command passes in.
+// given), and `print`, which writes a value in that form with the printer the command passes in. The form
+// words themselves are the printers' (print/OutputForm.h).
 #include <string>
-#include <string_view>
 #include <type_traits>
 
 #include "cli/AbstractOrvaneCommand.h"
@@ -13,18 +13,12 @@ namespace orvane::cli {
 
 class AbstractOrvaneOutputCommand : public AbstractOrvaneCommand {
  public:
-  static constexpr std::string_view OUTPUT_JSON = "json";
-  static constexpr std::string_view OUTPUT_PLAIN = "plain";
-  static constexpr std::string_view OUTPUT_DETAIL = "detail";
-  static constexpr std::string_view OUTPUT_CSV = "csv";
-  static constexpr int COLUMN_SPACING = 3;
-
   void declare(CommandOptions& options) override;
 
   const std::string& getOutput() const { return output_; }
-  bool isJsonOutput() const { return output_ == OUTPUT_JSON; }
-  bool isPlainOutput() const { return output_ == OUTPUT_PLAIN; }
-  bool isDetailOutput() const { return output_ == OUTPUT_DETAIL; }
+  bool isJsonOutput() const { return print::isJsonOutput(output_); }
+  bool isPlainOutput() const { return print::isPlainOutput(output_); }
+  bool isDetailOutput() const { return print::isDetailOutput(output_); }
 
   template <class V, class E>
   void print(const std::type_identity_t<V>& value, const print::CLIObjectPrinter<V, E>& printer) {
@@ -35,7 +29,7 @@ class AbstractOrvaneOutputCommand : public AbstractOrvaneCommand {
   }
 
  protected:
-  std::string output_{OUTPUT_PLAIN};
+  std::string output_{print::OUTPUT_PLAIN};
 };
 
 }  // namespace orvane::cli

@@ -175,6 +175,25 @@ class LoginChecksTest(FakeServerTestCase):
             self.assertEqual(result.stderr, "IllegalArgumentException:Only https URIs are allowed, not " + address + "\n")
         self.assertEqual(self.credentials()["credentials"], {})
 
+    def test_an_address_that_is_no_uri_is_a_usage_error_and_changes_nothing(self):
+        help_text = self.orvane("help", "login").stdout
+        for address in ("https://[::1", "https://a]b/", "https://h/p#f#g", "https://host:12x/", "https:///x"):
+            result = self.orvane("login", "--uri", address)
+            self.assertEqual(result.returncode, 2, address)
+            self.assertEqual(result.stderr,
+                             "Invalid value for option '--uri': '%s' is not a valid URI\n\n" % address)
+            self.assertEqual(result.stdout, help_text)
+            self.assertEqual(self.credentials()["credentials"], {}, address)
+        # A stored session stays as it was, and stays the active one.
+        token = self.server.issue_token(username="alice")
+        self.store_session({"index": 1, "uri": self.server.url, "clientCredentialsGrant": False, "storeSecret": False},
+                           token, "2099-01-01T00:00:00Z")
+        before = self.credentials()
+        result = self.orvane("login", "--uri", "https://[::1]x/")
+        self.assertEqual(result.returncode, 2, result.stderr)
+        self.assertEqual(self.credentials(), before)
+        self.assertEqual(self.server.requests(), [])
+
     def test_uri_is_required_without_an_active_session(self):
         result = self.orvane("login")
         self.assertEqual((result.returncode, result.stderr), (1, "IllegalStateException:URI is required to login.\n"))

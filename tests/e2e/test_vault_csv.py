@@ -66,6 +66,14 @@ class ImportTest(VaultTestCase):
                                         "(it opens here)\n")
         self.assertEqual(self.api_requests(method="POST"), [])
 
+    def test_a_malformed_end_date_fails_without_the_row_number(self):
+        for end_date in ("2030-1-31", "2030-02-30", "hunter2"):
+            result = self.import_file(HEADER + "good,,,,p,,,,\nbad,,,,p,,%s,NEVER,\n" % end_date)
+            self.assertEqual((result.returncode, result.stdout), (1, ""))
+            self.assertEqual(result.stderr, "DateTimeParseException:The value in column 7 (enddate) is not a date of "
+                                            "the form yyyy-MM-dd (such as 2030-01-31).\n")
+        self.assertEqual(self.api_requests(method="POST"), [])
+
     def test_a_server_failure_keeps_the_rows_written_before(self):
         # The fake server refuses a record of that name.
         result = self.import_file("a,,,,p,,,,\nserver-error,,,,p,,,,\nc,,,,p,,,,\n")

@@ -99,6 +99,17 @@ class VaultListTest(VaultTestCase):
         self.assertEqual([r["name"] for r in json.loads(result.stdout)], ["r%03d" % i for i in range(150)])
         self.assertEqual([r["headers"]["range"] for r in self.api_requests()], ["items=0-99", "items=100-199"])
 
+    def test_an_existing_empty_vault(self):
+        self.seed(self.personal, [])
+        self.server.clear_requests()
+        vault_line = "Vault for %s%s\n" % (self.base, self.personal)
+        for form, expected in (("plain", vault_line), ("detail", vault_line),
+                               ("json", "[ ]\n"), ("csv", '"record","name","url","username","secrets"\n')):
+            result = self.orvane("vault", "list", "--personal", "--output", form)
+            self.assertEqual((result.returncode, result.stdout, result.stderr), (0, expected, ""), form)
+        # One request each: the empty page ends the listing.
+        self.assertEqual([r["headers"]["range"] for r in self.api_requests()], ["items=0-99"] * 4)
+
     def test_a_vault_the_server_does_not_know_is_empty(self):
         self.server.script(self.personal + "/vault/record",
                            {"status": 404, "json": {"code": 404, "exception": "E", "message": "no vault"}})
@@ -161,8 +172,23 @@ class VaultReadTest(VaultTestCase):
         self.assertEqual(self.read("--type", "COMMENT", record_uuid=RECORD_3).stdout, "note\n")
         self.assertEqual(self.read("--type", "FILE", "--output", "csv", record_uuid=RECORD_3).stdout,
                          '"value"\n"%s"\n' % base64.b64encode(self.file_bytes).decode())
-        # The record holds no TOTP: there is nothing to show.
-        self.assertEqual(self.read("--type", "TOTP", record_uuid=RECORD_3).stdout, "")
+
+    def test_a_type_the_record_does_not_hold_fails(self):
+        # An empty answer would pass for the secret: the plain form (FILE included) and the csv form fail.
+        other = "44444444-4444-4444-8444-444444444444"
+        self.seed(self.personal, [record("Two", other)], {other: {"password": "pw", "comment": "c"}})
+        for form in ("plain", "csv"):
+            for kind in ("FILE", "TOTP"):
+                raw = self.orvane_bytes("vault", "read", "--personal", "--record", other, "--type", kind,
+                                        "--output", form)
+                self.assertEqual((raw.returncode, raw.stdout, raw.stderr),
+                                 (1, b"", b"IllegalArgumentException:The record holds no secret of type %s.\n"
+                                  % kind.encode()), (form, kind))
+        # The json form writes the whole record and the detail form ignores the type, as before.
+        result = self.read("--type", "FILE", "--output", "json", record_uuid=other)
+        self.assertEqual((result.returncode, json.loads(result.stdout)["uuid"]), (0, other), result.stderr)
+        result = self.read("--type", "FILE", "--output", "detail", record_uuid=other)
+        self.assertEqual((result.returncode, result.stdout.splitlines()[0]), (0, "TWO"), result.stderr)
 
     def test_a_totp_shows_the_current_code_not_the_key(self):
         other = "44444444-4444-4444-8444-444444444444"

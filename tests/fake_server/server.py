@@ -282,7 +282,8 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
         first, last = (int(match.group(1)), int(match.group(2))) if match else (0, len(items) - 1)
         chunk = items[first:last + 1]
         total = len(items)
-        shown_last = first + len(chunk) - 1
+        # An empty page still names a valid range (as the query routes do): "items 0--1/0" is refused.
+        shown_last = first + len(chunk) - 1 if chunk else first
         self._send(route.get("page_status", 206), {"items": chunk}, MEDIA_TYPE_VERSIONED,
                    {"Content-Range": f"items {first}-{shown_last}/{total}"})
 

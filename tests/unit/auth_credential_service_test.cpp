@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "cli/BuildSettings.h"
-#include "cli/SystemProperties.h"
 #include "cli/auth/CredentialServiceImpl.h"
+#include "cli_test_fixture.h"
 #include "rest_test_support.h"
 
 namespace orvane::cli::rest::testing {
@@ -29,23 +27,15 @@ constexpr const char* kDevice =
 
 // A session of the built-in client, or of the custom client "app" with its secret, stored in a credentials
 // file of a temporary configuration directory and loaded as the active session.
-class CredentialServiceTest : public RestFixture {
+class CredentialServiceTest : public fixture::TemporaryHome<fixture::HomeProperty::ConfigDirectory, RestFixture> {
  protected:
   void SetUp() override {
-    RestFixture::SetUp();
-    char pattern[] = "/tmp/orvane-credentials-XXXXXX";
-    dir = ::mkdtemp(pattern);
-    SystemProperties::instance().set("orvane.config", dir);
+    TemporaryHome::SetUp();
     write(R"({"credentials":{}})");
-  }
-  void TearDown() override {
-    SystemProperties::instance().remove("orvane.config");
-    std::filesystem::remove_all(dir);
-    RestFixture::TearDown();
   }
 
   void write(const std::string& json) {
-    std::ofstream(dir + "/credentials.json") << json;
+    std::ofstream(credentialsFile()) << json;
     credentials().init();
   }
   // One session under index 1 with the given members (a JSON object's inside), active.
@@ -60,8 +50,6 @@ class CredentialServiceTest : public RestFixture {
       if (auto at = line.find(" TRACE "); at != std::string::npos) found.push_back(line.substr(at + 7));
     return found;
   }
-
-  std::string dir;
 };
 
 TEST_F(CredentialServiceTest, TokenIsReusedUpToItsExpiryInstantAndReplacedJustAfter) {

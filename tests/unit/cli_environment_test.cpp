@@ -20,6 +20,7 @@
 #include "cli/FdStream.h"
 #include "cli/Signals.h"
 #include "cli/SystemProperties.h"
+#include "cli_test_fixture.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli {
@@ -27,10 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Environment : public ::testing::Test {
+class Environment : public fixture::CleanProperties<> {
  protected:
-  void SetUp() override { env.setStreams(out, err, in); }
-  void TearDown() override { SystemProperties::instance().clear(); }
+  void SetUp() override {
+    CleanProperties::SetUp();
+    env.setStreams(out, err, in);
+  }
   CLIEnvironment env;
   std::ostringstream out, err;
   std::istringstream in;
@@ -93,8 +96,8 @@ TEST_F(Environment, ALauncherFailureIsSwallowed) {
 }
 
 TEST(Browse, StartsTheProgramDirectlyWithTheAddressAsOneArgument) {
-  char pattern[] = "/tmp/cli_browse_XXXXXX";
-  fs::path dir = mkdtemp(pattern);
+  fixture::TemporaryDirectory temporary("cli_browse");
+  const fs::path& dir = temporary.path();
   fs::path record = dir / "record";
   {
     std::ofstream script(dir / "xdg-open");
@@ -113,7 +116,6 @@ TEST(Browse, StartsTheProgramDirectlyWithTheAddressAsOneArgument) {
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text, "1|https://x.example/a b;$(touch " + (dir / "pwned").string() + ")|stdin-not-tty|");
   EXPECT_FALSE(fs::exists(dir / "pwned"));
-  fs::remove_all(dir);
 }
 
 TEST(Properties, DashDWordsAreTakenOutAnywhere) {

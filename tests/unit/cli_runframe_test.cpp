@@ -2,7 +2,6 @@
 // sessions are written back whenever the inner run returns.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "cli/HelpGenerator.h"
 #include "cli/Services.h"
 #include "cli/SystemProperties.h"
+#include "cli_test_fixture.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli {
@@ -26,19 +26,8 @@ struct FailingBuf : std::streambuf {
   int_type overflow(int_type) override { return traits_type::eof(); }
 };
 
-class RunFrame : public ::testing::Test {
+class RunFrame : public fixture::TemporaryHome<> {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/cli_runframe_XXXXXX";
-    home = mkdtemp(pattern);
-    SystemProperties::instance().clear();
-    SystemProperties::instance().set("user.home", home.string());
-  }
-  void TearDown() override {
-    Services::instance().getEnv().reset();
-    SystemProperties::instance().clear();
-    fs::remove_all(home);
-  }
   int run(const std::vector<std::string>& words, std::ostream* output = nullptr) {
     out.str("");
     err.str("");
@@ -51,7 +40,6 @@ class RunFrame : public ::testing::Test {
     HelpGenerator(model).write(text, words, false);
     return text.str();
   }
-  fs::path credentialsFile() const { return home / ".orvane" / "credentials.json"; }
   std::string readCredentials() const {
     std::ifstream in(credentialsFile());
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -61,7 +49,6 @@ class RunFrame : public ::testing::Test {
     std::ofstream(credentialsFile()) << text;
   }
 
-  fs::path home;
   std::ostringstream out;
   std::ostringstream err;
 };

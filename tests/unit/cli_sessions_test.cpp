@@ -1,7 +1,6 @@
 // switch, logout and the end step over stored sessions, through the run frame.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,8 +8,8 @@
 #include "cli/CLIEnvironment.h"
 #include "cli/OrvaneCLI.h"
 #include "cli/Services.h"
-#include "cli/SystemProperties.h"
 #include "cli/BuildSettings.h"
+#include "cli_test_fixture.h"
 
 namespace orvane::cli {
 namespace {
@@ -21,22 +20,14 @@ const std::string kTwo =
     R"({"lastActive":4,"credentials":{"1":{"index":1,"uri":"https://a","clientCredentialsGrant":false,"storeSecret":false},)"
     R"("4":{"index":4,"uri":"https://b","clientSecret":"drop-me","clientCredentialsGrant":false,"storeSecret":false}}})";
 
-class Sessions : public ::testing::Test {
+class Sessions : public fixture::TemporaryHome<> {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/cli_sessions_XXXXXX";
-    home = mkdtemp(pattern);
-    SystemProperties::instance().clear();
-    SystemProperties::instance().set("user.home", home.string());
-    fs::create_directories(home / ".orvane");
+    TemporaryHome::SetUp();
+    fs::create_directories(configDirectory());
     std::ofstream(file()) << kTwo;
   }
-  void TearDown() override {
-    Services::instance().getEnv().reset();
-    SystemProperties::instance().clear();
-    fs::remove_all(home);
-  }
-  fs::path file() const { return home / ".orvane" / "credentials.json"; }
+  fs::path file() const { return credentialsFile(); }
   std::string contents() const {
     std::ifstream in(file());
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -47,7 +38,6 @@ class Sessions : public ::testing::Test {
     std::istringstream in;
     return OrvaneCLI().exec(words, out, err, in);
   }
-  fs::path home;
   std::ostringstream out, err;
 };
 
@@ -104,18 +94,14 @@ TEST_F(Sessions, ALastActiveIndexWithoutASessionMeansNoneIsActive) {
   EXPECT_NE(contents().find(R"({"lastActive":3,)"), std::string::npos);
 }
 
-TEST(Version, FirstLineNamesTheBuild) {
+using Version = fixture::TemporaryHome<>;
+
+TEST_F(Version, FirstLineNamesTheBuild) {
   std::ostringstream out, err;
   std::istringstream in;
-  char pattern[] = "/tmp/cli_version_XXXXXX";
-  fs::path home = mkdtemp(pattern);
-  SystemProperties::instance().set("user.home", home.string());
   EXPECT_EQ(OrvaneCLI().exec({"version"}, out, err, in), 0);
   std::string id = build::kBuildId;
   EXPECT_EQ(out.str(), "CLI version: " + (id.empty() ? std::string("Local build") : id) + "\n");
-  Services::instance().getEnv().reset();
-  SystemProperties::instance().clear();
-  fs::remove_all(home);
 }
 
 }  // namespace

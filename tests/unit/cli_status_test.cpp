@@ -1,7 +1,6 @@
 // The status report for every kind of session, with the clock fixed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,7 +9,7 @@
 #include "cli/CLIEnvironment.h"
 #include "cli/OrvaneCLI.h"
 #include "cli/Services.h"
-#include "cli/SystemProperties.h"
+#include "cli_test_fixture.h"
 
 namespace orvane::cli {
 namespace {
@@ -20,19 +19,8 @@ using norix::marshalling::parseInstant;
 
 const std::string kBuiltIn = build::kBuiltInClientId;
 
-class Status : public ::testing::Test {
+class Status : public fixture::TemporaryHome<> {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/cli_status_XXXXXX";
-    home = mkdtemp(pattern);
-    SystemProperties::instance().clear();
-    SystemProperties::instance().set("user.home", home.string());
-  }
-  void TearDown() override {
-    Services::instance().getEnv().reset();
-    SystemProperties::instance().clear();
-    fs::remove_all(home);
-  }
   // Runs status over the given sessions (JSON members by index) with the clock at 2026-06-01T12:00:00Z.
   std::string status(const std::string& sessions, const std::string& lastActive = "") {
     fs::create_directories(home / ".orvane");
@@ -46,7 +34,6 @@ class Status : public ::testing::Test {
     EXPECT_EQ(err.str(), "");
     return out.str();
   }
-  fs::path home;
 };
 
 TEST_F(Status, NoSessionsIsDisconnected) { EXPECT_EQ(status(""), "Status: disconnected\n"); }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "cli/Services.h"
 #include "cli/SystemProperties.h"
 #include "cli/storage/StorageEngine.h"
+#include "cli_test_fixture.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli::storage {
@@ -20,22 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 using norix::marshalling::parseInstant;
 
-class Storage : public ::testing::Test {
+class Storage : public fixture::TemporaryHome<> {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/cli_storage_XXXXXX";
-    home = mkdtemp(pattern);
-    SystemProperties::instance().clear();
-    SystemProperties::instance().set("user.home", home.string());
+    TemporaryHome::SetUp();
     Services::instance().getEnv().setStreams(out, err, in);
   }
-  void TearDown() override {
-    Services::instance().getEnv().reset();
-    SystemProperties::instance().clear();
-    fs::remove_all(home);
-  }
-  fs::path dir() const { return home / ".orvane"; }
-  fs::path file() const { return dir() / "credentials.json"; }
+  fs::path dir() const { return configDirectory(); }
+  fs::path file() const { return credentialsFile(); }
   void store(const std::string& text) {
     fs::create_directories(dir());
     std::ofstream(file()) << text;
@@ -50,7 +42,6 @@ class Storage : public ::testing::Test {
     return info.st_mode & 07777;
   }
 
-  fs::path home;
   std::ostringstream out, err;
   std::istringstream in;
   StorageEngine engine;

@@ -49,9 +49,39 @@ TEST(TypeConverter, NumbersUuidsUrisAndPaths) {
     EXPECT_THROW(C::convert<std::int32_t>("--index", bad), ParseException) << bad;
 
   EXPECT_THROW(C::convert<norix::marshalling::Uuid>("--group", "not-a-uuid"), ParseException);
-  EXPECT_EQ(C::convert<norix::marshalling::Uri>("--uri", "https://x.example/a?b=c").str(), "https://x.example/a?b=c");
-  EXPECT_THROW(C::convert<norix::marshalling::Uri>("--uri", "https://x.example/a b"), ParseException);
   EXPECT_EQ(C::convert<std::filesystem::path>("--file", "rel/file.csv"), std::filesystem::path("rel/file.csv"));
+}
+
+// URI references as RFC 3986 has them. Any scheme passes here (login itself asks for https); what cannot be a
+// reference at all is a usage error.
+TEST(TypeConverter, UrisAreWholeReferences) {
+  using norix::marshalling::Uri;
+  for (const char* good : {"https://orvane.example.com", "https://orvane.example.com/",
+                           "https://orvane.example.com:8443/orvane/?a=b&c=/d?e#top/?",
+                           "https://127.0.0.1:8443/", "https://999.1.1.1/",  // a registered name that looks like an address
+                           "https://[::1]:8443/", "https://[2001:DB8::7]/", "https://[1:2:3:4:5:6:7:8]/",
+                           "https://[1:2:3:4:5:6:7::]/", "https://[::ffff:192.0.2.1]/", "https://[1:2:3:4:5:6:1.2.3.4]/",
+                           "https://user:p%40ss@host/", "https://host:/", "https://h/a%20b/c:d@e;f=g",
+                           "https://h/p#", "http://127.0.0.1:1/", "HTTPS://127.0.0.1:1/", "example.com/orvane",
+                           "/relative/path", "mailto:a@b.example", "file:///etc/hosts", "//host/path", ""})
+    EXPECT_EQ(C::convert<Uri>("--uri", good).str(), good) << good;
+  for (const char* bad : {
+           "https://[::1", "https://a]b/", "https://h/p#f#g", "https://host:12x/", "https://host:8443:1/",
+           "https://x.example/a b", "https://[::1]x/", "https://[::1]:x/", "https://[1:2:3:4:5:6:7:8:9]/",
+           "https://[1:2:3:4:5:6:7::8]/", "https://[::1::2]/", "https://[12345::]/", "https://[:1::]/",
+           "https://[::1.2.3.256]/", "https://[::01.2.3.4]/", "https://[1.2.3.4::]/", "https://[v1.fe]/",
+           "https://[fe80::1%25eth0]/", "https://[]/", "https://a@b@c/", "https://h/%zz", "https://h/%4",
+           "https://h/p^", "https://h/{x}", "https://h/a\\b", "https://h/?q=\"x\"", "https://b\xC3\xBC" "cher.example/",
+           "1https://h/", ":foo", "ht tp://h/", "https://h/\x7F",
+           // An http or https address names its host.
+           "https:///x", "HTTPS://:8443/", "http://user@/"})
+    EXPECT_THROW(C::convert<Uri>("--uri", bad), ParseException) << bad;
+  try {
+    C::convert<Uri>("--uri", "https://[::1");
+    FAIL();
+  } catch (const ParseException& e) {
+    EXPECT_EQ(e.message(), "Invalid value for option '--uri': 'https://[::1' is not a valid URI");
+  }
 }
 
 TEST(TypeConverter, EnumerationsExactThenUpperCase) {

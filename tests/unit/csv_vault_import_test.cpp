@@ -77,6 +77,7 @@ struct RowCase {
   // kind is fixed.
   std::string failure;
 };
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class RowChecks : public ::testing::TestWithParam<RowCase> {};
 
@@ -153,6 +154,7 @@ struct FileCase {
   std::vector<std::size_t> rowNumbers;  // of the records to create
   std::size_t rowCount;
 };
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
 class Files : public ::testing::TestWithParam<FileCase> {};
 
@@ -188,6 +190,7 @@ struct FailureCase {
   std::string text;
   std::vector<std::string> chain;  // a line ending in ":" fixes only the kind
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class FileFailures : public ::testing::TestWithParam<FailureCase> {};
 
@@ -217,9 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"HeaderWithEightFields", "name,color,url,username,password,totp,enddate,warningperiod\n",
                     {"RuntimeException:Error reading csv at line 1",
                      "CsvValidationException:Invalid number of columns, must be 9"}},
-        // A bad date is reported with its row like every other bad field.
+        // A bad date passes on by itself, without the row; its text names the column, not what it holds.
         FailureCase{"BadDateInTheThirdRow", "a,,,,p,,,,\nb,,,,p,,,,\nc,,,,p,," + SECRET + ",NEVER,\n",
-                    {"RuntimeException:Error reading csv at line 3", "DateTimeParseException:"}},
+                    {"DateTimeParseException:The value in column 7 (enddate) is not a date of the form yyyy-MM-dd "
+                     "(such as 2030-01-31)."}},
         // A row that cannot be read at all names the last row read completely, and where the reader stopped.
         FailureCase{"UnclosedQuoteAfterTwoRows", "a,,,,p,,,,\nb,,,,p,,,,\nc,,,,\"" + SECRET + ",,,,\n",
                     {"RuntimeException:Error reading csv at line 2",

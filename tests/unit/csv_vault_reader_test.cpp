@@ -29,6 +29,7 @@ struct ReadCase {
   std::string text;
   Rows rows;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class Reading : public ::testing::TestWithParam<ReadCase> {};
 
@@ -111,6 +112,7 @@ struct BadCase {
   std::string where;     // the position the message names
   std::string what;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class Malformed : public ::testing::TestWithParam<BadCase> {};
 

@@ -63,13 +63,15 @@ TEST_P(AuthenticationAttributeNames, TextNameDiffersFromConstantName) {
   EXPECT_THROW(enumValueOf<AuthenticationAttribute>(c.name), IllegalArgumentException);
 }
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.constant; }
 INSTANTIATE_TEST_SUITE_P(
     Cases, AuthenticationAttributeNames,
     ::testing::Values(NameCase{AuthenticationAttribute::ERROR, "ERROR", "authError"},
                       NameCase{AuthenticationAttribute::ERROR_INFO, "ERROR_INFO", "authErrorInfo"},
                       NameCase{AuthenticationAttribute::REQUIRED_LEVEL, "REQUIRED_LEVEL", "authRequiredLevel"},
                       NameCase{AuthenticationAttribute::VAULT, "VAULT", "authVault"},
-                      NameCase{AuthenticationAttribute::VAULT_SESSION, "VAULT_SESSION", "vaultSession"}));
+                      NameCase{AuthenticationAttribute::VAULT_SESSION, "VAULT_SESSION", "vaultSession"}),
+    [](const auto& info) { return std::string(info.param.constant); });
 
 TEST(VaultAuthentication, TextNames) {
   EXPECT_EQ(constantNames<VaultAuthentication>(), "NONE,UNLOCK,ACCESS,ACCESS_IF_UNLOCKED");

@@ -60,6 +60,15 @@ TEST_P(ThreeFlagConstructor, SetsMembersFromTheThreeInputs) {
   EXPECT_EQ(flags(EffectiveAccountPermissions(c.all, c.disableAndView, c.twoFactorAndResets)), c.expected);
 }
 
+// The inputs that are set, by name ("none" for none).
+std::string flagCaseName(const FlagCase& c) {
+  std::string name;
+  if (c.all) name += "_all";
+  if (c.disableAndView) name += "_disableAndView";
+  if (c.twoFactorAndResets) name += "_twoFactorAndResets";
+  return name.empty() ? "none" : name.substr(1);
+}
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << flagCaseName(c); }
 constexpr bool T = true, F = false;
 INSTANTIATE_TEST_SUITE_P(Cases, ThreeFlagConstructor,
                          ::testing::Values(FlagCase{F, F, F, {F, F, F, F, F, F, F, F}},
@@ -67,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThreeFlagConstructor,
                                            FlagCase{T, T, T, {T, T, T, T, T, T, T, T}},
                                            FlagCase{F, T, F, {F, T, F, F, F, F, T, T}},
                                            FlagCase{F, F, T, {F, F, T, F, T, T, F, F}},
-                                           FlagCase{F, T, T, {F, T, T, F, T, T, T, T}}));
+                                           FlagCase{F, T, T, {F, T, T, F, T, T, T, T}}),
+                         [](const auto& info) { return flagCaseName(info.param); });
 
 TEST(EffectiveAccountPermissions, OwnAccountKeepsOnlyTheViewPermissions) {
   EffectiveAccountPermissions all(true, false, false);
@@ -105,6 +115,19 @@ TEST_P(ScopeLookups, BothLookupsAcceptTheSameTexts) {
   }
 }
 
+// The text itself, with blanks and hyphens spelt out ("empty" for none).
+std::string scopeCaseName(const ScopeCase& c) {
+  std::string name;
+  for (char ch : std::string(c.text)) {
+    if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_')
+      name += ch;
+    else
+      name += std::string(name.empty() ? "" : "_") + (ch == ' ' ? "blank" : ch == '-' ? "hyphen" : "other") + "_";
+  }
+  if (!name.empty() && name.back() == '_') name.pop_back();
+  return name.empty() ? "empty" : name;
+}
+void PrintTo(const ScopeCase& c, std::ostream* os) { *os << scopeCaseName(c); }
 INSTANTIATE_TEST_SUITE_P(Cases, ScopeLookups,
                          ::testing::Values(ScopeCase{"Access_Vault", PermissionScope::ACCESS_VAULT},
                                            ScopeCase{"AUDITOR", PermissionScope::AUDITOR},
@@ -114,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScopeLookups,
                                            ScopeCase{" profile", std::nullopt},
                                            ScopeCase{"profile ", std::nullopt},
                                            ScopeCase{"auditors", std::nullopt},
-                                           ScopeCase{"", std::nullopt}));
+                                           ScopeCase{"", std::nullopt}),
+                         [](const auto& info) { return scopeCaseName(info.param); });
 
 TEST(PermissionScope, FailedLookupNamesTypeAndUpperCasedText) {
   try {

@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GroupOnSystemKinds,
                                            GroupKindCase{T::AZURE_DYNAMIC_UNIFIED_GROUP, false, false, true, "gos.azureunified"},
                                            GroupKindCase{T::AZURE_DYNAMIC_SECURITY_GROUP, false, false, true, "gos.azuresecurity"},
                                            GroupKindCase{T::SCIM, true, true, false, "gos.scim"},
-                                           GroupKindCase{T::ACCOUNT_ONLY, false, false, false, "gos.accountonly"}));
+                                           GroupKindCase{T::ACCOUNT_ONLY, false, false, false, "gos.accountonly"}),
+                         [](const auto& info) { return std::string(orvane::norix::marshalling::enumName(info.param.type)); });
 
 struct SystemKindCase {
   ProvisionedSystemType type;
@@ -178,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      false, false},
                       SystemKindCase{P::SCIM, "provisioning.ProvisionedSCIM", false, false},
                       SystemKindCase{P::INTERNAL_LDAP, "provisioning.ProvisionedInternalLDAP", false, false},
-                      SystemKindCase{P::PROVISIONED_NAMESPACE, "provisioning.ProvisionedNamespace", true, false}));
+                      SystemKindCase{P::PROVISIONED_NAMESPACE, "provisioning.ProvisionedNamespace", true, false}),
+    [](const auto& info) { return std::string(orvane::norix::marshalling::enumName(info.param.type)); });
 
 }  // namespace

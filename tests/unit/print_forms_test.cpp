@@ -72,6 +72,7 @@ struct FormCase {
   bool withHeaders = true;
   std::vector<std::string> labels = {};
 };
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
 
 class Forms : public ::testing::TestWithParam<FormCase> {};
 

@@ -30,6 +30,7 @@ struct ErrorCase {
   const char* message;
   bool traced;
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class ErrorMessageTest : public RestFixture, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -2,13 +2,11 @@
 // through long lists, and the one retry after signing in again.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "cli/BuildSettings.h"
-#include "cli/SystemProperties.h"
 #include "cli/auth/CredentialServiceImpl.h"
+#include "cli_test_fixture.h"
 #include "norix/restcontract/LinkableWrapper.h"
 #include "rest_test_support.h"
 #include "servicecontract/model/auth/Account.h"
@@ -48,23 +46,15 @@ ScriptedAnswer pageAnswer(std::int64_t first, std::int64_t count, std::int64_t t
   return {status, page(first, count), {{"Content-Type", kVersioned}, {"Content-Range", range}}};
 }
 
-class RequestRulesTest : public RestFixture {
+class RequestRulesTest : public fixture::TemporaryHome<fixture::HomeProperty::ConfigDirectory, RestFixture> {
  protected:
   void SetUp() override {
-    RestFixture::SetUp();
-    char pattern[] = "/tmp/orvane-rules-XXXXXX";
-    dir = ::mkdtemp(pattern);
-    SystemProperties::instance().set("orvane.config", dir);
+    TemporaryHome::SetUp();
     signedIn(R"("vaultSession":"vs-0")");
-  }
-  void TearDown() override {
-    SystemProperties::instance().remove("orvane.config");
-    std::filesystem::remove_all(dir);
-    RestFixture::TearDown();
   }
   // An active session of the built-in client with a token valid for an hour.
   void signedIn(const std::string& extra) {
-    std::ofstream(dir + "/credentials.json")
+    std::ofstream(credentialsFile())
         << R"({"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://srv.test:8443/base/","clientId":")"
         << build::kBuiltInClientId
         << R"(","accessToken":"at-0","accessTokenExpiresAt":"2026-03-01T10:30:00Z")" << (extra.empty() ? "" : ",")
@@ -77,7 +67,6 @@ class RequestRulesTest : public RestFixture {
     return found;
   }
 
-  std::string dir;
   Client client;
   const std::string list = "https://srv.test:8443/base/orvane/rest/v1/account";
 };
@@ -205,7 +194,8 @@ TEST_P(ReAuthenticationTest, SignsInAgainWithTheErrorThenRetriesOnce) {
 
 INSTANTIATE_TEST_SUITE_P(SignInErrors, ReAuthenticationTest,
                          ::testing::Values("USERNAME_PASSWORD_TOKEN_LOGIN_REQUIRED", "USERNAME_PASSWORD_LOGIN_REQUIRED",
-                                           "FEDERATED_LOGIN_REQUIRED", "VAULT_NOT_UNLOCKED"));
+                                           "FEDERATED_LOGIN_REQUIRED", "VAULT_NOT_UNLOCKED"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(RequestRulesTest, OtherRefusalsFailWithoutRetry) {
   bool retried = false;

@@ -2,17 +2,15 @@
 // provisioning update and of the password rotation, and the error text of a provisioning update.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "cli/BuildSettings.h"
-#include "cli/SystemProperties.h"
 #include "cli/auth/CredentialServiceImpl.h"
 #include "cli/provisioning/DeactivateProvisioningCommand.h"
 #include "cli/rest/AccountRestClient.h"
 #include "cli/rest/GroupRestClient.h"
 #include "norix/marshalling/ObjectMapper.h"
+#include "cli_test_fixture.h"
 #include "rest_test_support.h"
 
 namespace orvane::cli::rest::testing {
@@ -28,22 +26,14 @@ using servicecontract::model::provisioning::ProvisioningStatus;
 constexpr const char* kVersioned = "application/vnd.calvost.orvane+json;version=v87";
 const Uuid kUuid = Uuid::parse("00000000-0000-4000-8000-0000000000AB");
 
-class ClientsTest : public RestFixture {
+class ClientsTest : public fixture::TemporaryHome<fixture::HomeProperty::ConfigDirectory, RestFixture> {
  protected:
   void SetUp() override {
-    RestFixture::SetUp();
-    char pattern[] = "/tmp/orvane-query-XXXXXX";
-    dir = ::mkdtemp(pattern);
-    SystemProperties::instance().set("orvane.config", dir);
-    std::ofstream(dir + "/credentials.json")
+    TemporaryHome::SetUp();
+    std::ofstream(credentialsFile())
         << R"({"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://srv.test/","clientId":")"
         << build::kBuiltInClientId << R"(","accessToken":"at-0","accessTokenExpiresAt":"2026-03-01T10:30:00Z"}}})";
     credentials().init();
-  }
-  void TearDown() override {
-    SystemProperties::instance().remove("orvane.config");
-    std::filesystem::remove_all(dir);
-    RestFixture::TearDown();
   }
   void answerVersioned(int status, std::string body) { answer(jsonAnswer(status, std::move(body), kVersioned)); }
 
@@ -58,7 +48,6 @@ class ClientsTest : public RestFixture {
     return "no failure";
   }
 
-  std::string dir;
   AccountRestClient accounts;
   GroupRestClient groups;
 };

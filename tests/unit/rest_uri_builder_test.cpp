@@ -7,10 +7,12 @@ namespace orvane::cli::rest {
 namespace {
 
 struct JoinCase {
+  const char* name;
   const char* base;
   const char* part;
   const char* expected;
 };
+void PrintTo(const JoinCase& c, std::ostream* os) { *os << c.name; }
 
 class UriJoinTest : public ::testing::TestWithParam<JoinCase> {};
 
@@ -20,13 +22,16 @@ TEST_P(UriJoinTest, JoinsWithExactlyOneSlash) {
 
 INSTANTIATE_TEST_SUITE_P(
     Parts, UriJoinTest,
-    ::testing::Values(JoinCase{"https://srv.test/", "account/me", "https://srv.test/orvane/rest/v1/account/me"},
-                      JoinCase{"https://srv.test", "/account", "https://srv.test/orvane/rest/v1/account"},
-                      JoinCase{"https://srv.test:8443/base/", "/group", "https://srv.test:8443/base/orvane/rest/v1/group"},
-                      JoinCase{"https://srv.test/base", "info", "https://srv.test/base/orvane/rest/v1/info"},
-                      // Characters a path does not allow are encoded; escapes and "/" stay.
-                      JoinCase{"https://srv.test/", "a b/c%2Fd/\xC3\xA9", "https://srv.test/orvane/rest/v1/a%20b/c%2Fd/%C3%A9"},
-                      JoinCase{"https://sr\xC3\xA9.test/", "x", "https://sr%C3%A9.test/orvane/rest/v1/x"}));
+    ::testing::Values(
+        JoinCase{"SlashOnTheBaseOnly", "https://srv.test/", "account/me", "https://srv.test/orvane/rest/v1/account/me"},
+        JoinCase{"SlashOnThePartOnly", "https://srv.test", "/account", "https://srv.test/orvane/rest/v1/account"},
+        JoinCase{"SlashOnBoth", "https://srv.test:8443/base/", "/group", "https://srv.test:8443/base/orvane/rest/v1/group"},
+        JoinCase{"SlashOnNeither", "https://srv.test/base", "info", "https://srv.test/base/orvane/rest/v1/info"},
+        // Characters a path does not allow are encoded; escapes and "/" stay.
+        JoinCase{"PathCharactersEncoded", "https://srv.test/", "a b/c%2Fd/\xC3\xA9",
+                 "https://srv.test/orvane/rest/v1/a%20b/c%2Fd/%C3%A9"},
+        JoinCase{"HostCharactersEncoded", "https://sr\xC3\xA9.test/", "x", "https://sr%C3%A9.test/orvane/rest/v1/x"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UriBuilderQuery, AddsParametersInOrderAndEncodesThem) {
   UriBuilder builder("https://srv.test/");

@@ -27,6 +27,7 @@ struct AddressCase {
   const char* location;
   const char* download;
 };
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
 
 class ExportAddress : public ::testing::TestWithParam<AddressCase> {};
 

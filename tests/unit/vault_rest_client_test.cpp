@@ -2,13 +2,11 @@
 // records without their own address, export answers without a usable location, and paging of a vault.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
-#include "cli/SystemProperties.h"
 #include "cli/auth/CredentialServiceImpl.h"
 #include "cli/rest/VaultRestClient.h"
+#include "cli_test_fixture.h"
 #include "rest_test_support.h"
 
 namespace orvane::cli::rest::testing {
@@ -33,23 +31,15 @@ ScriptedAnswer page(const std::string& items, const std::string& range) {
   return {206, R"({"items":[)" + items + "]}", {{"Content-Type", kMedia}, {"Content-Range", range}}};
 }
 
-class VaultRestClientTest : public RestFixture {
+class VaultRestClientTest : public fixture::TemporaryHome<fixture::HomeProperty::ConfigDirectory, RestFixture> {
  protected:
   void SetUp() override {
-    RestFixture::SetUp();
-    char pattern[] = "/tmp/orvane-vault-client-XXXXXX";
-    dir = ::mkdtemp(pattern);
-    SystemProperties::instance().set("orvane.config", dir);
-    std::ofstream(dir + "/credentials.json")
+    TemporaryHome::SetUp();
+    std::ofstream(credentialsFile())
         << R"({"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://srv.test/","clientId":"app",)"
            R"("clientSecret":"s","clientCredentialsGrant":true,"authPartyUri":"https://srv.test/orvane/rest/v1/account/a1",)"
            R"("authPartyId":42,"accessToken":"at-0","accessTokenExpiresAt":"2026-03-01T10:30:00Z","vaultSession":"vs-0"}}})";
     credentials().init();
-  }
-  void TearDown() override {
-    SystemProperties::instance().remove("orvane.config");
-    std::filesystem::remove_all(dir);
-    RestFixture::TearDown();
   }
 
   // The failure chain as "Kind:message" lines.
@@ -72,7 +62,6 @@ class VaultRestClientTest : public RestFixture {
   }
 
   VaultRestClient client;
-  std::string dir;
 };
 
 TEST_F(VaultRestClientTest, VaultPagesCarryTheSessionAndA404LaterIsAFailure) {

@@ -93,6 +93,130 @@ std::size_t offsetStart(std::string_view text) {
   return pos;
 }
 
+// --- URI references (RFC 3986) ----------------------------------------------------------------------------
+
+bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isUnreserved(char c) { return isAlpha(c) || isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
+bool isSubDelim(char c) { return std::string_view("!$&'()*+,;=").find(c) != std::string_view::npos; }
+
+// Every character of `text` is unreserved, a sub-delimiter, one of `extra`, or a "%" with two hex digits.
+bool onlyOf(std::string_view text, std::string_view extra) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '%') {
+      if (i + 2 >= text.size() || !isHexDigit(text[i + 1]) || !isHexDigit(text[i + 2])) return false;
+      i += 2;
+    } else if (!isUnreserved(c) && !isSubDelim(c) && extra.find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool isAllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c); });
+}
+
+// dec-octet "." dec-octet "." dec-octet "." dec-octet, each 0 to 255 without leading zeros.
+bool isIpv4Address(std::string_view text) {
+  for (int part = 0; part < 4; ++part) {
+    std::size_t end = part < 3 ? text.find('.') : text.size();
+    if (end == std::string_view::npos) return false;
+    std::string_view octet = text.substr(0, end);
+    if (octet.empty() || octet.size() > 3 || !isAllDigits(octet) || (octet.size() > 1 && octet[0] == '0')) return false;
+    if (std::stoi(std::string(octet)) > 255) return false;
+    text.remove_prefix(part < 3 ? end + 1 : end);
+  }
+  return text.empty();
+}
+
+// Groups of one to four hex digits separated by ":", of which the last two may be an IPv4 address; one "::"
+// stands for one or more groups of zeros. Eight groups in all.
+bool isIpv6Address(std::string_view text) {
+  auto groupsOf = [](std::string_view part, bool mayEndInIpv4, int& count) {
+    if (part.empty()) return true;
+    for (;;) {
+      std::size_t colon = part.find(':');
+      std::string_view group = part.substr(0, colon);
+      if (colon == std::string_view::npos && mayEndInIpv4 && group.find('.') != std::string_view::npos) {
+        if (!isIpv4Address(group)) return false;
+        count += 2;
+        return true;
+      }
+      if (group.empty() || group.size() > 4 ||
+          !std::all_of(group.begin(), group.end(), [](char c) { return isHexDigit(c); }))
+        return false;
+      ++count;
+      if (colon == std::string_view::npos) return true;
+      part.remove_prefix(colon + 1);
+    }
+  };
+  int count = 0;
+  std::size_t gap = text.find("::");
+  if (gap == std::string_view::npos) return groupsOf(text, true, count) && count == 8;
+  std::string_view before = text.substr(0, gap), after = text.substr(gap + 2);
+  if (after.find("::") != std::string_view::npos) return false;
+  return groupsOf(before, false, count) && groupsOf(after, true, count) && count <= 7;
+}
+
+// authority = [ userinfo "@" ] host [ ":" port ], the host a registered name (a dotted IPv4 address is one
+// too) or an IPv6 address in brackets, the port digits only. `needsHost`: the scheme allows no empty host.
+bool isAuthority(std::string_view authority, bool needsHost) {
+  if (std::size_t at = authority.find('@'); at != std::string_view::npos) {
+    if (!onlyOf(authority.substr(0, at), ":")) return false;
+    authority.remove_prefix(at + 1);
+  }
+  std::string_view port;
+  if (authority.starts_with('[')) {
+    std::size_t close = authority.find(']');
+    if (close == std::string_view::npos || !isIpv6Address(authority.substr(1, close - 1))) return false;
+    std::string_view rest = authority.substr(close + 1);
+    if (!rest.empty() && !rest.starts_with(':')) return false;
+    if (!rest.empty()) port = rest.substr(1);
+  } else {
+    std::size_t colon = authority.find(':');
+    if (colon != std::string_view::npos) port = authority.substr(colon + 1);
+    std::string_view host = authority.substr(0, colon);
+    if (!onlyOf(host, "") || (needsHost && host.empty())) return false;
+  }
+  return isAllDigits(port);
+}
+
+// URI-reference = [ scheme ":" ] [ "//" authority ] path [ "?" query ] [ "#" fragment ], every part of its
+// own characters. A colon before the first "/", "?" or "#" always ends a scheme: a relative reference cannot
+// have one in its first segment. An http or https address must name its host (RFC 9110, section 4.2); the
+// transport would otherwise take a host from the path.
+bool isUriReference(std::string_view text) {
+  std::string scheme;
+  std::size_t end = text.find_first_of(":/?#");
+  if (end != std::string_view::npos && text[end] == ':') {
+    scheme = std::string(text.substr(0, end));
+    if (scheme.empty() || !isAlpha(scheme[0])) return false;
+    for (char& c : scheme) {
+      if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return false;
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    text.remove_prefix(end + 1);
+  }
+  if (text.starts_with("//")) {
+    text.remove_prefix(2);
+    end = std::min(text.find_first_of("/?#"), text.size());
+    if (!isAuthority(text.substr(0, end), scheme == "http" || scheme == "https")) return false;
+    text.remove_prefix(end);
+  }
+  end = std::min(text.find_first_of("?#"), text.size());
+  if (!onlyOf(text.substr(0, end), ":@/")) return false;
+  text.remove_prefix(end);
+  if (text.starts_with('?')) {
+    end = std::min(text.find('#'), text.size());
+    if (!onlyOf(text.substr(1, end - 1), ":@/?")) return false;
+    text.remove_prefix(end);
+  }
+  return text.empty() || onlyOf(text.substr(1), ":@/?");
+}
+
 }  // namespace
 
 template <>
@@ -132,7 +256,9 @@ Uuid OrvaneCLITypeConverter::convert<Uuid>(std::string_view option, std::string_
 
 template <>
 Uri OrvaneCLITypeConverter::convert<Uri>(std::string_view option, std::string_view value) {
-  auto uri = Uri::tryParse(value);
+  // Checked as a whole, so that an address that could never be reached is refused before anything is
+  // done or stored with it.
+  auto uri = isUriReference(value) ? Uri::tryParse(value) : std::nullopt;
   if (!uri) invalid(option, value, "URI");
   return *uri;
 }

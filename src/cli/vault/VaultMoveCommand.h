@@ -1,22 +1,16 @@
 #pragma once
 // vault mv: moves a record of the chosen vault to another vault.
-#include <optional>
-#include <string>
-
-#include "cli/vault/AbstractVaultCommand.h"
+#include "cli/vault/AbstractVaultTransferCommand.h"
 
 namespace orvane::cli::vault {
 
-class VaultMoveCommand : public AbstractVaultCommand {
+class VaultMoveCommand : public AbstractVaultTransferCommand {
  public:
-  void declare(CommandOptions& options) override;
-
- protected:
-  void perform(const Uri& vaultAddress) override;
-
-  std::optional<Uuid> recordUuid_;
-  std::optional<Uuid> targetAccount_;
-  std::optional<Uuid> targetGroup_;
+  VaultMoveCommand()
+      : AbstractVaultTransferCommand(servicecontract::model::vault::MoveVaultRecordAction::MOVE,
+                                     {"The record to move (UUID).",
+                                      "Move the selected record to the targeted personal vault (UUID).",
+                                      "Move the selected record to the targeted group vault (UUID)."}) {}
 };
 
 }  // namespace orvane::cli::vault

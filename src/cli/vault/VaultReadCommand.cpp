@@ -31,6 +31,10 @@ void VaultReadCommand::perform(const Uri& vaultAddress) {
     print(record, print::VaultRecordSecretPrinter());
     return;
   }
+  // An empty answer would pass for the secret in a script: asking for a kind the record does not hold fails.
+  if (const auto& types = record->getTypes(); types && !types->contains(*type))
+    throw norix::commons::IllegalArgumentException("The record holds no secret of type " +
+                                                   std::string(norix::marshalling::enumName(*type)) + ".");
   auto secrets = record->getAdditionalObjects(print::additional::SECRET);
   if (!secrets)
     throw norix::commons::IllegalStateException(std::string("The server sent the record without its secrets."));

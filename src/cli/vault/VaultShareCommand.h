@@ -1,22 +1,16 @@
 #pragma once
 // vault share: shares a record of the chosen vault with another vault.
-#include <optional>
-#include <string>
-
-#include "cli/vault/AbstractVaultCommand.h"
+#include "cli/vault/AbstractVaultTransferCommand.h"
 
 namespace orvane::cli::vault {
 
-class VaultShareCommand : public AbstractVaultCommand {
+class VaultShareCommand : public AbstractVaultTransferCommand {
  public:
-  void declare(CommandOptions& options) override;
-
- protected:
-  void perform(const Uri& vaultAddress) override;
-
-  std::optional<Uuid> recordUuid_;
-  std::optional<Uuid> targetAccount_;
-  std::optional<Uuid> targetGroup_;
+  VaultShareCommand()
+      : AbstractVaultTransferCommand(servicecontract::model::vault::MoveVaultRecordAction::SHARE,
+                                     {"The record to share (UUID).",
+                                      "Share the selected record with the targeted personal vault (UUID).",
+                                      "Share the selected record with the targeted group vault  (UUID)."}) {}
 };
 
 }  // namespace orvane::cli::vault

@@ -117,6 +117,8 @@ ImportFile readImportFile(std::istream& in) {
         throw CsvValidationException(std::string("Invalid number of columns, must be 9"));
       if (row == 1 && VaultCsvReader::isHeaderRow(*fields)) continue;
       file.rows.push_back({row, recordOfRow(*fields)});
+    } catch (const DateTimeParseException&) {
+      throw;  // a malformed end date passes on as it is, without the row
     } catch (const OrvaneException&) {
       failAtRow(row);
     }

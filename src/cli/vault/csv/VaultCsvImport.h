@@ -1,8 +1,9 @@
 #pragma once
 // The rows of a vault import file turned into the records to create, every row checked before any record is
 // sent. A failing row is reported as "Error reading csv at line N" (N the row number, the header row counted)
-// with the reason as its cause; no message ever repeats a field's content, since a column shifted by a stray
-// separator could put a password where a colour or a date belongs.
+// with the reason as its cause, except a malformed end date, which passes on by itself. No message ever
+// repeats a field's content, since a column shifted by a stray separator could put a password where a colour
+// or a date belongs.
 #include <cstddef>
 #include <istream>
 #include <memory>
@@ -26,7 +27,8 @@ struct ImportFile {
 };
 
 // Reads the whole file and checks every row. Failures of a row or of the reading itself are wrapped as
-// described above (a failure while reading a row names the last row read completely).
+// described above (a failure while reading a row names the last row read completely); a malformed end date
+// (DateTimeParseException) is not.
 ImportFile readImportFile(std::istream& in);
 
 // The new record of one data row: name, color, url, username, end date and warning period from the row, and
