@@ -18,7 +18,8 @@ namespace orvane::cli {
 Services::Services()
     : credentials_(std::make_unique<auth::CredentialServiceImpl>()),
       storage_(std::make_unique<storage::StorageEngine>(
-          configurationDirectory, [](const std::string& line) { Services::instance().getEnv().err() << line << '\n'; })),
+          configurationDirectory,
+          [](const std::string& line) { Services::instance().getEnv().err() << line << '\n'; })),
       accountClient_(std::make_unique<rest::AccountRestClient>()),
       authClient_(std::make_unique<rest::AuthRestClient>()),
       clientClient_(std::make_unique<rest::ClientRestClient>()),

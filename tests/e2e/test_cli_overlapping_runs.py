@@ -166,9 +166,9 @@ class OverlappingRuns(VaultTestCase):
 class LockHeldByAnotherRun(OrvaneTestCase):
 
     def test_the_write_waits_a_few_seconds_then_fails_and_leaves_the_file(self):
-        text = ('{"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://a.example","clientCredentialsGrant":false,'
-                '"storeSecret":false},"2":{"index":2,"uri":"https://b.example","clientCredentialsGrant":false,'
-                '"storeSecret":false}}}')
+        text = ('{"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://a.example",'
+                '"clientCredentialsGrant":false,"storeSecret":false},"2":{"index":2,"uri":"https://b.example",'
+                '"clientCredentialsGrant":false,"storeSecret":false}}}')
         os.makedirs(self.home.config_dir, mode=0o700)
         self.home.write_credentials(text)
         os.chmod(self.home.credentials_path, 0o600)

@@ -344,7 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
     Directories, RefusedDirectory,
     ::testing::Values(RefusedCase{"GroupWritable", fs::perms::owner_all | fs::perms::group_all, false, kWritable},
                       RefusedCase{"WorldWritable", fs::perms::owner_all | fs::perms::others_all, false, kWritable},
-                      RefusedCase{"WorldWritableWithStickyBit", fs::perms::all | fs::perms::sticky_bit, false, kWritable},
+                      RefusedCase{"WorldWritableWithStickyBit", fs::perms::all | fs::perms::sticky_bit, false,
+                                  kWritable},
                       RefusedCase{"OwnedByAnotherUser", fs::perms::owner_all, true,
                                   " belongs to another user; it is not used."}),
     [](const auto& info) { return std::string(info.param.name); });

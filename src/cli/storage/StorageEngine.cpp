@@ -158,7 +158,8 @@ OnDisk load(const std::filesystem::path& file) {
 // no lock file ever appears beside the credentials.
 class DirectoryLock {
  public:
-  explicit DirectoryLock(const std::filesystem::path& dir) : dir_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  explicit DirectoryLock(const std::filesystem::path& dir)
+      : dir_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (dir_.fd < 0) throw systemFailure(dir, errno);
     auto deadline = std::chrono::steady_clock::now() + StorageEngine::LOCK_WAIT;
     for (;;) {

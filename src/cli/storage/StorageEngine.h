@@ -7,8 +7,6 @@
 // Runs may overlap. The end of a run takes an exclusive lock on the configuration directory, reads the file
 // as it is by then and applies this run's changes to it (sessions added, changed or removed, the active
 // choice), so no run undoes what another one stored meanwhile.
-#include <sys/types.h>
-
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
