@@ -2,6 +2,7 @@
 
 #include "cli/CLIEnvironment.h"
 #include "cli/ServiceAccess.h"
+#include "cli/SystemProperties.h"
 #include "cli/auth/CredentialServiceImpl.h"
 #include "cli/rest/AccountRestClient.h"
 #include "cli/rest/AuthRestClient.h"
@@ -10,12 +11,15 @@
 #include "cli/rest/GroupRestClient.h"
 #include "cli/rest/VaultRestClient.h"
 #include "cli/storage/StorageEngine.h"
+#include "norix/commons/Exceptions.h"
 
 namespace orvane::cli {
 
 Services::Services()
     : credentials_(std::make_unique<auth::CredentialServiceImpl>()),
-      storage_(std::make_unique<storage::StorageEngine>()),
+      storage_(std::make_unique<storage::StorageEngine>(
+          configurationDirectory,
+          [](const std::string& line) { Services::instance().getEnv().err() << line << '\n'; })),
       accountClient_(std::make_unique<rest::AccountRestClient>()),
       authClient_(std::make_unique<rest::AuthRestClient>()),
       clientClient_(std::make_unique<rest::ClientRestClient>()),
@@ -32,6 +36,15 @@ Services& Services::instance() {
 }
 
 void Services::init() { credentials_->init(); }
+
+std::filesystem::path Services::configurationDirectory() {
+  auto& properties = SystemProperties::instance();
+  if (auto config = properties.get("orvane.config"))
+    return config->empty() ? std::filesystem::path(".") : std::filesystem::path(*config);
+  auto home = properties.get("user.home");
+  if (!home) throw norix::commons::IOException(std::string("The home directory is not known"));
+  return std::filesystem::path(*home) / ".orvane";
+}
 
 auth::CredentialServiceImpl& ServiceAccess::credentials() const { return Services::instance().getCredentials(); }
 

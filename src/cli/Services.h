@@ -1,6 +1,7 @@
 #pragma once
 // The registry of the services of the run, created with all its members on first use. None of the members
 // does any input or output when it is created; init() loads what the run needs before the command runs.
+#include <filesystem>
 #include <memory>
 
 #include "norix/marshalling/ObjectMapper.h"
@@ -35,6 +36,11 @@ class Services {
   // by the REST client builder on the first request, so a run that sends none (help, status) never pays
   // for setting it up.
   void init();
+
+  // The configuration directory of the credentials file: the run-time property "orvane.config" (a relative
+  // value is taken from the working directory), else ".orvane" in "user.home". Fails with IOException when
+  // neither is known.
+  static std::filesystem::path configurationDirectory();
 
   auth::CredentialServiceImpl& getCredentials() { return *credentials_; }
   storage::StorageEngine& getStorage() { return *storage_; }

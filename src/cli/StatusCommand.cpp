@@ -62,7 +62,7 @@ void StatusCommand::doRun() {
     out << "Status: connected to " << orNull(session->getUri()) << '\n';
     out << typeLine(*session) << '\n';
     out << "  Client ID: " << orNull(session->getClientId()) << '\n';
-    if (session->isClientSecretRequired())
+    if (session->isClientSecretRequired(build::kBuiltInClientId))
       out << "  Client Secret: " << (session->getClientSecret() ? "stored" : "not stored") << '\n';
     if (session->getTargetClientId()) {
       out << "  Authenticated for: " << *session->getTargetClientId() << '\n';

@@ -136,6 +136,13 @@ class FakeServer:
             data["response"] = response or {}
         return self.call("POST", "/_control/route", data)
 
+    def hold(self, name):
+        """Closes the gate `name`: requests named "METHOD /path" by it wait there until `release`."""
+        return self.call("POST", "/_control/hold", {"name": name})
+
+    def release(self, name):
+        return self.call("POST", "/_control/release", {"name": name})
+
     def requests(self, path=None, method=None):
         found = self.call("GET", "/_control/requests")
         return [r for r in found if (path is None or r["path"] == path) and (method is None or r["method"] == method)]

@@ -19,7 +19,8 @@ Test side (HTTPS on the API port, no token; see tests/e2e/vault_support.py):
 
 - POST /_vault/seed     {"holder": path, "records": [...], "secrets": {uuid: {...}}, "holder_record": {...}}
 - POST /_vault/export   {"location_host": "host:port" | None, "location": text | None, "status": 200,
-                         "generate_bytes": N | None, "fail_after": N | None}: how the next exports answer
+                         "generate_bytes": N | None, "fail_after": N | None, "hold_after": N | None}: how the next
+                         exports answer; "hold_after" sends that many bytes, then waits at the gate "export download"
 - GET  /_vault/state    every vault's records with their secrets, and the move requests received
 """
 import json
@@ -43,7 +44,7 @@ def _vaults(state):
         state._vault_owner = state.requests
         state.vault_data = {"vaults": {}, "secrets": {}, "holders": {}, "moves": [], "tickets": {},
                             "export": {"location_host": None, "location": None, "status": 200,
-                                       "generate_bytes": None, "fail_after": None}}
+                                       "generate_bytes": None, "fail_after": None, "hold_after": None}}
     return state.vault_data
 
 
@@ -328,7 +329,14 @@ def download(api, request, match):
     api.end_headers()
     sent = 0
     batch = []
+    held = job.get("hold_after") is None
     for chunk in chunks:
+        if not held and sent >= job["hold_after"]:
+            api.wfile.write(b"".join(batch))
+            api.wfile.flush()
+            batch = []
+            held = True
+            _state.wait_at("export download")
         if job["fail_after"] is not None and sent + len(chunk) > job["fail_after"]:
             api.wfile.write(b"".join(batch) + chunk[:max(0, job["fail_after"] - sent)])
             api.wfile.flush()

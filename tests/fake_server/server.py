@@ -10,7 +10,11 @@ It serves HTTPS on 127.0.0.1 with a certificate of a throwaway test authority an
   "Range" header with "Content-Range".
 
 A second, plain-HTTP port on 127.0.0.1 is the control interface (JSON in, JSON out): tests script answers,
-change settings, approve device sign-ins and fetch the log of every request the API port received.
+change settings, approve device sign-ins and fetch the log of every request the API port received. A test can
+also hold answers back: POST /_control/hold {"name"} closes a gate and /_control/release {"name"} opens it;
+a request whose method and path make the name ("GET /orvane/rest/v1/info") is logged at once and answered only
+once the gate opens (60 seconds at most; a reset opens every gate). Route modules wait at gates of their own
+with router.state.wait_at(name).
 
     python3 server.py --workdir DIR [--ca-name ca] [--hosts 127.0.0.1,localhost]
 
@@ -98,8 +102,18 @@ class State:
             self.scripts = []        # [{"method", "path", "match", "response"}], consumed in order
             self.routes = {}         # (method, path) -> {"response"} or {"paged": [...], "page_status"}
             self.requests = []
+            for gate in getattr(self, "gates", {}).values():
+                gate.set()
+            self.gates = {}          # name -> threading.Event, set once the gate opens
             self.serial = itertools.count(1)
             self.add_user("alice", display_name="Alice Example", email="alice@example.test")
+
+    def wait_at(self, name, timeout=60):
+        """Waits while the gate of that name is closed; call it without holding the lock."""
+        with self.lock:
+            gate = self.gates.get(name)
+        if gate is not None:
+            gate.wait(timeout)
 
     def add_user(self, username, display_name=None, email=None, account_uuid=None, account_id=None):
         with self.lock:
@@ -220,6 +234,8 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
         }
         with STATE.lock:
             STATE.requests.append(request)
+        STATE.wait_at(self.command + " " + parsed.path)
+        with STATE.lock:
             scripted = self._take_script(request)
         if scripted is not None:
             return self._send_scripted(scripted, request)
@@ -584,6 +600,14 @@ class ControlHandler(http.server.BaseHTTPRequestHandler):
                                                   data.get("uuid"), data.get("id")))
             if path in ("/_control/device/approve", "/_control/device/deny"):
                 return self._reply({"devices": self._decide(data, "approved" if path.endswith("approve") else "denied")})
+            if path == "/_control/hold":
+                STATE.gates.setdefault(data["name"], threading.Event())
+                return self._reply({})
+            if path == "/_control/release":
+                gate = STATE.gates.pop(data["name"], None)
+                if gate is not None:
+                    gate.set()
+                return self._reply({"released": gate is not None})
             if path == "/_control/script":
                 for response in data["responses"]:
                     STATE.scripts.append({"method": data.get("method", "GET"), "path": data["path"],

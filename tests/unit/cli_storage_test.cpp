@@ -1,13 +1,19 @@
-// The credentials file: its JSON form, what reading accepts, owner-only modes, atomic replacement and the
-// keeping of an unreadable file.
+// The credentials file: its JSON form, what reading accepts, owner-only modes, atomic replacement, the keeping
+// of unreadable files, the refused directories, and overlapping runs that each apply just their own changes.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <thread>
 
-#include "cli/CLIEnvironment.h"
 #include "cli/Services.h"
 #include "cli/SystemProperties.h"
 #include "cli/storage/StorageEngine.h"
@@ -18,19 +24,49 @@ namespace orvane::cli::storage {
 namespace {
 
 namespace fs = std::filesystem;
+using norix::commons::IllegalStateException;
+using norix::commons::RuntimeException;
 using norix::marshalling::parseInstant;
 
-class Storage : public fixture::TemporaryHome<> {
+std::shared_ptr<StoredCredential> session(std::int32_t index, const std::string& uri,
+                                          const std::optional<std::string>& token = std::nullopt) {
+  auto s = std::make_shared<StoredCredential>();
+  s->setIndex(index);
+  s->setUri(uri);
+  s->setClientId("c");
+  s->setAccessToken(token);
+  return s;
+}
+
+// What a run does at its end: its active session goes into the store under its index.
+void activate(StoredCredentials& store, const std::shared_ptr<StoredCredential>& s) {
+  store.getCredentials()->put(s->getIndex(), s);
+  store.setLastActive(s->getIndex());
+}
+
+class Storage : public ::testing::Test {
  protected:
   void SetUp() override {
-    TemporaryHome::SetUp();
-    Services::instance().getEnv().setStreams(out, err, in);
+    char pattern[] = "/tmp/cli_storage_XXXXXX";
+    home = mkdtemp(pattern);
+    location = home / ".orvane";
   }
-  fs::path dir() const { return configDirectory(); }
-  fs::path file() const { return credentialsFile(); }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(home / ".orvane", fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(home, ignored);
+  }
+  // One run of the program: an engine of its own, with what it read.
+  StorageEngine run() {
+    return StorageEngine([this] { return location; }, [this](const std::string& line) { err << line << '\n'; });
+  }
+  fs::path dir() const { return location; }
+  fs::path file() const { return dir() / "credentials.json"; }
   void store(const std::string& text) {
     fs::create_directories(dir());
+    fs::permissions(dir(), fs::perms::owner_all);
     std::ofstream(file()) << text;
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
   }
   std::string contents(const fs::path& path) const {
     std::ifstream in(path);
@@ -41,10 +77,22 @@ class Storage : public fixture::TemporaryHome<> {
     stat(path.c_str(), &info);
     return info.st_mode & 07777;
   }
+  static ino_t inode(const fs::path& path) {
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_ino;
+  }
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
-  std::ostringstream out, err;
-  std::istringstream in;
-  StorageEngine engine;
+  fs::path home;
+  fs::path location;
+  std::ostringstream err;
+  StorageEngine engine = run();
 };
 
 TEST_F(Storage, WritesMembersInOrderAndLeavesAbsentOnesOut) {
@@ -131,24 +179,40 @@ TEST_F(Storage, NothingUsableGivesNoSessions) {
   EXPECT_EQ(err.str(), "");
 }
 
-TEST_F(Storage, AnUnreadableFileIsKeptBeforeItIsReplaced) {
-  const std::string broken = R"({"credentials":{"1":{"index":1,"accessToken":"keep-me","extra":1}}})";
-  store(broken);
-  EXPECT_FALSE(engine.readCredentials());
-  engine.writeCredentials(StoredCredentials{});
-  fs::path kept = dir() / "credentials.json.corrupt";
-  EXPECT_EQ(contents(kept), broken);
-  EXPECT_EQ(mode(kept), 0600u);
-  EXPECT_EQ(contents(file()), R"({"credentials":{}})");
-  EXPECT_EQ(err.str(), "The credentials file " + file().string() + " could not be read; it was kept as " +
-                           kept.string() + "\n");
+TEST_F(Storage, EveryUnreadableFileIsKeptUnderTheFirstFreeName) {
+  const std::string kept = (dir() / "credentials.json.corrupt").string();
+  std::string expectedLines;
+  // The third name is taken by something else already: it is left alone and the next one is used.
+  fs::create_directories(dir());
+  std::ofstream(kept + ".2") << "not ours";
+  const char* names[] = {"", ".1", ".3"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string broken = R"({"credentials":{"1":{"index":1,"accessToken":"keep-me-)" + std::to_string(i) +
+                               R"(","extra":1}}})";
+    store(broken);
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    StorageEngine next = run();
+    EXPECT_FALSE(next.readCredentials());
+    StoredCredentials none;
+    next.writeCredentials(none);
+    std::string copy = kept + names[i];
+    EXPECT_EQ(contents(copy), broken) << copy;
+    EXPECT_EQ(mode(copy), 0600u) << copy;
+    EXPECT_EQ(contents(file()), R"({"credentials":{}})");
+    expectedLines += "The credentials file " + file().string() + " could not be read; it was kept as " + copy + "\n";
+  }
+  EXPECT_EQ(err.str(), expectedLines);
+  EXPECT_EQ(contents(kept + ".2"), "not ours");
 
   // Kept once: the next run reads the new file and says nothing.
   err.str("");
   EXPECT_TRUE(engine.readCredentials());
-  engine.writeCredentials(StoredCredentials{});
+  StoredCredentials none;
+  engine.writeCredentials(none);
   EXPECT_EQ(err.str(), "");
-  EXPECT_EQ(contents(kept), broken);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"credentials.json", "credentials.json.corrupt",
+                                                 "credentials.json.corrupt.1", "credentials.json.corrupt.2",
+                                                 "credentials.json.corrupt.3"}));
 }
 
 TEST_F(Storage, AnUnreadableFileIsKeptBeforeItIsDeleted) {
@@ -163,8 +227,9 @@ TEST_F(Storage, AFileReplacedByAnotherRunMeanwhileIsNotKeptAside) {
   store("{not json");
   EXPECT_FALSE(engine.readCredentials());
   fs::remove(file());
-  store(R"({"credentials":{}})");  // a new file, another inode
-  engine.writeCredentials(StoredCredentials{});
+  store(R"({"credentials":{}})");  // what another run wrote
+  StoredCredentials none;
+  engine.writeCredentials(none);
   EXPECT_FALSE(fs::exists(dir() / "credentials.json.corrupt"));
   EXPECT_EQ(err.str(), "");
 }
@@ -172,28 +237,20 @@ TEST_F(Storage, AFileReplacedByAnotherRunMeanwhileIsNotKeptAside) {
 TEST_F(Storage, WriteLeavesNoTemporaryFileAndTightensAnOldFile) {
   store(R"({"credentials":{}})");
   fs::permissions(file(), fs::perms::all);
-  engine.writeCredentials(StoredCredentials{});
+  StoredCredentials none;
+  engine.writeCredentials(none);
   EXPECT_EQ(mode(file()), 0600u);
-  int entries = 0;
-  for (const auto& e : fs::directory_iterator(dir())) {
-    ++entries;
-    EXPECT_EQ(e.path().filename(), "credentials.json");
-  }
-  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(entries(), std::vector<std::string>{"credentials.json"});
 }
 
 TEST_F(Storage, AnUnchangedStoreLeavesTheFileAlone) {
   const std::string text = R"({"lastActive":1,"credentials":{"1":{"index":1,"clientCredentialsGrant":false,"storeSecret":false}}})";
   store(text);
-  fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
-  struct stat before {};
-  stat(file().c_str(), &before);
+  auto before = inode(file());
   auto read = engine.readCredentials();
   ASSERT_TRUE(read);
   engine.writeCredentials(*read);
-  struct stat after {};
-  stat(file().c_str(), &after);
-  EXPECT_EQ(after.st_ino, before.st_ino);  // not replaced
+  EXPECT_EQ(inode(file()), before);  // not replaced
   EXPECT_EQ(contents(file()), text);
 
   // A change is written.
@@ -202,49 +259,337 @@ TEST_F(Storage, AnUnchangedStoreLeavesTheFileAlone) {
   engine.writeCredentials(*read);
   EXPECT_EQ(contents(file()), R"({"credentials":{"1":{"index":1,"clientCredentialsGrant":false,"storeSecret":false}}})");
 
-  // The same text in another form of the file (members in another order) is written in the program's form.
+  // The same sessions in another form of the file (members in another order) are written in the program's form.
   store(R"({"credentials":{"1":{"storeSecret":false,"index":1,"clientCredentialsGrant":false}}})");
-  fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
   engine.writeCredentials(*engine.readCredentials());
   EXPECT_EQ(contents(file()), R"({"credentials":{"1":{"index":1,"clientCredentialsGrant":false,"storeSecret":false}}})");
 }
 
-TEST_F(Storage, ConfigurationDirectoryFromTheProperty) {
+TEST_F(Storage, TheConfigurationDirectoryComesFromThePropertiesOfTheRun) {
+  auto& properties = SystemProperties::instance();
+  properties.clear();
+  properties.set("user.home", home.string());
+  EXPECT_EQ(Services::configurationDirectory(), home / ".orvane");
   fs::path config = home / "nested" / "config";
-  SystemProperties::instance().set("orvane.config", config.string());
+  properties.set("orvane.config", config.string());
+  EXPECT_EQ(Services::configurationDirectory(), config);
+  properties.set("orvane.config", "");
+  EXPECT_EQ(Services::configurationDirectory(), fs::path("."));
+  properties.clear();
+
+  location = config;
   EXPECT_EQ(engine.getStoragePath(), config);
   EXPECT_EQ(mode(config), 0700u);
   EXPECT_EQ(mode(home / "nested"), 0700u);
-  engine.writeCredentials(StoredCredentials{});
+  StoredCredentials none;
+  engine.writeCredentials(none);
   EXPECT_TRUE(fs::exists(config / "credentials.json"));
-  EXPECT_FALSE(fs::exists(home / ".orvane"));
+  location = home / ".orvane";
+}
+
+TEST_F(Storage, DirectoriesItCreatesAreOwnerOnlyWhateverTheUmask) {
+  location = home / "a" / "b";
+  mode_t previous = ::umask(0777);
+  StoredCredentials none;
+  EXPECT_NO_THROW(engine.writeCredentials(none));
+  ::umask(previous);
+  EXPECT_EQ(mode(home / "a"), 0700u);
+  EXPECT_EQ(mode(location), 0700u);
+  EXPECT_EQ(mode(file()), 0600u);
+  EXPECT_EQ(contents(file()), R"({"credentials":{}})");
+}
+
+struct RefusedCase {
+  const char* name;
+  fs::perms perms;
+  bool otherOwner;
+  const char* message;
+};
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedDirectory : public Storage, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedDirectory, IsNeitherReadNorWrittenNorChanged) {
+  const auto& c = GetParam();
+  store(R"({"credentials":{}})");
+  if (c.otherOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give the directory to another user";
+    ASSERT_EQ(::chown(dir().c_str(), 65534, 65534), 0);
+  }
+  fs::permissions(dir(), c.perms);
+  const unsigned before = mode(dir());
+  try {
+    engine.readCredentials();
+    FAIL() << "read";
+  } catch (const IllegalStateException& e) {
+    EXPECT_EQ(e.message().value_or(""), "The configuration directory " + dir().string() + c.message);
+  }
+  StoredCredentials none;
+  activate(none, session(1, "https://a.example"));
+  try {
+    engine.writeCredentials(none);
+    FAIL() << "write";
+  } catch (const RuntimeException& e) {
+    EXPECT_EQ(e.kind(), std::string_view("RuntimeException"));
+    EXPECT_TRUE(e.cause());
+  }
+  EXPECT_THROW(engine.wipe(), RuntimeException);
+  EXPECT_EQ(mode(dir()), before);
+  EXPECT_EQ(contents(file()), R"({"credentials":{}})");
+  EXPECT_EQ(entries(), std::vector<std::string>{"credentials.json"});
+}
+
+constexpr const char* kWritable = " can be written by other users; it is not used. Make it writable by its owner only.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Directories, RefusedDirectory,
+    ::testing::Values(RefusedCase{"GroupWritable", fs::perms::owner_all | fs::perms::group_all, false, kWritable},
+                      RefusedCase{"WorldWritable", fs::perms::owner_all | fs::perms::others_all, false, kWritable},
+                      RefusedCase{"WorldWritableWithStickyBit", fs::perms::all | fs::perms::sticky_bit, false,
+                                  kWritable},
+                      RefusedCase{"OwnedByAnotherUser", fs::perms::owner_all, true,
+                                  " belongs to another user; it is not used."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Storage, AnExistingDirectoryThatOthersMayOnlyReadIsUsedAsItIs) {
+  store(R"({"credentials":{}})");
+  fs::permissions(dir(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_TRUE(engine.readCredentials());
+  EXPECT_EQ(mode(dir()), 0755u);
+}
+
+TEST_F(Storage, ADirectoryInTheFilesPlaceIsLeftAsItIs) {
+  fs::create_directories(file() / "inside");
+  fs::permissions(dir(), fs::perms::owner_all);
+  fs::permissions(file(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  try {
+    engine.readCredentials();
+    FAIL();
+  } catch (const IllegalStateException& e) {
+    EXPECT_EQ(e.message().value_or(""),
+              "The credentials file " + file().string() + " is a directory; nothing was read or written. Move it "
+              "out of the way.");
+  }
+  StoredCredentials none;
+  EXPECT_THROW(engine.writeCredentials(none), RuntimeException);
+  EXPECT_THROW(engine.wipe(), RuntimeException);
+  EXPECT_EQ(mode(file()), 0750u);
+  EXPECT_TRUE(fs::exists(file() / "inside"));
+  EXPECT_EQ(entries(), std::vector<std::string>{"credentials.json"});
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(Storage, WipeOfAMissingFileIsNoFailure) {
   EXPECT_NO_THROW(engine.wipe());
+  EXPECT_FALSE(fs::exists(file()));
   store(R"({"credentials":{}})");
+  engine.readCredentials();
   engine.wipe();
   EXPECT_FALSE(fs::exists(file()));
 }
 
 TEST_F(Storage, WriteFailuresAreRuntimeExceptionsWithTheirCause) {
-  fs::create_directories(dir());
-  fs::permissions(dir(), fs::perms::owner_read | fs::perms::owner_exec);
-  if (::geteuid() == 0) {
-    // The superuser writes anywhere; a directory that cannot be created is the failure then.
-    fs::permissions(dir(), fs::perms::owner_all);
-    std::ofstream(home / "file") << "x";
-    SystemProperties::instance().set("orvane.config", (home / "file" / "sub").string());
-  }
+  std::ofstream(home / "file") << "x";
+  location = home / "file" / "sub";
+  EXPECT_FALSE(engine.readCredentials());  // quietly: the end of the run reports it
   try {
-    engine.writeCredentials(StoredCredentials{});
+    StoredCredentials none;
+    engine.writeCredentials(none);
     FAIL();
-  } catch (const norix::commons::RuntimeException& e) {
-    EXPECT_STREQ(std::string(e.kind()).c_str(), "RuntimeException");
+  } catch (const RuntimeException& e) {
+    EXPECT_EQ(e.kind(), std::string_view("RuntimeException"));
+    EXPECT_EQ(e.message().value_or(""), "Cannot write the credentials file credentials.json");
     EXPECT_TRUE(e.cause());
   }
-  fs::permissions(dir(), fs::perms::owner_all);
+  location = home / ".orvane";
+  fs::create_directories(location);
 }
+
+// --- overlapping runs -------------------------------------------------------------------------------------
+
+class OverlappingRuns : public Storage {
+ protected:
+  void SetUp() override {
+    Storage::SetUp();
+    begin();
+  }
+  // Both runs read the same two sessions, the first one active.
+  void begin() {
+    store(R"({"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://a.example","clientId":"c",)"
+          R"("clientCredentialsGrant":false,"storeSecret":false,"accessToken":"t1"},)"
+          R"("2":{"index":2,"uri":"https://b.example","clientId":"c","clientCredentialsGrant":false,)"
+          R"("storeSecret":false,"accessToken":"t2"}}})");
+    a = first.readCredentials();
+    b = second.readCredentials();
+  }
+  std::shared_ptr<StoredCredentials> reread() { return run().readCredentials(); }
+  std::shared_ptr<StoredCredential> at(StoredCredentials& store, std::int32_t index) {
+    return *store.getCredentials()->get(index);
+  }
+  static std::vector<std::int32_t> indexes(const StoredCredentials& store) {
+    std::vector<std::int32_t> found;
+    for (const auto& [key, s] : *store.getCredentials()) {
+      EXPECT_EQ(key, s->getIndex());
+      found.push_back(key);
+    }
+    return found;
+  }
+  void logout(StoredCredentials& store, std::int32_t index) {
+    store.getCredentials()->erase(index);
+    if (store.getLastActive() == index) store.setLastActive(std::nullopt);
+  }
+
+  StorageEngine first = run();
+  StorageEngine second = run();
+  std::shared_ptr<StoredCredentials> a, b;
+};
+
+TEST_F(OverlappingRuns, NewSessionsOfBothAreKeptUnderDistinctIndexes) {
+  auto mine = session(3, "https://c.example");
+  auto theirs = session(3, "https://d.example");
+  activate(*a, mine);
+  activate(*b, theirs);
+  first.writeCredentials(*a);
+  second.writeCredentials(*b);
+  EXPECT_EQ(mine->getIndex(), 3);
+  EXPECT_EQ(theirs->getIndex(), 4);  // the run's own object carries the index that was stored
+  auto now = reread();
+  EXPECT_EQ(indexes(*now), (std::vector<std::int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(at(*now, 3)->getUri(), "https://c.example");
+  EXPECT_EQ(at(*now, 4)->getUri(), "https://d.example");
+  EXPECT_EQ(now->getLastActive(), 4);
+}
+
+TEST_F(OverlappingRuns, ALoggedOutSessionStaysOutEvenWhenTheOtherRunRenewedItsToken) {
+  logout(*b, 1);
+  second.writeCredentials(*b);
+  at(*a, 1)->setAccessToken("renewed");
+  first.writeCredentials(*a);
+  auto now = reread();
+  EXPECT_EQ(indexes(*now), std::vector<std::int32_t>{2});
+  EXPECT_FALSE(now->getLastActive());
+  EXPECT_EQ(contents(file()).find("renewed"), std::string::npos);
+}
+
+TEST_F(OverlappingRuns, ARunThatChangedNothingRewritesNothing) {
+  logout(*b, 2);
+  activate(*b, session(3, "https://c.example"));
+  second.writeCredentials(*b);
+  const std::string after = contents(file());
+  auto written = inode(file());
+  first.writeCredentials(*a);
+  EXPECT_EQ(inode(file()), written);
+  EXPECT_EQ(contents(file()), after);
+  EXPECT_EQ(indexes(*reread()), (std::vector<std::int32_t>{1, 3}));
+}
+
+TEST_F(OverlappingRuns, AChangedSessionReplacesOnlyTheSameSession) {
+  // Meanwhile session 2 was logged out and another session took its number.
+  logout(*b, 2);
+  second.writeCredentials(*b);
+  StorageEngine third = run();
+  auto c = third.readCredentials();
+  activate(*c, session(2, "https://other.example", "t-other"));
+  third.writeCredentials(*c);
+
+  at(*a, 2)->setAccessToken("renewed");
+  at(*a, 1)->setAccessToken("renewed-1");
+  first.writeCredentials(*a);
+  auto now = reread();
+  EXPECT_EQ(at(*now, 2)->getUri(), "https://other.example");
+  EXPECT_EQ(at(*now, 2)->getAccessToken(), "t-other");
+  EXPECT_EQ(at(*now, 1)->getAccessToken(), "renewed-1");
+}
+
+TEST_F(OverlappingRuns, TheActiveChoice) {
+  // A switch survives another run's logout of the session that was active when both began.
+  a->setLastActive(2);
+  first.writeCredentials(*a);
+  logout(*b, 1);
+  second.writeCredentials(*b);
+  auto now = reread();
+  EXPECT_EQ(now->getLastActive(), 2);
+  EXPECT_EQ(indexes(*now), std::vector<std::int32_t>{2});
+
+  // A switch to a session that another run removed meanwhile is not made.
+  begin();
+  logout(*a, 2);
+  first.writeCredentials(*a);
+  b->setLastActive(2);
+  second.writeCredentials(*b);
+  now = reread();
+  EXPECT_EQ(now->getLastActive(), 1);
+  EXPECT_EQ(indexes(*now), std::vector<std::int32_t>{1});
+}
+
+TEST_F(OverlappingRuns, LogoutOfAllLeavesWhatAnotherRunAddedMeanwhile) {
+  StorageEngine third = run();
+  auto c = third.readCredentials();
+  activate(*b, session(3, "https://c.example"));
+  second.writeCredentials(*b);
+  first.wipe();
+  auto now = reread();
+  EXPECT_EQ(indexes(*now), std::vector<std::int32_t>{3});
+  EXPECT_EQ(now->getLastActive(), 3);
+
+  // With nothing left, the file goes.
+  first.readCredentials();
+  first.wipe();
+  EXPECT_FALSE(fs::exists(file()));
+  // A run that read the sessions before and renewed a token does not bring them back.
+  at(*c, 1)->setAccessToken("renewed");
+  third.writeCredentials(*c);
+  EXPECT_EQ(contents(file()), R"({"credentials":{}})");
+}
+
+TEST_F(OverlappingRuns, TheWriteWaitsForAnotherRunsLock) {
+  int held = ::open(dir().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  std::thread release([held] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::close(held);
+  });
+  auto started = std::chrono::steady_clock::now();
+  activate(*a, session(3, "https://c.example"));
+  first.writeCredentials(*a);
+  release.join();
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
+  EXPECT_EQ(indexes(*reread()), (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_EQ(entries(), std::vector<std::string>{"credentials.json"});
+}
+
+struct IndexCase {
+  const char* name;
+  std::vector<std::pair<std::int32_t, std::int32_t>> sessions;  // key and index member
+  std::int32_t next;
+};
+void PrintTo(const IndexCase& c, std::ostream* out) { *out << c.name; }
+
+class NextIndex : public ::testing::TestWithParam<IndexCase> {};
+
+TEST_P(NextIndex, IsHighestPlusOneOrTheLowestFreeWhereThatWouldOverflow) {
+  CredentialMap sessions;
+  for (auto [key, index] : GetParam().sessions) {
+    auto s = std::make_shared<StoredCredential>();
+    s->setIndex(index);
+    sessions.put(key, s);
+  }
+  EXPECT_EQ(nextSessionIndex(sessions), GetParam().next);
+}
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, NextIndex,
+    ::testing::Values(IndexCase{"None", {}, 1}, IndexCase{"OneAndFour", {{1, 1}, {4, 4}}, 5},
+                      IndexCase{"OnlyNegative", {{-5, -5}}, 1},
+                      IndexCase{"KeyAndIndexDiffer", {{2, 7}}, 8},
+                      IndexCase{"HighestPossible", {{kMax, kMax}}, 1},
+                      IndexCase{"HighestPossibleAndAFewLow", {{kMax, kMax}, {1, 1}, {2, 2}, {4, 4}}, 3},
+                      IndexCase{"HighestPossibleAsIndexOnly", {{1, kMax}}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvane::cli::storage

@@ -67,7 +67,7 @@ void CredentialServiceImpl::login(const std::optional<std::string>& uri, const s
     throw IllegalStateException(std::string("Client authentication cannot be combined with a target client."));
   initActiveCredential(uri, clientId, targetClientId, clientCredentials);
   auto& session = *activeCredential_;
-  if (session.isClientSecretRequired()) {
+  if (session.isClientSecretRequired(build::kBuiltInClientId)) {
     if (clientSecret) session.setClientSecret(readSecret(clientSecret));
     if (storeSecret.value_or(false)) session.setStoreSecret(true);
   }
@@ -117,9 +117,9 @@ void CredentialServiceImpl::initActiveCredential(const std::optional<std::string
   taken->setTargetClientId(targetClientId);
   taken->setClientCredentialsGrant(keyGrant);
   if (taken->getIndex() == 0) {
-    std::int32_t highest = 0;
-    for (const auto& session : getAllCredentials()) highest = std::max(highest, session->getIndex());
-    taken->setIndex(highest + 1);
+    CredentialMap stored;
+    for (const auto& session : getAllCredentials()) stored.put(session->getIndex(), session);
+    taken->setIndex(storage::nextSessionIndex(stored));
   }
   activeCredential_ = taken;
 }
@@ -238,7 +238,7 @@ std::optional<std::string> CredentialServiceImpl::getVaultSession(bool renew) {
 void CredentialServiceImpl::unlockVault(const std::optional<std::string>& secret) {
   if (!activeCredential_) throw IllegalStateException(std::string("Client is not connected, login first"));
   auto session = activeCredential_;
-  if (session->isClientSecretRequired()) {
+  if (session->isClientSecretRequired(build::kBuiltInClientId)) {
     if (secret) session->setClientSecret(readSecret(secret));
     if (!session->getClientSecret())
       throw IllegalStateException(std::string("Cannot unlock vault, no secret stored/given."));

@@ -114,7 +114,7 @@ void AuthRestClient::basicAuthentication(Message& message, const std::string& cl
 }
 
 void AuthRestClient::deviceClientAuthentication(Message& message, const StoredCredential& session) {
-  if (session.isClientSecretRequired())
+  if (session.isClientSecretRequired(build::kBuiltInClientId))
     basicAuthentication(message, session.getClientId().value_or(""), session.getClientSecret().value_or(""));
   else
     message.form.emplace_back("client_id", session.getClientId().value_or(""));
@@ -175,7 +175,7 @@ TokenAnswer AuthRestClient::tryFetchAccessTokenForDeviceGrant(const StoredCreden
 
 TokenAnswer AuthRestClient::fetchAccessTokenUsingDeviceAuthorization(const StoredCredential& session,
                                                                      const Attributes& attributes) {
-  if (session.isClientSecretRequired() && !session.getClientSecret())
+  if (session.isClientSecretRequired(build::kBuiltInClientId) && !session.getClientSecret())
     throw IllegalStateException(std::string("Cannot sign in, no secret stored/given."));
 
   Attributes all = attributes;

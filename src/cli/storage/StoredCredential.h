@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "norix/marshalling/Record.h"
 
@@ -37,8 +38,9 @@ class StoredCredential : public norix::marshalling::Record {
 
   // "urn:qdl-clientid:" + the target client id; absent without a target client.
   std::optional<std::string> getTargetResourceURI() const;
-  // False only for the client id built into this program (exact text); true for any other and for none.
-  bool isClientSecretRequired() const;
+  // False only for the client id built into this program (exact text), which the caller passes in; true for
+  // any other and for none.
+  bool isClientSecretRequired(std::string_view builtInClientId) const;
 };
 
 }  // namespace orvane::cli::storage

@@ -18,4 +18,8 @@ class StoredCredentials : public norix::marshalling::Record {
   ORVANE_RECORD(StoredCredentials, norix::marshalling::Record, "", ORVANE_FIELDS_StoredCredentials)
 };
 
+// The index for a new session among these: one above the highest in use (keys and index members alike), 1 for
+// none; where that would overflow, the lowest positive index not in use.
+std::int32_t nextSessionIndex(const CredentialMap& sessions);
+
 }  // namespace orvane::cli::storage

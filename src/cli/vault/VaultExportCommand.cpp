@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "cli/rest/VaultRestClient.h"
-#include "cli/vault/ReplacingFile.h"
+#include "cli/ReplacingFile.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli::vault {
@@ -22,7 +22,7 @@ void VaultExportCommand::perform(const Uri& vaultAddress) {
   try {
     if (file_) {
       // The file replaces an earlier one only once the whole export has arrived.
-      ReplacingFile destination(*file_);
+      cli::ReplacingFile destination(*file_);
       vaultClient().exportTo(location, [&](std::string_view bytes) { destination.write(bytes); });
       destination.commit();
       return;

@@ -1,0 +1,61 @@
+#pragma once
+// A file that replaces its target only once it is complete: the bytes go to a temporary file beside the target
+// (owner-only whatever the umask), which `commit` flushes to disk and renames over the target. Until then, and
+// whenever writing fails or the object is dropped without `commit`, any earlier file at the target stays as it
+// was and no temporary file is left.
+//
+// Where the file system allows, the temporary file has no name until it is complete, so not even a kill that no
+// handler sees leaves a partial copy; it gets a name only just before the rename. Elsewhere it is named from the
+// start. A named temporary file is registered with the signal handler, which removes it when a signal ends the
+// run. A name that exists already is never touched: another one is tried.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace orvane::cli {
+
+class ReplacingFile {
+ public:
+  enum class Temporary {
+    UnnamedWherePossible,
+    Named,  // a name from the start, as on file systems without unnamed files
+  };
+
+  explicit ReplacingFile(std::filesystem::path target, Temporary kind = Temporary::UnnamedWherePossible)
+      : target_(std::move(target)), kind_(kind) {}
+  virtual ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  // Appends the bytes; the temporary file is created with the first call. Failures are IOException.
+  void write(std::string_view bytes);
+  // Flushes, closes and renames the file into place (an empty file when nothing was written).
+  void commit();
+
+  const std::filesystem::path& target() const { return target_; }
+  // The temporary file's name while it has one, else empty.
+  const std::filesystem::path& temporaryName() const { return temporary_; }
+
+ protected:
+  // The random part of the next temporary name to try.
+  virtual std::string nextSuffix();
+
+ private:
+  std::filesystem::path directory() const;
+  std::filesystem::path nextName();
+  void open();
+  void createNamed();
+  void nameUnnamed();
+  [[noreturn]] void failAndDiscard(int error);
+  void discard() noexcept;
+
+  std::filesystem::path target_;
+  Temporary kind_;
+  std::filesystem::path temporary_;
+  int fd_ = -1;
+  int slot_ = -1;  // the signal handler's entry for the temporary name
+  bool unnamed_ = false;
+  bool committed_ = false;
+};
+
+}  // namespace orvane::cli

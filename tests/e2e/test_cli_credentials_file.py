@@ -1,0 +1,133 @@
+"""The credentials file and its directory as runs find them: every unreadable file kept under a name of its
+own, a directory in the file's place or a directory other users could change refused without touching it, the
+directory made owner-only whatever the umask, and session numbers that never overflow."""
+import json
+import os
+import stat
+import subprocess
+import unittest
+
+from fake_server import FakeServerTestCase
+from harness import OrvaneTestCase, command_line
+
+MOST = 2147483647
+
+
+class UnreadableFiles(OrvaneTestCase):
+
+    def test_every_unreadable_file_is_kept_and_none_replaces_an_earlier_copy(self):
+        kept = []
+        for n, name in enumerate([".corrupt", ".corrupt.1", ".corrupt.2"]):
+            broken = '{"credentials":{"1":{"index":1,"accessToken":"only-copy-%d","unknownMember":1}}}' % n
+            self.home.write_credentials(broken)
+            os.chmod(self.home.credentials_path, 0o644)
+            result = self.orvane("status")
+            copy = self.home.credentials_path + name
+            self.assertEqual((result.status, result.stdout), (0, "Status: disconnected\n"))
+            self.assertEqual(result.stderr, "The credentials file %s could not be read; it was kept as %s\n"
+                             % (self.home.credentials_path, copy))
+            kept.append((copy, broken))
+        for copy, broken in kept:
+            with open(copy) as f:
+                self.assertEqual(f.read(), broken)
+            self.assertEqual(stat.S_IMODE(os.stat(copy).st_mode), 0o600)
+        self.assertEqual(self.home.credentials_text(), '{"credentials":{}}')
+        self.assertEqual(sorted(os.listdir(self.home.config_dir)),
+                         ["credentials.json", "credentials.json.corrupt", "credentials.json.corrupt.1",
+                          "credentials.json.corrupt.2"])
+
+
+class RefusedPlaces(OrvaneTestCase):
+
+    def listing(self):
+        found = {}
+        for root, dirs, files in os.walk(self.home.config_dir):
+            for name in dirs + files:
+                path = os.path.join(root, name)
+                found[os.path.relpath(path, self.home.config_dir)] = stat.S_IMODE(os.lstat(path).st_mode)
+        return found
+
+    def test_a_directory_in_the_files_place_fails_the_run_and_is_left_alone(self):
+        os.makedirs(os.path.join(self.home.credentials_path, "inside"))
+        os.chmod(self.home.config_dir, 0o700)
+        os.chmod(self.home.credentials_path, 0o755)
+        before = self.listing()
+        for words in (["status"], ["logout", "--all"], ["help"]):
+            with self.subTest(words=words):
+                result = self.orvane(*words)
+                self.assertEqual((result.status, result.stdout), (1, ""))
+                self.assertEqual(result.stderr,
+                                 "Unhandled failure: IllegalStateException:The credentials file %s is a directory; "
+                                 "nothing was read or written. Move it out of the way.\n" % self.home.credentials_path)
+                self.assertEqual(self.listing(), before)
+
+    def test_a_directory_others_can_change_is_refused_and_never_chmod_ed(self):
+        cases = [(0o770, None, "can be written by other users; it is not used. Make it writable by its owner only."),
+                 (0o1777, None, "can be written by other users; it is not used. Make it writable by its owner only."),
+                 (0o700, 65534, "belongs to another user; it is not used.")]
+        for mode, owner, reason in cases:
+            with self.subTest(mode=oct(mode), owner=owner):
+                if owner is not None and os.geteuid() != 0:
+                    self.skipTest("only the superuser can give the directory to another user")
+                self.home.write_credentials('{"credentials":{}}')
+                if owner is not None:
+                    os.chown(self.home.config_dir, owner, owner)
+                os.chmod(self.home.config_dir, mode)
+                result = self.orvane("status")
+                self.assertEqual((result.status, result.stdout), (1, ""))
+                self.assertEqual(result.stderr, "Unhandled failure: IllegalStateException:The configuration directory "
+                                                "%s %s\n" % (self.home.config_dir, reason))
+                self.assertEqual(self.home.config_dir_mode(), mode)
+                self.assertEqual(os.listdir(self.home.config_dir), ["credentials.json"])
+                self.assertEqual(self.home.credentials_text(), '{"credentials":{}}')
+                os.chown(self.home.config_dir, os.geteuid(), os.getegid())
+                os.chmod(self.home.config_dir, 0o700)
+
+    def test_a_link_to_an_owner_only_directory_is_followed(self):
+        real = os.path.join(self.home.path, "real")
+        os.makedirs(real, mode=0o700)
+        os.symlink(real, self.home.config_dir)
+        result = self.orvane("status")
+        self.assertEqual(result.status, 0, result)
+        self.assertTrue(os.path.exists(os.path.join(real, "credentials.json")))
+
+
+class Umask(OrvaneTestCase):
+
+    def test_the_directory_and_file_are_owner_only_and_usable_whatever_the_umask(self):
+        config = os.path.join(self.home.path, "a", "b")
+        done = subprocess.run(command_line(self.home, ["status"], {"orvane.config": config}), capture_output=True,
+                              timeout=60, preexec_fn=lambda: os.umask(0o777))
+        self.assertEqual((done.returncode, done.stderr), (0, b""))
+        self.assertEqual(done.stdout, b"Status: disconnected\n")
+        for path in (os.path.join(self.home.path, "a"), config):
+            self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), 0o700, path)
+        credentials = os.path.join(config, "credentials.json")
+        self.assertEqual(stat.S_IMODE(os.stat(credentials).st_mode), 0o600)
+        with open(credentials) as f:
+            self.assertEqual(f.read(), '{"credentials":{}}')
+
+
+class SessionNumbers(FakeServerTestCase):
+
+    def test_a_new_session_after_the_highest_possible_index_takes_the_lowest_free_one(self):
+        self.server.add_client("app-1", secret="s1", name="Robot")
+        os.makedirs(os.path.join(self.home, ".orvane"), mode=0o700)
+        stored = {"index": MOST, "uri": "https://other.example", "clientCredentialsGrant": False,
+                  "storeSecret": False}
+        with open(self.credentials_file(), "w") as f:
+            json.dump({"lastActive": MOST, "credentials": {str(MOST): stored}}, f)
+        result = self.orvane("login", "--uri", self.server.url, "--client-credentials-grant", "--client-id", "app-1",
+                             "--client-secret", "s1")
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        data = self.credentials()
+        self.assertEqual(list(data["credentials"]), [str(MOST), "1"])
+        self.assertEqual(data["credentials"]["1"]["index"], 1)
+        self.assertEqual(data["credentials"]["1"]["clientId"], "app-1")
+        self.assertEqual(data["credentials"][str(MOST)], stored)
+        self.assertEqual(data["lastActive"], 1)
+        self.assertIn("Session #1 (active)", self.orvane("status").stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
