@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,15 @@ std::string memberText(const Record& record, const FieldInfo& field) {
   return w.take();
 }
 
+// Members that cannot hold anything but their default: an enumeration of a single constant that the constructor
+// sets already. The document still carries them, so a renamed member fails the read.
+bool onlyValueIsTheDefault(std::string_view typeId, std::string_view member) {
+  static const std::set<std::pair<std::string_view, std::string_view>> members = {
+      {"profile.AccessProfileMailLifecycleAction", "type"},  // AccessProfileLifecycleActionType: MAIL only
+  };
+  return members.count({typeId, member}) != 0;
+}
+
 class GoldenDocument : public testing::TestWithParam<Golden> {};
 
 TEST_P(GoldenDocument, ReadsAndWritesBackTheSameBytes) {
@@ -127,6 +137,7 @@ TEST_P(GoldenDocument, ReadsAndWritesBackTheSameBytes) {
       std::string value = memberText(*record, field);
       EXPECT_FALSE(value.empty()) << golden.typeId << ": member " << field.name << " (of " << t->simpleName
                                   << ") is not set";
+      if (onlyValueIsTheDefault(golden.typeId, field.name)) continue;
       EXPECT_NE(value, memberText(*fresh, field))
           << golden.typeId << ": member " << field.name << " holds its default";
     }

@@ -141,18 +141,9 @@ TEST(OAuth2ClientVersionUsage, Writes) {
             R"({"$type":"client.OAuth2ClientVersionUsage","apiVesion":87,"usedAt":"2026-01-02"})");
 }
 
-TEST(OAuth2AuditRecords, DefaultsOnlyAndRoundTrip) {
+TEST(OAuth2AuditRecords, DefaultsOnlyWrite) {
   EXPECT_EQ(ObjectMapper::writeValueAsString(OAuth2ClientAuthentication{}), R"({"$type":"client.OAuth2ClientAuthentication"})");
   EXPECT_EQ(ObjectMapper::writeValueAsString(OAuth2TokenSignedAudit{}), R"({"$type":"client.OAuth2TokenSignedAudit"})");
-  for (std::string json :
-       {std::string(R"({"$type":"client.OAuth2ClientAuthentication","clientId":"c","subject":"s","secret":"x",)"
-                    R"("grantType":"client_credentials","ipAddress":"192.0.2.1"})"),
-        std::string(R"({"$type":"client.OAuth2TokenSignedAudit","accountSubject":"a","sessionId":"s",)"
-                    R"("clientId":"c","ipAddress":"2001:db8::1"})")}) {
-    auto read = ObjectMapper::readValue<Ref<NonLinkable>>(json);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(ObjectMapper::writeValueAsString(*read), json);
-  }
 }
 
 }  // namespace

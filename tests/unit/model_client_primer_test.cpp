@@ -11,22 +11,17 @@ namespace {
 using namespace orvane::modeltest;
 using namespace orvane::servicecontract::model::client;
 
-TEST(ClientApplicationPrimerJson, DefaultsOnlyAndRoundTrip) {
+TEST(ClientApplicationPrimerJson, DefaultsOnlyGoldenWrite) {
   EXPECT_EQ(write(ClientApplicationPrimer{}),
             R"({"$type":"client.ClientApplicationPrimer","links":[],"permissions":[],"additionalObjects":{},)"
             R"("active":true,"ssoApplication":true})");
+}
+
+TEST(ClientApplicationPrimerDisplay, NameOrAbsent) {
   ClientApplicationPrimer c;
-  c.setLink(selfLink(4, "client/4"));
-  c.setActive(false);
-  c.setUuid("u");
-  c.setClientId("portal");
-  c.setType(ClientApplicationType::SAML2);
+  EXPECT_FALSE(c.toOmschrijving().has_value());
   c.setName("Portal");
-  c.setScopes(std::vector<std::string>{"openid", "profile"});
-  c.setSsoApplication(false);
-  expectRoundTrip(c);
   EXPECT_EQ(c.toOmschrijving(), "Portal");
-  EXPECT_FALSE(ClientApplicationPrimer{}.toOmschrijving().has_value());
 }
 
 TEST(ClientApplicationPrimerReference, CopiesTheListedMembersAndSelfLink) {

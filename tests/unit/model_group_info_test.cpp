@@ -15,7 +15,6 @@ namespace {
 using namespace orvane::modeltest;
 using namespace orvane::servicecontract::model;
 using namespace orvane::servicecontract::model::group;
-using orvane::norix::marshalling::parseDate;
 
 TEST(GroupInfoJson, DefaultsOnlyGoldenWrites) {
   EXPECT_EQ(write(GroupInfo{}),
@@ -32,60 +31,6 @@ TEST(GroupInfoJson, DefaultsOnlyGoldenWrites) {
             R"("validVaultPolicies":0,"vaultsWithoutPolicies":0,"overdueVaultPolicies":0,"classifications":[]})");
   EXPECT_EQ(write(GroupMail{}), R"({"$type":"group.GroupMail"})");
 }
-
-Ref<organization::OrganizationalUnitPrimer> unit(const char* name) {
-  auto ou = std::make_shared<organization::OrganizationalUnitPrimer>();
-  ou->setName(name);
-  return ou;
-}
-
-class GroupInfoRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-TEST_P(GroupInfoRoundTrip, ByType) { expectRoundTrip(*GetParam().make()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GroupInfoRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"info",
-                      [] {
-                        auto i = std::make_shared<GroupInfo>();
-                        i->setNrAccounts(5);
-                        i->setNrAudits(2);
-                        return i;
-                      }},
-        RoundTripCase{"global_roles",
-                      [] {
-                        auto r = std::make_shared<GroupGlobalRoleInfo>();
-                        r->setAuditorGroupFor(std::vector{unit("Finance"), unit("HR")});
-                        r->setRecoveryFallbackGroupFor(std::vector{unit("IT")});
-                        return r;
-                      }},
-        RoundTripCase{"auditing",
-                      [] {
-                        auto a = std::make_shared<GroupAuditingInfo>();
-                        a->setNrManagers(3'000'000'000LL);
-                        a->setAuditDueDate(parseDate("2026-09-01"));
-                        a->setLastAuditDate(parseDate("2025-09-01"));
-                        return a;
-                      }},
-        RoundTripCase{"stats_with_full_classifications",
-                      [] {
-                        auto s = std::make_shared<GroupsAuditStats>();
-                        s->setAuditedGroups(4);
-                        s->setOverdueVaultPolicies(1);
-                        auto c = std::make_shared<GroupClassification>();
-                        c->setName("High");
-                        s->setClassifications(std::vector<Ref<GroupClassification>>{c});
-                        return s;
-                      }},
-        RoundTripCase{"mail",
-                      [] {
-                        auto m = std::make_shared<GroupMail>();
-                        m->setRecipients(GroupMailRecipient::ALL_MEMBERS);
-                        m->setSubject("Audit");
-                        m->setBody("Please review.");
-                        return m;
-                      }}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GroupInfoJson, MissingRoleListStaysEmpty) {
   auto r = readAs<GroupGlobalRoleInfo, NonLinkable>(R"({"$type":"group.GroupGlobalRoleInfo","auditorGroupFor":[]})");

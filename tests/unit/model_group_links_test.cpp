@@ -46,38 +46,6 @@ Ref<provisioning::GroupOnSystem> groupOnSystem(bool withSystem, std::optional<st
   return gos;
 }
 
-class GroupLinksRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-TEST_P(GroupLinksRoundTrip, ByType) { expectRoundTrip(*GetParam().make()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GroupLinksRoundTrip,
-    ::testing::Values(RoundTripCase{"group_client",
-                                    [] {
-                                      auto l = std::make_shared<GroupClient>();
-                                      l->setLink(selfLink(1, "groupclient/1"));
-                                      l->setClient(client("Portal"));
-                                      l->setGroup(group("Ops"));
-                                      l->setOwner(group("Owners"));
-                                      l->setTechnicalAdministrator(group("Tech"));
-                                      l->setActivationRequired(true);
-                                      return l;
-                                    }},
-                      RoundTripCase{"folder",
-                                    [] {
-                                      auto f = std::make_shared<GroupFolder>();
-                                      f->setName("Admins");
-                                      return f;
-                                    }},
-                      RoundTripCase{"provisioning_group",
-                                    [] {
-                                      auto p = std::make_shared<ProvisioningGroup>();
-                                      p->setGroupOnSystem(groupOnSystem(true, "LDAP"));
-                                      p->setGroup(group("Ops"));
-                                      p->setActivationRequired(false);
-                                      return p;
-                                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(GroupLinksJson, ActivationRequiredDefaultsOnRead) {
   EXPECT_TRUE(readAs<ProvisioningGroup>(R"({"$type":"group.ProvisioningGroup"})")->isActivationRequired());
   EXPECT_FALSE(readAs<GroupClient>(R"({"$type":"group.GroupClient"})")->isActivationRequired());

@@ -32,60 +32,6 @@ TEST(GroupMembershipJson, DefaultsOnlyGoldenWrites) {
   EXPECT_EQ(write(GroupAccountStatus{}), R"({"$type":"group.GroupAccountStatus"})");
 }
 
-Ref<GroupFolder> folder() {
-  auto f = std::make_shared<GroupFolder>();
-  f->setName("Admins");
-  return f;
-}
-
-class GroupMembershipRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-TEST_P(GroupMembershipRoundTrip, ByType) { expectRoundTrip(*GetParam().make()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GroupMembershipRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"account_group",
-                      [] {
-                        auto m = std::make_shared<AccountGroup>();
-                        m->setLink(selfLink(1, "account/1/group/2").as("koppeling"));
-                        m->setName("Ops");
-                        m->setRights(GroupRights::MANAGER);
-                        m->setEndDate(parseDate("2026-10-01"));
-                        m->setProvisioningEndTime(parseInstant("2026-05-02T08:00:00Z"));
-                        m->setVisibleForProvisioning(false);
-                        m->setFolder(folder());
-                        m->setLastUsed(parseDate("2026-04-30"));
-                        return m;
-                      }},
-        RoundTripCase{"group_account",
-                      [] {
-                        auto m = std::make_shared<GroupAccount>();
-                        m->setUsername("jan");
-                        m->setRights(GroupRights::NORMAL);
-                        m->setProvisioningPermissionEndTime(parseInstant("2026-05-02T08:00:00Z"));
-                        auto dir = std::make_shared<directory::AccountDirectoryPrimer>();
-                        dir->setName("Internal");
-                        m->setDirectory(dir);
-                        m->setTwoFactorStatus(auth::TwoFactorAuthenticationStatus::TOTP);
-                        m->setNested(true);
-                        m->setDisconnectedNested(true);
-                        return m;
-                      }},
-        RoundTripCase{"nesting",
-                      [] {
-                        auto n = std::make_shared<GroupAccountNesting>();
-                        n->setConnected(true);
-                        return n;
-                      }},
-        RoundTripCase{"status",
-                      [] {
-                        auto s = std::make_shared<GroupAccountStatus>();
-                        s->setVisibleForProvisioning(false);
-                        s->setFolder(folder());
-                        return s;
-                      }}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(GroupMembershipJson, VisibleForProvisioningDefaultsToTrueOnRead) {
   EXPECT_TRUE(readAs<AccountGroup>(R"({"$type":"group.AccountGroup"})")->isVisibleForProvisioning());
   EXPECT_FALSE(

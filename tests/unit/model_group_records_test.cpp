@@ -80,43 +80,6 @@ Ref<Group> populatedGroup() {
   return g;
 }
 
-class GroupRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-TEST_P(GroupRoundTrip, ByType) { expectRoundTrip(*GetParam().make()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GroupRoundTrip,
-    ::testing::Values(RoundTripCase{"group", [] { return populatedGroup(); }},
-                      RoundTripCase{"classification",
-                                    [] {
-                                      auto c = std::make_shared<GroupClassification>();
-                                      c->setLink(selfLink(4, "groupclassification/4"));
-                                      c->setUuid("u");
-                                      c->setName("High");
-                                      c->setOrganizationalUnit(unit());
-                                      c->setDefaultClassification(true);
-                                      c->setMaximumAuditInterval(12);
-                                      c->setRequiredMonths(OrderedSet<Month>{Month::DECEMBER});
-                                      c->setAuthorizingGroupAuditingRequired(true);
-                                      c->setMinimumNrManagers(3);
-                                      c->setDescription("strict");
-                                      return c;
-                                    }},
-                      RoundTripCase{"classification_info",
-                                    [] {
-                                      auto i = std::make_shared<GroupClassificationInfo>();
-                                      i->setNrGroups(17);
-                                      return i;
-                                    }},
-                      RoundTripCase{"classification_update",
-                                    [] {
-                                      auto u = std::make_shared<GroupClassificationUpdate>();
-                                      auto c = std::make_shared<GroupClassificationPrimer>();
-                                      c->setName("High");
-                                      u->setClassificaton(c);
-                                      return u;
-                                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(GroupJson, FullGroupInReferencePlaceKeepsItsTypeAndMembers) {
   auto back = orvane::norix::marshalling::ObjectMapper::readValue<Ref<GroupPrimer>>(write(*populatedGroup()));
   auto full = std::dynamic_pointer_cast<Group>(back);

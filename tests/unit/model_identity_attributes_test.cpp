@@ -21,7 +21,6 @@ using namespace orvane::norix::marshalling;
 using namespace orvane::servicecontract::model::identity;
 using orvane::norix::commons::JsonReadException;
 using orvane::norix::restcontract::Linkable;
-using orvane::norix::restcontract::NonLinkable;
 
 constexpr const char* kLinkableDefaults = R"("links":[],"permissions":[],"additionalObjects":{})";
 
@@ -207,32 +206,7 @@ TEST(AccountAttributeValue, RoundTripByType) {
   EXPECT_EQ(ObjectMapper::writeValueAsString(*read), json);
 }
 
-TEST(AccountAttributeValue, PlainRecordsRoundTripByType) {
-  const std::string attr = std::string(R"({"$type":"identity.AccountAttributeDefinition",)") + kLinkableDefaults +
-                           R"(,"systemDefinition":"CUSTOM","name":"x","required":false,"list":false,)"
-                           R"("unique":false,"freelyUseable":false,"properties":[]})";
-  for (const std::string& json : {
-           std::string(R"({"$type":"identity.AccountAttributeValueSelection","status":"OUT_OF_SYNC",)"
-                       R"("context":"c","currentValue":"v"})"),
-           R"({"$type":"identity.AccountAttributeValueSummary","attribute":)" + attr +
-               R"(,"source":"FORMULA","date":"2026-01-02T03:04:05Z","expectedValue":"e","status":"MISSING",)"
-               R"("context":"c","currentValue":"v"})",
-           R"({"$type":"identity.AccountAttributeValueUpdate","attribute":)" + attr + R"(,"value":"new"})",
-       }) {
-    auto read = ObjectMapper::readValue<Ref<NonLinkable>>(json);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(ObjectMapper::writeValueAsString(*read), json);
-  }
-}
-
-TEST(Identity, RoundTripAndPartialRead) {
-  const std::string json = std::string(R"({"$type":"identity.Identity",)") + kLinkableDefaults +
-                           R"(,"displayName":"J. Doe","givenName":"Jane","middleName":"Q","familyName":"Doe",)"
-                           R"("privateEmail":"jane@example.org","telephone":"+31 1","privateTelephone":"+31 2"})";
-  auto read = std::dynamic_pointer_cast<Identity>(ObjectMapper::readValue<Ref<Linkable>>(json));
-  ASSERT_TRUE(read);
-  EXPECT_EQ(ObjectMapper::writeValueAsString(*read), json);
-
+TEST(Identity, PartialReadLeavesTheOtherMembersAbsent) {
   auto partial = ObjectMapper::readValue<Ref<Identity>>(R"({"givenName":"Jane"})");
   EXPECT_EQ(partial->getGivenName(), "Jane");
   EXPECT_FALSE(partial->getDisplayName() || partial->getMiddleName() || partial->getFamilyName() ||

@@ -88,7 +88,7 @@ TEST(AFASIdentitySource, CustomizableAttributesAreFixedAndNeverWritten) {
   EXPECT_EQ(ObjectMapper::writeValueAsString(AFASIdentitySource{}).find("KnUser"), std::string::npos);
 }
 
-TEST(ImportedRow, CellsStayAbsentUntilGivenAndRoundTrip) {
+TEST(ImportedRow, CellsStayAbsentUntilGiven) {
   ImportedRow row;
   EXPECT_FALSE(row.getCells());
   EXPECT_FALSE(row.getStatus());
@@ -102,10 +102,6 @@ TEST(ImportedRow, CellsStayAbsentUntilGivenAndRoundTrip) {
   ASSERT_TRUE(read);
   EXPECT_EQ(read->getCells()->size(), 3u);
   EXPECT_EQ(ObjectMapper::writeValueAsString(*read), json);
-
-  const std::string document = R"({"$type":"identitysource.ImportedDocument",)" + kLinkable +
-                               R"(,"createdAt":"2026-04-01T08:00:00.125Z"})";
-  EXPECT_EQ(ObjectMapper::writeValueAsString(*ObjectMapper::readValue<Ref<Linkable>>(document)), document);
   EXPECT_THROW(ObjectMapper::readValue<Ref<ImportedRow>>(R"({"status":"LOST"})"), JsonReadException);
 }
 

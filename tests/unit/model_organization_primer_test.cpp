@@ -1,5 +1,5 @@
 // Reference forms of organizational units, access profiles, identity sources, account directories and
-// launchpad tiles: defaults, round trips, display texts and reference constructors.
+// launchpad tiles: defaults, display texts and reference constructors.
 #include <gtest/gtest.h>
 
 #include "model_core_test_support.h"
@@ -31,49 +31,6 @@ TEST(ReferenceFormJson, DefaultsOnlyGoldenWrites) {
                                                  R"(,"active":false,"accountValiditySupported":true})");
   EXPECT_EQ(write(LaunchpadTilePrimer{}), R"({"$type":"launchpad.LaunchpadTilePrimer",)" + kLinkableEmpty + "}");
 }
-
-class ReferenceFormRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-TEST_P(ReferenceFormRoundTrip, ByType) { expectRoundTrip(*GetParam().make()); }
-
-INSTANTIATE_TEST_SUITE_P(Cases, ReferenceFormRoundTrip,
-                         ::testing::Values(RoundTripCase{"unit",
-                                                         [] {
-                                                           auto r = std::make_shared<OrganizationalUnitPrimer>();
-                                                           r->setUuid("u");
-                                                           r->setName("Finance");
-                                                           return r;
-                                                         }},
-                                           RoundTripCase{"profile",
-                                                         [] {
-                                                           auto r = std::make_shared<AccessProfilePrimer>();
-                                                           r->setUuid("u");
-                                                           r->setName("Admin");
-                                                           return r;
-                                                         }},
-                                           RoundTripCase{"identity_source",
-                                                         [] {
-                                                           auto r = std::make_shared<IdentitySourcePrimer>();
-                                                           r->setActive(false);
-                                                           r->setName("HR");
-                                                           r->setType(identitysource::IdentitySourceType::CSV_IMPORT);
-                                                           return r;
-                                                         }},
-                                           RoundTripCase{"directory",
-                                                         [] {
-                                                           auto r = std::make_shared<AccountDirectoryPrimer>();
-                                                           r->setActive(true);
-                                                           r->setName("Corp");
-                                                           r->setType(directory::AccountDirectoryType::OIDC);
-                                                           r->setAccountValiditySupported(false);
-                                                           return r;
-                                                         }},
-                                           RoundTripCase{"tile",
-                                                         [] {
-                                                           auto r = std::make_shared<LaunchpadTilePrimer>();
-                                                           r->setLink(selfLink(2, "launchpadtile/2"));
-                                                           return r;
-                                                         }}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReferenceFormDisplay, NameOrNone) {
   OrganizationalUnitPrimer unit;

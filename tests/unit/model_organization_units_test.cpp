@@ -20,8 +20,6 @@ using namespace orvane::norix::marshalling;
 using namespace orvane::servicecontract::model::organization;
 using orvane::norix::commons::OrvaneException;
 using orvane::norix::restcontract::Link;
-using orvane::norix::restcontract::Linkable;
-using orvane::norix::restcontract::NonLinkable;
 using orvane::servicecontract::model::auth::AccountPrimer;
 using orvane::servicecontract::model::auth::AccountValidity;
 using orvane::servicecontract::model::client::ClientApplicationPrimer;
@@ -79,33 +77,13 @@ TEST(OrganizationalUnit, RootIsDepthZero) {
   EXPECT_TRUE(OrganizationalUnit{}.isRoot());
 }
 
-TEST(OrganizationalUnitSettings, RoundTripCarriesFiveSettingsAndNoAuditor) {
-  const std::string json = R"({"$type":"organization.OrganizationalUnitSettings","createGroupPlaceholder":"p",)"
-                           R"("createGroupApproveGroup":)" + groupJson("A") + R"(,"removeGroupApproveGroup":)" +
-                           groupJson("B") + R"(,"enableTechAdminApproveGroup":)" + groupJson("C") +
-                           R"(,"recoveryFallbackGroup":)" + groupJson("D") + "}";
-  auto read = ObjectMapper::readValue<Ref<NonLinkable>>(json);
-  EXPECT_EQ(ObjectMapper::writeValueAsString(*read), json);
+TEST(OrganizationalUnitSettings, HasNoAuditorGroup) {
   EXPECT_THROW(ObjectMapper::readValue<Ref<OrganizationalUnitSettings>>(R"({"auditorGroup":null})"), OrvaneException);
   EXPECT_EQ(enumValues<OrganizationalUnitSetting>().size(), 6u);
   EXPECT_EQ(enumName(OrganizationalUnitSetting::AUDITOR_GROUP), "AUDITOR_GROUP");
 }
 
-TEST(OrganizationalUnitLinks, RoundTripByTypeKeepingTheirKind) {
-  for (const std::string& json : {
-           R"({"$type":"organization.AccountOrganizationalUnit",)" + kLinkable + R"(,"uuid":"u","name":"Sales"})",
-           R"({"$type":"organization.ClientApplicationOrganizationalUnit",)" + kLinkable + R"(,"name":"Sales"})",
-           R"({"$type":"organization.OrganizationalUnitClientApplication",)" + kLinkable +
-               R"(,"active":false,"uuid":"u","clientId":"c","type":"OAUTH2","name":"App","scopes":["a"],)"
-               R"("ssoApplication":false})",
-           R"({"$type":"organization.OrganizationalUnitAccount",)" + kLinkable +
-               R"(,"validity":"VALID","uuid":"u","username":"jdoe","displayName":"Jane",)"
-               R"("directory":{"$type":"directory.AccountDirectoryPrimer",)" + kLinkable +
-               R"(,"active":true,"name":"Internal","accountValiditySupported":true}})",
-       }) {
-    auto read = ObjectMapper::readValue<Ref<Linkable>>(json);
-    EXPECT_EQ(ObjectMapper::writeValueAsString(*read), json);
-  }
+TEST(OrganizationalUnitLinks, StandInTheirBasePlaceKeepingTheirKind) {
   auto unit = ObjectMapper::readValue<Ref<OrganizationalUnitPrimer>>(
       R"({"$type":"organization.AccountOrganizationalUnit","name":"Sales"})");
   EXPECT_TRUE(std::dynamic_pointer_cast<AccountOrganizationalUnit>(unit));

@@ -67,38 +67,7 @@ TEST(AccessProfile, DefaultsOnlyWrites) {
   for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
 }
 
-TEST(AccessProfile, PopulatedRecordsRoundTripByType) {
-  const std::string group = R"({"$type":"group.GroupPrimer",)" + kLinkable + R"(,"admin":false,"name":"Owners"})";
-  const std::string profile = R"({"$type":"profile.AccessProfilePrimer",)" + kLinkable + R"(,"name":"Staff"})";
-  const std::string account = R"({"$type":"auth.AccountPrimer",)" + kLinkable + R"(,"username":"jdoe"})";
-  for (const std::string& json : {
-           R"({"$type":"profile.AccessProfile",)" + kLinkable +
-               R"(,"uuid":"p1","name":"Staff","matchRuleScript":"m","activateRuleScript":"a","description":"d",)"
-               R"("owner":)" + group + R"(,"directory":{"$type":"directory.AccountDirectoryPrimer",)" + kLinkable +
-               R"(,"active":true,"name":"Internal","accountValiditySupported":true}})",
-           R"({"$type":"profile.AccessProfileAccount",)" + kLinkable +
-               R"(,"username":"jdoe","manual":false,"activation":"FORCE_INACTIVE"})",
-           R"({"$type":"profile.AccountAccessProfile",)" + kLinkable + R"(,"name":"Staff","manual":false,"activation":"INACTIVE"})",
-           R"({"$type":"profile.AccessProfileGroup",)" + kLinkable + R"(,"group":)" + group + R"(,"accessProfile":)" +
-               profile + "}",
-           R"({"$type":"profile.AccessProfileClient",)" + kLinkable +
-               R"(,"client":{"$type":"client.ClientApplicationPrimer",)" + kLinkable +
-               R"(,"active":true,"name":"Portal","ssoApplication":true},"accessProfile":)" + profile + "}",
-           R"({"$type":"profile.AccessProfileProvisioning",)" + kLinkable +
-               R"(,"groupOnSystem":{"$type":"provisioning.GroupOnSystem",)" + kLinkable +
-               R"(,"shortNameInSystem":"devs","accountProvisioning":"DISABLED"},"accessProfile":)" + profile + "}",
-           R"({"$type":"profile.AccessProfileMailLifecycleAction",)" + kLinkable +
-               R"(,"name":"Welcome","type":"MAIL","anchor":"ACTIVATE","offset":"P-3D","mailSubjectTemplate":"Hi",)"
-               R"("mailBodyTemplate":"Body","recipients":[{"$type":"misc.AttributeCustomization","name":"to"}]})",
-           R"({"$type":"profile.AccessProfileLifecycleEvent",)" + kLinkable + R"(,"account":)" + account +
-               R"(,"actionName":"Welcome","anchor":"ADD","dueDate":"2026-05-01","dueImmediately":true,"status":"FAILED",)"
-               R"("attempts":3,"lastAttemptAt":"2026-05-01T06:00:00Z","firedAt":"2026-05-01T06:00:01Z","lastError":"smtp"})",
-           R"({"$type":"profile.AccessProfileAccountPrediction",)" + kLinkable + R"(,"account":)" + account +
-               R"(,"anchor":"DEACTIVATE","transitionDate":"2027-01-31"})",
-       }) {
-    auto read = ObjectMapper::readValue<Ref<Linkable>>(json);
-    EXPECT_EQ(ObjectMapper::writeValueAsString(*read), json);
-  }
+TEST(AccessProfile, FullRecordStandsInItsReferencePlace) {
   auto inPrimerPlace = ObjectMapper::readValue<Ref<orvane::servicecontract::model::profile::AccessProfilePrimer>>(
       R"({"$type":"profile.AccessProfile","name":"Staff"})");
   EXPECT_TRUE(std::dynamic_pointer_cast<AccessProfile>(inPrimerPlace));

@@ -42,32 +42,6 @@ Ref<ProvisionedSystemPrimer> system() {
   return s;
 }
 
-class ProvisioningPrimerRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-TEST_P(ProvisioningPrimerRoundTrip, ByType) { expectRoundTrip(*GetParam().make()); }
-
-INSTANTIATE_TEST_SUITE_P(Cases, ProvisioningPrimerRoundTrip,
-                         ::testing::Values(RoundTripCase{"group_on_system",
-                                                         [] {
-                                                           auto g = std::make_shared<GroupOnSystemPrimer>();
-                                                           g->setType(GroupOnSystemType::AZURE_ROLE);
-                                                           g->setUuid("u");
-                                                           g->setNameInSystem("cn=ops,dc=example");
-                                                           g->setShortNameInSystem("ops");
-                                                           g->setDisplayName("Ops");
-                                                           return g;
-                                                         }},
-                                           RoundTripCase{"system", [] { return system(); }},
-                                           RoundTripCase{"service_account",
-                                                         [] {
-                                                           auto a = std::make_shared<ServiceAccountPrimer>();
-                                                           a->setActive(true);
-                                                           a->setName("backup");
-                                                           a->setUsername("svc-backup");
-                                                           a->setSystem(system());
-                                                           return a;
-                                                         }}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST(ProvisioningPrimerDisplay, NamesOfTheForms) {
   GroupOnSystemPrimer g;
   g.setDisplayName("Ops");

@@ -107,7 +107,7 @@ TEST(AccountProvisioningStatusReport, FailedEntriesAreAListOfTheirOwn) {
 }
 
 // As the provisioning commands name a failure: the group, the group on the system and the system.
-TEST(AccountProvisioningStatusReport, RoundTripByType) {
+TEST(AccountProvisioningStatusReport, ReadFailureNamesGroupGroupOnSystemAndSystem) {
   const std::string json =
       R"({"$type":"provisioning.AccountProvisioningStatusReport","status":[)"
       R"({"$type":"provisioning.AccountProvisioningStatus","result":"OK","provisionedSystem":)"
@@ -129,11 +129,6 @@ TEST(AccountProvisioningStatusReport, RoundTripByType) {
   EXPECT_EQ(failed->getGroupOnSystem()->getDisplayName(), std::nullopt);
   EXPECT_EQ(failed->getGroupOnSystem()->getShortNameInSystem(), "ops");
   EXPECT_EQ(failed->getSystem()->getName(), "AD");
-  const std::string written = ObjectMapper::writeValueAsString(*read);
-  auto again = ObjectMapper::readValue<Ref<AccountProvisioningStatusReport>>(written);
-  EXPECT_EQ(ObjectMapper::writeValueAsString(*again), written);
-  EXPECT_NE(written.find(R"("result":"ERROR")"), std::string::npos);
-  EXPECT_NE(written.find(R"("description":"timeout")"), std::string::npos);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(ServiceAccount, DefaultsOnlyWrites) {
             R"({"$type":"serviceaccount.ServiceAccountsAuditStats","systemStats":{},"passwordSchemeEnabledStats":{}})");
 }
 
-TEST(ServiceAccount, PopulatedRecordsRoundTripByType) {
+TEST(ServiceAccount, PopulatedRecordsReadByTypeInTheirPlaces) {
   const std::string system = R"({"$type":"provisioning.ProvisionedSystemPrimer",)" + kLinkable +
                              R"(,"name":"LDAP","ownerPermissions":false,"adminPermissions":false,)"
                              R"("contentAdminPermissions":false,"canWriteAccounts":false})";
@@ -67,9 +67,6 @@ TEST(ServiceAccount, PopulatedRecordsRoundTripByType) {
   EXPECT_EQ(ObjectMapper::writeValueAsString(*readStats), stats);
   EXPECT_THROW(ObjectMapper::readValue<Ref<ServiceAccountsAuditStats>>(R"({"passwordSchemeEnabledStats":{"WEEKLY":1}})"),
                JsonReadException);
-
-  const std::string features = R"({"$type":"serviceaccount.ServiceAccountSupportedFeatures","sshPublicKey":true})";
-  EXPECT_EQ(ObjectMapper::writeValueAsString(*ObjectMapper::readValue<Ref<NonLinkable>>(features)), features);
 }
 
 TEST(ServiceAccountsAuditStats, LeftOutMembersKeepTheirDefaults) {

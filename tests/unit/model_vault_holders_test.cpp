@@ -54,75 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"unlock_response", fresh<VaultUnlockResponse>(), R"({"$type":"vault.VaultUnlockResponse"})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class VaultHolderRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-TEST_P(VaultHolderRoundTrip, ByType) { expectRoundTrip(*GetParam().make()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VaultHolderRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"vault_with_full_records",
-                      [] {
-                        auto v = std::make_shared<Vault>();
-                        v->setLink(selfLink(1, "group/1/vault"));
-                        v->setAccessAvailable(true);
-                        v->setName("Team");
-                        auto record = std::make_shared<VaultRecord>();
-                        record->setName("r");
-                        record->setUsername("u");
-                        v->setRecords(std::vector<Ref<VaultRecord>>{record});
-                        return v;
-                      }},
-        RoundTripCase{"deleted_holder",
-                      [] {
-                        auto h = std::make_shared<DeletedVaultHolder>();
-                        h->setName("Gone");
-                        h->setType(VaultHolderType::GROUP);
-                        h->setRecordCount(12);
-                        return h;
-                      }},
-        RoundTripCase{"deleted_recovery_with_full_group",
-                      [] {
-                        auto r = std::make_shared<DeletedVaultRecovery>();
-                        r->setPrivateKey("key");
-                        auto g = std::make_shared<group::Group>();
-                        g->setName("Target");
-                        r->setTargetGroup(g);
-                        r->setPrefix("old-");
-                        return r;
-                      }},
-        RoundTripCase{"recovery",
-                      [] {
-                        auto r = std::make_shared<VaultRecovery>();
-                        r->setPrivateKey("key");
-                        auto a = std::make_shared<auth::AccountPrimer>();
-                        a->setUsername("jan");
-                        r->setAccount(a);
-                        return r;
-                      }},
-        RoundTripCase{"activation_status",
-                      [] {
-                        auto s = std::make_shared<VaultActivationStatus>();
-                        s->setActivationRequired(true);
-                        s->setActivated(true);
-                        return s;
-                      }},
-        RoundTripCase{"unlock", [] { return std::make_shared<VaultUnlock>("secret"); }},
-        RoundTripCase{"unlock_authenticator",
-                      [] {
-                        auto session = std::make_shared<orvane::norix::restcontract::model::auth::UserSession>();
-                        session->setSessionId("s-1");
-                        session->setIpAddress("192.0.2.7");
-                        session->setAuthTime(parseInstant("2026-05-01T09:00:00Z"));
-                        auto a = std::make_shared<VaultUnlockAuthenticator>();
-                        a->setSession(session);
-                        return a;
-                      }},
-        RoundTripCase{"unlock_response",
-                      [] {
-                        return std::make_shared<VaultUnlockResponse>(std::string("sp"),
-                                                                     parseInstant("2026-05-01T10:00:00Z"));
-                      }}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST(VaultUnlockBodies, ConstructorsSetTheirMembers) {
+  EXPECT_EQ(VaultUnlock("secret").getPassword(), "secret");
+  VaultUnlockResponse response(std::string("sp"), parseInstant("2026-05-01T10:00:00Z"));
+  EXPECT_EQ(response.getSessionPassword(), "sp");
+  EXPECT_EQ(response.getExpiresAt(), parseInstant("2026-05-01T10:00:00Z"));
+}
 
 TEST(VaultRecords, AbsentListStaysAbsentEmptyListStaysEmpty) {
   auto without = readAs<Vault>(R"({"$type":"vault.Vault","name":"v"})");

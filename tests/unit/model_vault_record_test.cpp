@@ -45,16 +45,6 @@ Ref<VaultRecord> populatedRecord() {
   return r;
 }
 
-TEST(VaultRecordJson, PopulatedRecordRoundTripsByType) {
-  auto r = populatedRecord();
-  expectRoundTrip(*r);
-  std::string json = write(*r);
-  EXPECT_NE(json.find(R"("additionalURLs":"https://a.example https://b.example")"), std::string::npos) << json;
-  EXPECT_NE(json.find(R"("types":["PASSWORD","TOTP"],"endDate":"2026-12-31","warningPeriod":"TWO_MONTHS")"),
-            std::string::npos)
-      << json;
-}
-
 TEST(VaultRecordJson, FullRecordInReferencePlaceKeepsItsType) {
   auto back = ObjectMapper::readValue<Ref<VaultRecordPrimer>>(write(*populatedRecord()));
   auto full = std::dynamic_pointer_cast<VaultRecord>(back);

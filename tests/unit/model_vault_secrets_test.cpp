@@ -11,7 +11,7 @@ using namespace orvane::modeltest;
 using namespace orvane::servicecontract::model::vault;
 using orvane::norix::marshalling::Text;
 
-TEST(VaultRecordSecretsJson, DefaultsOnlyAndRoundTrip) {
+TEST(VaultRecordSecretsJson, DefaultsOnlyAndEveryMemberWritten) {
   EXPECT_EQ(write(VaultRecordSecrets{}), R"({"$type":"vault.VaultRecordSecrets"})");
   VaultRecordSecrets s;
   s.setPassword("pw");
@@ -22,7 +22,6 @@ TEST(VaultRecordSecretsJson, DefaultsOnlyAndRoundTrip) {
   EXPECT_EQ(write(s),
             R"({"$type":"vault.VaultRecordSecrets","password":"pw","totp":"123456","totpKey":"JBSW Y3DP",)"
             R"("file":"aGVsbG8=","comment":"c"})");
-  expectRoundTrip(s);
 }
 
 struct SecretsCase {

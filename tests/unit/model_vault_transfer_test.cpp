@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "model_core_test_support.h"
-#include "servicecontract/model/auth/AccountPrimer.h"
 #include "servicecontract/model/group/Group.h"
 #include "servicecontract/model/vault/MoveVaultRecord.h"
 #include "servicecontract/model/vault/PasswordMetadata.h"
@@ -13,8 +12,6 @@ namespace {
 using namespace orvane::modeltest;
 using namespace orvane::servicecontract::model;
 using namespace orvane::servicecontract::model::vault;
-using orvane::norix::marshalling::Duration;
-using orvane::norix::marshalling::parseDate;
 
 TEST(VaultTransferJson, DefaultsOnlyGoldenWrites) {
   EXPECT_EQ(write(MoveVaultRecord{}), R"({"$type":"vault.MoveVaultRecord","action":"SHARE"})");
@@ -24,61 +21,6 @@ TEST(VaultTransferJson, DefaultsOnlyGoldenWrites) {
             R"({"$type":"vault.PasswordMetadata","duplicate":false,"dictionary":false,"strength":0,"length":0,)"
             R"("lowerCount":0,"upperCount":0,"numberCount":0,"specialCount":0})");
 }
-
-class VaultTransferRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-TEST_P(VaultTransferRoundTrip, ByType) { expectRoundTrip(*GetParam().make()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VaultTransferRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"move_to_full_group",
-                      [] {
-                        auto m = std::make_shared<MoveVaultRecord>();
-                        auto g = std::make_shared<group::Group>();
-                        g->setLink(selfLink(5, "group/5"));
-                        g->setName("Ops");
-                        m->setGroup(g);
-                        m->setAction(MoveVaultRecordAction::MOVE);
-                        m->setShareDuration(Duration::ofHours(36));
-                        m->setShareEndDate(parseDate("2026-07-01"));
-                        return m;
-                      }},
-        RoundTripCase{"copy_to_account",
-                      [] {
-                        auto m = std::make_shared<MoveVaultRecord>();
-                        auto a = std::make_shared<auth::AccountPrimer>();
-                        a->setUsername("jan");
-                        m->setAccount(a);
-                        m->setAction(MoveVaultRecordAction::COPY);
-                        return m;
-                      }},
-        RoundTripCase{"share_summary",
-                      [] {
-                        auto parent = std::make_shared<VaultRecordShare>();
-                        parent->setName("Ops");
-                        parent->setType(VaultHolderType::GROUP);
-                        auto child = std::make_shared<VaultRecordShare>();
-                        child->setName("jan");
-                        child->setType(VaultHolderType::ACCOUNT);
-                        auto s = std::make_shared<VaultRecordShareSummary>();
-                        s->setParent(parent);
-                        s->setChildren(std::vector<Ref<VaultRecordShare>>{child, child});
-                        return s;
-                      }},
-        RoundTripCase{"password_metadata",
-                      [] {
-                        auto p = std::make_shared<PasswordMetadata>();
-                        p->setHash("ab12");
-                        p->setDuplicate(true);
-                        p->setStrength(3);
-                        p->setLength(12);
-                        p->setLowerCount(4);
-                        p->setUpperCount(4);
-                        p->setNumberCount(2);
-                        p->setSpecialCount(2);
-                        return p;
-                      }}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VaultTransferJson, MoveWrittenWithFullGroupKeepsGroupType) {
   MoveVaultRecord m;
