@@ -17,7 +17,6 @@
 #include "cli/Services.h"
 #include "cli/SystemProperties.h"
 #include "cli/storage/StorageEngine.h"
-#include "cli_test_fixture.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli::storage {
