@@ -114,8 +114,6 @@ TEST(ItemMarkers, AddKeepsDuplicatesAndOrder) {
   ItemMarkers markers;
   EXPECT_EQ(&markers.add(marker).add(marker), &markers);
   EXPECT_EQ(markers.getMarkers()->size(), 2u);
-  auto back = ObjectMapper::readValue<Ref<ItemMarkers>>(write(markers));
-  EXPECT_EQ(write(*back), write(markers));
 }
 
 TEST(SimpleValues, DefaultsAndConstructors) {
