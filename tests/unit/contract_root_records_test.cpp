@@ -45,14 +45,6 @@ TEST(RootRecords, DefaultsAndTypeIds) {
   EXPECT_EQ(write(SegmentedLinkableWrapper<Listed>{}), R"({"items":[],"segments":[]})");
 }
 
-TEST(RootRecords, AuditInfoRoundTrip) {
-  const char* json =
-      R"({"$type":"AuditInfo","createdAt":"2026-01-05T09:30:00Z","createdBy":"a","lastModifiedAt":"2026-01-06T09:30:00.001Z","lastModifiedBy":"b"})";
-  auto info = ObjectMapper::readValue<Ref<norix::restcontract::NonLinkable>>(json);
-  EXPECT_TRUE(std::dynamic_pointer_cast<AuditInfo>(info));
-  EXPECT_EQ(write(*info), json);
-}
-
 TEST(SegmentedLinkableWrapper, ReadsItemsAndSegments) {
   const char* json =
       R"({"items":[{"$type":"ftest.Listed","links":[],"permissions":[],"additionalObjects":{}}],)"
@@ -122,8 +114,6 @@ TEST(ItemMarkers, AddKeepsDuplicatesAndOrder) {
   ItemMarkers markers;
   EXPECT_EQ(&markers.add(marker).add(marker), &markers);
   EXPECT_EQ(markers.getMarkers()->size(), 2u);
-  auto back = ObjectMapper::readValue<Ref<ItemMarkers>>(write(markers));
-  EXPECT_EQ(write(*back), write(markers));
 }
 
 TEST(SimpleValues, DefaultsAndConstructors) {

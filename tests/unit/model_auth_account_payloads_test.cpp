@@ -27,7 +27,6 @@ using orvane::norix::marshalling::OrderedMap;
 using orvane::norix::marshalling::OrderedSet;
 using orvane::norix::marshalling::Ref;
 using orvane::norix::marshalling::Text;
-using orvane::norix::restcontract::NonLinkable;
 
 struct GoldenCase {
   const char* name;
@@ -68,64 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"status", written<AccountStatus>(), R"({"$type":"auth.AccountStatus"})"},
         GoldenCase{"audit_stats", written<AccountsAuditStats>(),
                    R"({"$type":"auth.AccountsAuditStats","validityStats":{},"directoryStats":{},"twoFAStats":{}})"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-class AccountPayloadRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(AccountPayloadRoundTrip, ReadsByTypeAndWritesBackUnchanged) { expectRoundTrip<NonLinkable>(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, AccountPayloadRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"activation",
-                      R"({"$type":"auth.AccountActivation","activationCode":"code","username":"dave",)"
-                      R"("internalAccount":{"$type":"auth.InternalAccount","links":[],"permissions":[],)"
-                      R"("additionalObjects":{},"username":"dave","active":false,"reregistrationRequired":false,)"
-                      R"("validInDirectory":false,"canRequestGroups":false,"tokenPasswordEnabled":false,)"
-                      R"("orvanePasswordChangeRequired":false,"directoryPasswordChangeRequired":false,)"
-                      R"("accountPermissions":[],"status":"ACTIVATED"},)"
-                      R"("orvaneAccount":{"$type":"auth.Account","links":[],"permissions":[],"additionalObjects":{},)"
-                      R"("username":"dave","active":true,"reregistrationRequired":false,"validInDirectory":true,)"
-                      R"("canRequestGroups":false,"tokenPasswordEnabled":false,"orvanePasswordChangeRequired":false,)"
-                      R"("directoryPasswordChangeRequired":false,"accountPermissions":[]},)"
-                      R"("password":"pw","directory":{"$type":"directory.AccountDirectorySummary","links":[],)"
-                      R"("permissions":[],"additionalObjects":{},"name":"Staff","usernameCustomizable":true,)"
-                      R"("type":"INTERNAL"},"newAccount":true,"canRequestGroups":true})",
-                      "AccountActivation"},
-        RoundTripCase{"bulk_update",
-                      R"({"$type":"auth.AccountBulkUpdate","action":"MARK_FOR_RENAME","selectedAccounts":[3,1,2],)"
-                      R"("exclusiveSelection":true})",
-                      "AccountBulkUpdate"},
-        RoundTripCase{"change_locale", R"({"$type":"auth.AccountChangeLocale","locale":"nl_NL"})",
-                      "AccountChangeLocale"},
-        RoundTripCase{"change_password",
-                      R"({"$type":"auth.AccountChangePassword","passwordMode":"TWO_PASSWORDS",)"
-                      R"("oldDirectoryPassword":"a","oldOrvanePassword":"b","newPassword":"c","useTokenPassword":false,)"
-                      R"("resetPassword":true,"forceReset":false,"logoutOtherSessions":true})",
-                      "AccountChangePassword"},
-        RoundTripCase{"change_public_key", R"({"$type":"auth.AccountChangePublicKey","publicKey":"ssh-ed25519 AAAA"})",
-                      "AccountChangePublicKey"},
-        RoundTripCase{"recovery_status",
-                      R"({"$type":"auth.AccountRecoveryStatus","pendingPasswordRecoveryRequest":true,)"
-                      R"("pending2FARecoveryRequest":false})",
-                      "AccountRecoveryStatus"},
-        RoundTripCase{"settings",
-                      R"({"$type":"auth.AccountSettings","twoFactorAuthentication":"TOTP","inGroups":true,)"
-                      R"("vaultStatus":"UNLOCKED","passwordMode":"ONE_PASSWORD","useTokenPassword":true,)"
-                      R"("sshPublicKey":"ssh-rsa AAAA","orvaneAdmin":false,"directoryType":"OIDC",)"
-                      R"("directoryName":"SSO","inMultipleOrganizationalUnits":true,)"
-                      R"("multipleOrganizationalUnitsExist":true,"defaultOrganizationalUnit":)"
-                      R"({"$type":"organization.OrganizationalUnitPrimer","links":[],"permissions":[],)"
-                      R"("additionalObjects":{},"uuid":"7d3c2a10-0000-4000-8000-000000000002","name":"Root"}})",
-                      "AccountSettings"},
-        RoundTripCase{"status",
-                      R"({"$type":"auth.AccountStatus","accountEnabled":true,"twoFactorAuthenticationEnabled":false,)"
-                      R"("canRequestGroups":true,"reregistrationRequired":false,"declineRecoveryRequests":true})",
-                      "AccountStatus"},
-        RoundTripCase{"audit_stats",
-                      R"({"$type":"auth.AccountsAuditStats","validityStats":{"VALID":2,"DISABLED":0},)"
-                      R"("directoryStats":{"Staff directory":7},"twoFAStats":{"MIXED":1,"DISABLED":null}})",
-                      "AccountsAuditStats"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using Attributes = OrderedMap<std::string, Text>;

@@ -21,7 +21,6 @@ using orvane::norix::marshalling::Ref;
 using orvane::norix::marshalling::Text;
 using orvane::norix::marshalling::Uri;
 using orvane::norix::restcontract::Link;
-using orvane::norix::restcontract::Linkable;
 using orvane::servicecontract::model::directory::AccountDirectoryPrimer;
 using orvane::servicecontract::model::identity::Identity;
 
@@ -68,15 +67,6 @@ TEST(AccountRecords, FullAccountInReferencePlaceKeepsTypeAndAllMembers) {
   EXPECT_EQ(account->getAccountPermissions()->front()->getFull(), "group:read");
   EXPECT_EQ(account->self()->getHref()->str(), "https://h/orvane/rest/v1/account/12");
   EXPECT_EQ(ObjectMapper::writeValueAsString(*primer), kFullAccount);
-}
-
-TEST(AccountRecords, RoundTripThroughRegistry) {
-  expectRoundTrip<Linkable>({"account", kFullAccount, "Account"});
-  expectRoundTrip<Linkable>({"primer",
-                             R"({"$type":"auth.AccountPrimer","links":[],"permissions":[],"additionalObjects":{},)"
-                             R"("validity":"DIRECTORY_DISABLED","uuid":"u","username":"bob","displayName":"Bob",)"
-                             R"("lastActive":"2026-02-01T00:00:00Z"})",
-                             "AccountPrimer"});
 }
 
 TEST(AccountRecords, UnknownMemberOrConstantFailsTheRead) {

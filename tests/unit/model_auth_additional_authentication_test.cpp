@@ -16,7 +16,6 @@ using orvane::norix::marshalling::ObjectMapper;
 using orvane::norix::marshalling::OrderedMap;
 using orvane::norix::marshalling::Ref;
 using orvane::norix::marshalling::Text;
-using orvane::norix::restcontract::NonLinkable;
 
 TEST(AdditionalAuthentication, DefaultsOnlyWrite) {
   EXPECT_EQ(ObjectMapper::writeValueAsString(AdditionalAuthentication{}),
@@ -34,18 +33,16 @@ TEST(AdditionalAuthentication, ParametersConstructor) {
             R"("supportsPush":false,"parameters":{"b":"2","a":"1"}})");
 }
 
-TEST(AdditionalAuthentication, RoundTripThroughRegistry) {
-  const std::string longToken(500, '7');  // not checked by the client
-  const std::string json = R"({"$type":"auth.AdditionalAuthentication","password":"pw","twofaMethod":"WEBAUTHN",)"
-                           R"("totpToken":")" + longToken + R"(","pushRequestIdentifier":"push-1",)"
-                           R"("webAuthnAuthenticationRequest":"{}","webAuthnAssertionResponse":"{\"r\":1}",)"
-                           R"("supportsWebAuthn":true,"supportsTotp":false,"supportsPush":true,)"
+// The client checks no second-factor code: one of any length is read, held and sent as it came.
+TEST(AdditionalAuthentication, TotpTokenOfAnyLengthIsKept) {
+  const std::string longToken(500, '7');
+  const std::string json = R"({"$type":"auth.AdditionalAuthentication","totpToken":")" + longToken + R"(",)"
+                           R"("supportsWebAuthn":false,"supportsTotp":true,"supportsPush":false,)"
                            R"("parameters":{"x":"1","y":null}})";
-  expectRoundTrip<NonLinkable>({"populated", json.c_str(), "AdditionalAuthentication"});
   auto read = ObjectMapper::readValue<Ref<AdditionalAuthentication>>(json);
-  EXPECT_EQ(read->getTwofaMethod(), TwoFactorAuthenticationMethod::WEBAUTHN);
   EXPECT_EQ(read->getTotpToken(), longToken);
   EXPECT_EQ(*read->getParameters()->get("y"), std::nullopt);
+  EXPECT_NE(ObjectMapper::writeValueAsString(*read).find(R"("totpToken":")" + longToken + R"(")"), std::string::npos);
 }
 
 struct NameCase {

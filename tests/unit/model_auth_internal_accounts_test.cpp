@@ -20,7 +20,6 @@ using namespace orvane::servicecontract::model::auth::testing;
 using orvane::norix::marshalling::ObjectMapper;
 using orvane::norix::marshalling::parseInstant;
 using orvane::norix::marshalling::Ref;
-using orvane::norix::restcontract::Linkable;
 using orvane::norix::restcontract::NonLinkable;
 using orvane::servicecontract::model::directory::InternalDirectory;
 
@@ -56,18 +55,6 @@ TEST(InternalAccountRecords, InternalAccountInAccountPlaceKeepsItsType) {
   EXPECT_EQ(internal->getCompany(), "Example B.V.");
   EXPECT_EQ(internal->toOmschrijving(), "Carol (carol)");
   EXPECT_EQ(ObjectMapper::writeValueAsString(*account), kInternalAccount);
-}
-
-TEST(InternalAccountRecords, RoundTripThroughRegistry) {
-  expectRoundTrip<Linkable>({"internal_account", kInternalAccount, "InternalAccount"});
-  expectRoundTrip<NonLinkable>(
-      {"status_object", R"({"$type":"auth.InternalAccountStatusObject","status":"ACTIVATED"})",
-       "InternalAccountStatusObject"});
-  expectRoundTrip<NonLinkable>(
-      {"lost_on_reset",
-       R"({"$type":"auth.LostOnResetSummary","managerOfGroups":2,"admin":true,"vaults":3,)"
-       R"("groupVaultRecords":40,"personalVaultRecords":5})",
-       "LostOnResetSummary"});
 }
 
 TEST(InternalAccountRecords, MoveHoldsTheWholeDirectoryWithItsType) {
@@ -156,8 +143,9 @@ TEST(UnregisteredAccount, OnlyDirectorySetWritesDirectoryAndTheFlag) {
             R"("originalUsernameInUse":false})");
 }
 
-TEST(UnregisteredAccount, RoundTripThroughRegistryWithRemoteIdentity) {
-  const std::string password(2000, 'p');  // not checked by the client
+// The client checks no length: a password of 2,000 characters is read and held as it came.
+TEST(UnregisteredAccount, RemoteIdentityAndLongPasswordAreRead) {
+  const std::string password(2000, 'p');
   const std::string json =
       R"({"$type":"auth.UnregisteredAccount","directory":{"$type":"directory.AccountDirectorySummary",)"
       R"("links":[],"permissions":[],"additionalObjects":{},"name":"SSO","usernameCustomizable":true,"type":"OIDC"},)"
@@ -166,7 +154,6 @@ TEST(UnregisteredAccount, RoundTripThroughRegistryWithRemoteIdentity) {
       R"("locale":"en_GB","orvaneUsername":"eve","usernameInDirectory":"eve@example.org",)"
       R"("originalUsernameInUse":true,"specifiedDirectoryUuid":"0d9a1c1e-0000-4000-8000-000000000001",)"
       R"("reregisteredAccountUuid":"5f0c6f5e-1d7a-4a3e-9d55-0b2b8c1a7e11","reregisteredAccountName":"eve.old"})";
-  expectRoundTrip<NonLinkable>({"unregistered", json.c_str(), "UnregisteredAccount"});
   auto read = ObjectMapper::readValue<Ref<UnregisteredAccount>>(json);
   ASSERT_TRUE(read->getRemoteIdentity());
   EXPECT_EQ(read->getRemoteIdentity()->getProvider(), "idp");

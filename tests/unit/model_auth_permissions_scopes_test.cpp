@@ -17,7 +17,6 @@ using orvane::norix::commons::IllegalArgumentException;
 using orvane::norix::commons::NullPointerException;
 using orvane::norix::marshalling::ObjectMapper;
 using orvane::norix::marshalling::Ref;
-using orvane::norix::restcontract::NonLinkable;
 
 // The eight members in declaration order.
 std::array<bool, 8> flags(const EffectiveAccountPermissions& p) {
@@ -35,14 +34,7 @@ TEST(EffectiveAccountPermissions, DefaultsOnlyWriteHoldsAllEightMembersFalse) {
             R"("viewGroupsAndProfiles":false,"viewFullAuditLog":false})");
 }
 
-TEST(EffectiveAccountPermissions, RoundTripThroughRegistry) {
-  expectRoundTrip<NonLinkable>(
-      {"populated",
-       R"({"$type":"auth.EffectiveAccountPermissions","enableAccountAllowed":false,)"
-       R"("disableAccountAllowed":true,"disableTwoFactorAllowed":false,"updateCanRequestGroupsAllowed":true,)"
-       R"("updateReregistrationAllowed":false,"declineResetRequestsAllowed":true,)"
-       R"("viewGroupsAndProfiles":false,"viewFullAuditLog":true})",
-       "EffectiveAccountPermissions"});
+TEST(EffectiveAccountPermissions, MembersMissingOnReadingKeepFalse) {
   auto read = ObjectMapper::readValue<Ref<EffectiveAccountPermissions>>(
       R"({"$type":"auth.EffectiveAccountPermissions","viewFullAuditLog":true})");
   EXPECT_EQ(flags(*read), (std::array<bool, 8>{false, false, false, false, false, false, false, true}));

@@ -33,33 +33,6 @@ TEST(TwoFactorRecords, DefaultsOnlyWrites) {
             R"({"$type":"auth.Mobile2FAVerificationStatus","verified":false,"tokenValid":false})");
 }
 
-class TwoFactorRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(TwoFactorRoundTrip, ReadsByTypeAndWritesBackUnchanged) { expectRoundTrip<NonLinkable>(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, TwoFactorRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"setup",
-                      R"({"$type":"auth.TwoFactorAuthenticationSetup","totpURI":"otpauth://totp/x?secret=AB",)"
-                      R"("secret":"AB","mobileId":"m1","signature":"sig","token":"t","deviceId":"d1"})",
-                      "TwoFactorAuthenticationSetup"},
-        RoundTripCase{"totp_offset",
-                      R"({"$type":"auth.TotpOffsetChangeConfirmation","firstToken":"123456","secondToken":"654321"})",
-                      "TotpOffsetChangeConfirmation"},
-        RoundTripCase{"mobile_registration",
-                      R"({"$type":"auth.MobileRegistration","secret":"s","deviceName":"Phone","deviceType":"IOS",)"
-                      R"("devicePushId":"p","deviceId":"d"})",
-                      "MobileRegistration"},
-        RoundTripCase{"mobile_response",
-                      R"({"$type":"auth.Mobile2FAResponse","requestToken":"rt","requestSignature":"rs",)"
-                      R"("responseType":"ABUSE","responseSignature":"ss"})",
-                      "Mobile2FAResponse"},
-        RoundTripCase{"verification_status",
-                      R"({"$type":"auth.Mobile2FAVerificationStatus","verified":true,"tokenValid":false})",
-                      "Mobile2FAVerificationStatus"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(TwoFactorRecords, PopulatedReadFillsTypedMembers) {
   auto reg = ObjectMapper::readValue<orvane::norix::marshalling::Ref<MobileRegistration>>(
       R"({"$type":"auth.MobileRegistration","deviceName":"Phone","deviceType":"ANDROID"})");

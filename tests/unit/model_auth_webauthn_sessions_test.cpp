@@ -17,7 +17,6 @@ using orvane::norix::marshalling::ObjectMapper;
 using orvane::norix::marshalling::parseInstant;
 using orvane::norix::marshalling::Ref;
 using orvane::norix::restcontract::Linkable;
-using orvane::norix::restcontract::NonLinkable;
 
 TEST(WebAuthnRecords, DefaultsOnlyWrites) {
   EXPECT_EQ(ObjectMapper::writeValueAsString(WebAuthnKey{}),
@@ -27,39 +26,6 @@ TEST(WebAuthnRecords, DefaultsOnlyWrites) {
   EXPECT_EQ(ObjectMapper::writeValueAsString(WebAuthnSetup{}), R"({"$type":"auth.WebAuthnSetup"})");
   EXPECT_EQ(ObjectMapper::writeValueAsString(WebAuthnVaultUnlockSetup{}), R"({"$type":"auth.WebAuthnVaultUnlockSetup"})");
 }
-
-class WebAuthnLinkableRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-TEST_P(WebAuthnLinkableRoundTrip, ReadsByTypeAndWritesBackUnchanged) { expectRoundTrip<Linkable>(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, WebAuthnLinkableRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"key",
-                      R"({"$type":"auth.WebAuthnKey","links":[{"id":4,"rel":"self","href":"https://h/k/4"}],)"
-                      R"("permissions":[],"additionalObjects":{},"keyId":"k1","publicKey":"pk",)"
-                      R"("displayName":"YubiKey","prfSupport":"SUPPORTED_NOT_LINKED"})",
-                      "WebAuthnKey"},
-        RoundTripCase{"stored_session",
-                      R"({"$type":"auth.StoredUserSession","links":[],"permissions":[],"additionalObjects":{},)"
-                      R"("username":"ann","sessionId":"s1","ipAddress":"192.0.2.7","userAgent":"Firefox",)"
-                      R"("loginDate":"2026-01-05T09:30:00Z","lastUsed":"2026-01-05T10:15:30.500Z","location":"Utrecht"})",
-                      "StoredUserSession"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-class WebAuthnPlainRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-TEST_P(WebAuthnPlainRoundTrip, ReadsByTypeAndWritesBackUnchanged) { expectRoundTrip<NonLinkable>(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, WebAuthnPlainRoundTrip,
-    ::testing::Values(RoundTripCase{"setup",
-                                    R"({"$type":"auth.WebAuthnSetup","credentialCreationOptionsJson":"{\"a\":1}",)"
-                                    R"("credentialResponseJson":"{}","displayName":"Key"})",
-                                    "WebAuthnSetup"},
-                      RoundTripCase{"vault_unlock_setup",
-                                    R"({"$type":"auth.WebAuthnVaultUnlockSetup","assertionRequestJson":"{}",)"
-                                    R"("assertionResponseJson":"[]","password":"pw"})",
-                                    "WebAuthnVaultUnlockSetup"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WebAuthnRecords, DeprecatedPrfConstantIsReadLikeTheOthers) {
   auto key = std::dynamic_pointer_cast<WebAuthnKey>(

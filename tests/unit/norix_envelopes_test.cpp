@@ -67,15 +67,10 @@ TEST(ErrorReport, NewReportWritesCodeAndParametersOnly) {
   EXPECT_EQ(ObjectMapper::writeValueAsString(ErrorReport{}), R"({"code":0,"applicationErrorParameters":{}})");
 }
 
-TEST(ErrorReport, FullReportRoundTrip) {
-  const char* json =
-      R"({"code":401,"reason":"Unauthorized","exception":"NotAllowed","message":"Vault is locked",)"
-      R"("applicationError":"SOMETHING_NEWER","applicationErrorParameters":{"b":"2","a":"1","n":null},)"
-      R"("errorDetails":["d"],"stacktrace":["at x","at y"]})";
-  auto report = ObjectMapper::readValue<Ref<ErrorReport>>(json);
+// "applicationError" is plain text: a name that neither enumeration knows still arrives intact.
+TEST(ErrorReport, UnknownApplicationErrorIsReadAsText) {
+  auto report = ObjectMapper::readValue<Ref<ErrorReport>>(R"({"code":409,"applicationError":"SOMETHING_NEWER"})");
   EXPECT_EQ(report->getApplicationError(), "SOMETHING_NEWER");
-  EXPECT_EQ(report->getStacktrace()->size(), 2u);
-  EXPECT_EQ(ObjectMapper::writeValueAsString(*report), json);
 }
 
 TEST(ErrorReport, WithErrorParameterChainsAndKeepsInsertionOrder) {

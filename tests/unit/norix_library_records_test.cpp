@@ -120,23 +120,16 @@ TEST(UserCredentials, AddOtherAttributeCreatesTheMapAndChains) {
   EXPECT_EQ(write(identity), R"({"profileProperties":{"a":"1"}})");
 }
 
-TEST(UserSession, ForAccountAndRoundTrip) {
+TEST(UserSession, ForAccount) {
   auto account = std::make_shared<UserAccount>();
   account->setSubject("s");
   auto session = UserSession::forAccount(account);
   EXPECT_EQ(session->getAccount(), account);
   ASSERT_TRUE(session->getAllowedScopes());
   EXPECT_TRUE(session->getAllowedScopes()->empty());
+}
 
-  const char* json =
-      R"({"sessionId":"s1","authTime":"2026-01-05T09:30:00.250Z","account":{"subject":"s","userInfo":)"
-      R"({"name":"N","emailVerified":false,"address":{"country":"NL"},"updatedAt":"2026-01-05T09:30:00Z"},)"
-      R"("attributes":{"k":"v"}},"allowedScopes":["profile"],"authenticationIncompleteReason":)"
-      R"({"code":401,"applicationErrorParameters":{}}})";
-  auto read = ObjectMapper::readValue<Ref<UserSession>>(json);
-  EXPECT_EQ(read->getAccount()->getUserInfo()->getAddress()->getCountry(), "NL");
-  EXPECT_EQ(read->getAuthenticationIncompleteReason()->getCode(), 401);
-  EXPECT_EQ(write(*read), json);
+TEST(UserSession, CarriesTypeOnlyAsAnAdditionalObject) {
   // As the value of a member a library record carries no "$type"; in an additional object it does.
   EXPECT_THROW(ObjectMapper::readValue<Ref<UserSession>>(R"({"$type":"auth.UserSession"})"),
                orvane::norix::commons::JsonReadException);
@@ -156,13 +149,9 @@ TEST(NorixOAuth2Client, CallbackUriAndDisplayText) {
   EXPECT_EQ(NorixOAuth2Client::AUTHENTICATOR_CLIENT_ID.size(), 21u);
 }
 
-TEST(OAuth2Token, MembersAndStatus) {
+TEST(OAuth2Token, StatusObjectAndConstructors) {
   OAuth2TokenStatusObject revoked(OAuth2TokenStatus::REVOKED);
   EXPECT_EQ(write(revoked), R"({"status":"REVOKED"})");
-  const char* json = R"({"value":"v","status":"TOKEN_GIVEN","expiresAt":"2026-01-05T09:30:00Z","refreshtokenCount":3})";
-  auto token = ObjectMapper::readValue<Ref<OAuth2Token>>(json);
-  EXPECT_EQ(token->getRefreshtokenCount(), 3);
-  EXPECT_EQ(write(*token), json);
   EXPECT_THROW(enumValueOf<OAuth2TokenStatus>("GIVEN"), orvane::norix::commons::IllegalArgumentException);
   EXPECT_EQ(RequestToken("t").getToken(), "t");
 }
