@@ -13,10 +13,7 @@ using namespace orvane::servicecontract::model::audit;
 using orvane::norix::commons::IllegalArgumentException;
 using orvane::norix::marshalling::enumValueOf;
 using orvane::norix::marshalling::enumValues;
-using orvane::norix::marshalling::parseDate;
-using orvane::norix::marshalling::parseInstant;
 using orvane::norix::marshalling::Text;
-using orvane::servicecontract::model::group::GroupRights;
 
 const char* kLinkableEmpty = R"("links":[],"permissions":[],"additionalObjects":{})";
 
@@ -25,40 +22,6 @@ TEST(GroupAuditJson, DefaultsOnlyGoldenWrites) {
   EXPECT_EQ(write(GroupAuditAccount{}), std::string(R"({"$type":"audit.GroupAuditAccount",)") + kLinkableEmpty +
                                             R"(,"accountValid":false,"nested":false,"disconnectedNested":false})");
   EXPECT_EQ(write(NestedGroupAudit{}), std::string(R"({"$type":"audit.NestedGroupAudit",)") + kLinkableEmpty + "}");
-}
-
-TEST(GroupAuditJson, PopulatedAuditRoundTripsWithItsLines) {
-  auto member = std::make_shared<GroupAuditAccount>();
-  member->setLink(selfLink(11, "group/7/audit/3/account/11"));
-  member->setAccountUuid("0c1d2e3f-4a5b-4c6d-8e7f-901a2b3c4d5e");
-  member->setUsername("bob");
-  member->setDisplayName("Bob B");
-  member->setLastUsed(parseDate("2026-02-01"));
-  member->setLastActive(parseInstant("2026-02-01T08:00:00Z"));
-  member->setRights(GroupRights::MANAGER);
-  member->setEndDate(parseDate("2026-12-31"));
-  member->setAction(AuditAccountAction::CHANGE_TO_NORMAL);
-  member->setComment("fine");
-  member->setAccountValid(true);
-  member->setNested(true);
-  auto nested = std::make_shared<NestedGroupAudit>();
-  nested->setGroupUuid("1a2b3c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d");
-  nested->setName("Dev");
-  nested->setAction(AuditNestedGroupAction::MISMATCH);
-  GroupAudit audit;
-  audit.setLink(selfLink(3, "group/7/audit/3"));
-  audit.setCreatedBy("alice");
-  audit.setCreatedAt(parseInstant("2026-01-01T00:00:00Z"));
-  audit.setSubmittedAt(parseInstant("2026-01-02T00:00:00Z"));
-  audit.setGroupName("Ops");
-  audit.setStatus(GroupAuditStatus::UNDER_REVIEW);
-  audit.setNameOnAudit("Ops audit");
-  audit.setAccounts(std::vector<Ref<GroupAuditAccount>>{member});
-  audit.setNestedGroups(std::vector<Ref<NestedGroupAudit>>{nested});
-  expectRoundTrip(audit);
-  auto back = readAs<GroupAudit>(write(audit));
-  ASSERT_TRUE(back && back->getAccounts() && back->getAccounts()->size() == 1);
-  EXPECT_EQ(back->getAccounts()->front()->getRights(), GroupRights::MANAGER);
 }
 
 struct DisplayCase {

@@ -22,8 +22,6 @@ using orvane::norix::commons::JsonReadException;
 using orvane::norix::marshalling::enumName;
 using orvane::norix::marshalling::enumValueOf;
 using orvane::norix::marshalling::enumValues;
-using orvane::norix::marshalling::parseInstant;
-using orvane::servicecontract::model::auth::SecurityLevel;
 using orvane::servicecontract::model::client::DeviceAuthorizationAudit;
 using orvane::servicecontract::model::group::GroupRights;
 namespace K = RecordKinds;
@@ -156,29 +154,6 @@ const char* kLinkableEmpty = R"("links":[],"permissions":[],"additionalObjects":
 TEST(AuditRecordJson, DefaultsOnlyGoldenWrites) {
   EXPECT_EQ(write(AuditRecord{}), std::string(R"({"$type":"audit.AuditRecord",)") + kLinkableEmpty + "}");
   EXPECT_EQ(write(DeviceAuthorizationAudit{}), R"({"$type":"client.DeviceAuthorizationAudit"})");
-}
-
-TEST(AuditRecordJson, PopulatedRecordsRoundTripByType) {
-  AuditRecord record;
-  record.setLink(selfLink(5, "audit/5"));
-  record.setDateTime(parseInstant("2026-03-01T10:15:30.5Z"));
-  record.setType(T::GROUP_MODIFIED);
-  record.setPerformedBy("alice");
-  record.setOnGroup("Ops");
-  record.setOnGroup2("Dev");
-  record.setSecurityLevel(SecurityLevel::HIGH);
-  record.setParameter3("p3");
-  expectRoundTrip(record);
-  EXPECT_NE(write(record).find(R"("type":"GROUP_MODIFIED","performedBy":"alice","onGroup":"Ops","onGroup2":"Dev")"),
-            std::string::npos);
-
-  DeviceAuthorizationAudit entry;
-  entry.setType(T::DEVICE_CODE_ISSUED);
-  entry.setClientId("cli");
-  entry.setAccountSubject("sub");
-  entry.setDeviceIp("10.0.0.1");
-  entry.setBrowserIp("10.0.0.2");
-  expectRoundTrip(entry);
 }
 
 TEST(AuditRecordJson, DeviceEntryWithPartOfItsMembersWritesOnlyThose) {

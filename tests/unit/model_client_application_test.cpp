@@ -2,6 +2,9 @@
 // client records.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "norix/marshalling/ObjectMapper.h"
 #include "servicecontract/model/client/ClientApplicationStatus.h"
 #include "servicecontract/model/client/LdapClient.h"
@@ -59,8 +62,13 @@ TEST(LdapClient, SsoOperationDiffersFromTheMember) {
   LdapClient c;
   EXPECT_FALSE(c.isSsoApplication());
   EXPECT_TRUE(c.getSsoApplication());
-  EXPECT_EQ(LdapClient::UNMODIFIABLE_ATTRIBUTES.front(), "objectClass");
-  EXPECT_EQ(LdapClient::UNMODIFIABLE_ATTRIBUTES.back(), "mail");
+}
+
+TEST(LdapClient, UnmodifiableAttributesInTheirOrder) {
+  const auto& names = LdapClient::UNMODIFIABLE_ATTRIBUTES;
+  EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()),
+            (std::vector<std::string_view>{"objectClass", "uidNumber", "gidNumber", "userPassword", "unicodePwd",
+                                           "userAccountControl", "memberOf", "entryUUID", "mail"}));
 }
 
 TEST(LdapClient, RoundTripByTypeInReferencePlace) {

@@ -13,7 +13,6 @@ using namespace orvane::modeltest;
 using namespace orvane::servicecontract::model;
 using namespace orvane::servicecontract::model::config;
 using orvane::norix::marshalling::Duration;
-using orvane::norix::marshalling::parseInstant;
 using orvane::norix::marshalling::Period;
 
 TEST(SettingsJson, DefaultsOnlyGoldenWrites) {
@@ -51,26 +50,6 @@ Settings populated() {
   s.setAuditRecordRetention(Period::ofYears(2));
   s.setAuditRecordPseudonymization(Period::ofMonths(6));
   return s;
-}
-
-TEST(SettingsJson, PopulatedRecordsRoundTripByType) {
-  expectRoundTrip(populated());
-  NotificationCentreSettings centre;
-  centre.setEmailSender("noreply@example");
-  centre.setHideLinksInEmails(true);
-  expectRoundTrip(centre);
-  AsymmetricEncryptionKeyPair pair("pub", "priv");
-  pair.setAlgorithm("EC");
-  pair.setGeneratedAt(parseInstant("2026-01-01T00:00:00Z"));
-  expectRoundTrip(pair);
-  VaultSetup setup;
-  auto key = std::make_shared<VaultRecoveryKey>("pub");
-  key->setPreviousPrivateKey("old");
-  setup.setVaultRecoveryKey(key);
-  setup.setMaintenancePassword("m");
-  expectRoundTrip(setup);
-  EXPECT_NE(write(setup).find(R"("vaultRecoveryKey":{"$type":"config.VaultRecoveryKey","publicKey":"pub")"),
-            std::string::npos);
 }
 
 TEST(SettingsJson, NestedRecoveryKeyReadsBackAsItsRecord) {

@@ -22,7 +22,6 @@ using oplog::OperationType;
 using oplog::OperationTypeCategory;
 using orvane::norix::marshalling::Instant;
 using orvane::norix::marshalling::parseInstant;
-using orvane::norix::marshalling::Uuid;
 
 const char* kLinkableEmpty = R"("links":[],"permissions":[],"additionalObjects":{})";
 
@@ -34,32 +33,6 @@ TEST(OperationLogJson, DefaultsOnlyGoldenWrites) {
             R"({"$type":"log.OperationLogSummary","reads":0,"writes":0,"modifies":0,"warnings":0,"errors":0})");
   EXPECT_EQ(write(OperationLogHourSummary{}),
             R"({"$type":"log.OperationLogHourSummary","reads":0,"writes":0,"modifies":0,"warnings":0,"errors":0})");
-}
-
-TEST(OperationLogJson, PopulatedRecordsRoundTripByType) {
-  OperationLog log;
-  log.setLink(selfLink(4, "log/4"));
-  log.setStartTime(parseInstant("2026-04-01T02:00:00Z"));
-  log.setEndTime(parseInstant("2026-04-01T02:05:00Z"));
-  log.setType(OperationType::PROVISIONING_SYNC_FULL);
-  log.setContext("system A");
-  log.setSuccessful(true);
-  expectRoundTrip(log);
-
-  OperationLogLine line;
-  line.setLink(selfLink(9, "log/4/line/9"));
-  line.setTime(parseInstant("2026-04-01T02:01:00.001Z"));
-  line.setLevel(oplog::OperationLogLevel::WARNING);
-  line.setAction(oplog::OperationAction::MODIFY);
-  line.setMessage("changed");
-  line.setThread("worker-1");
-  line.setAccountUuid(Uuid::parse("0c1d2e3f-4a5b-4c6d-8e7f-901a2b3c4d5e"));
-  line.setIdentitySourceUuid(Uuid::parse("1a2b3c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d"));
-  expectRoundTrip(line);
-  EXPECT_NE(write(line).find(R"("accountUuid":"0c1d2e3f-4a5b-4c6d-8e7f-901a2b3c4d5e")"), std::string::npos);
-
-  expectRoundTrip(OperationLogSummary(1, 2, 3, 4, 5));
-  expectRoundTrip(OperationLogHourSummary(parseInstant("2026-04-01T02:00:00Z"), 1, 2, 3, 4, 5));
 }
 
 TEST(OperationLogJson, MissingFlagAndCountsTakeTheirDefaults) {

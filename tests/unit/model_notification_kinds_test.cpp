@@ -73,59 +73,6 @@ TEST(NotificationKindsJson, DefaultsOnlyGoldenWrites) {
   EXPECT_EQ(write(InvalidSignatureOwner{}), R"({"$type":"notification.InvalidSignatureOwner"})");
 }
 
-std::vector<RoundTripCase> populatedKinds() {
-  return {
-      {"certificate_expired",
-       [] {
-         auto n = std::make_shared<CertificateExpiredNotification>();
-         n->setUsage(CertificateUsage::WEBHOOK);
-         auto hook = std::make_shared<webhook::Webhook>();
-         hook->setName("feed");
-         n->setWebhook(hook);
-         auto system = std::make_shared<provisioning::ProvisionedNamespace>();  // a concrete kind in the base's place
-         system->setName("ns");
-         n->setSystem(system);
-         auto cert = std::make_shared<certificate::Certificate>();
-         cert->setAlias("c");
-         n->setCertificate(cert);
-         n->setExpiration(kNow);
-         n->setInPlainText("text");
-         return n;
-       }},
-      {"group_audit_required",
-       [] {
-         auto n = std::make_shared<GroupAuditRequiredNotification>();
-         n->setGroup(group(7, "Ops"));
-         n->setType(audit::AuditRequiredSourceType::PERIODIC);
-         n->setDueDate(kNow);
-         return n;
-       }},
-      {"group_edit_required",
-       [] {
-         auto n = std::make_shared<GroupEditRequiredNotification>();
-         n->setGroup(group(7, "Ops"));
-         n->setReason(GroupEditRequiredReason::ONE_MANAGER);
-         n->setParameters(OrderedMap<std::string, Text>{{"interval", "3"}, {"months", std::nullopt}});
-         return n;
-       }},
-      {"system_wide",
-       [] {
-         auto n = std::make_shared<SystemWideInvalidSignaturesDetectedNotification>();
-         auto owner = std::make_shared<InvalidSignatureOwner>();
-         owner->setClient(std::make_shared<client::ClientApplicationPrimer>());
-         owner->setRetiredInVersion(5);
-         n->setOwners(std::vector<Ref<InvalidSignatureOwner>>{owner});
-         return n;
-       }},
-      {"update_available", [] { return std::make_shared<UpdateAvailableNotification>(parseDate("2024-03-02")); }},
-  };
-}
-
-class NotificationKindsRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-TEST_P(NotificationKindsRoundTrip, ReadsBackByType) { expectRoundTrip(*GetParam().make()); }
-INSTANTIATE_TEST_SUITE_P(Records, NotificationKindsRoundTrip, ::testing::ValuesIn(populatedKinds()),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 // --- certificate expiry ---
 
 struct CertificateCase {

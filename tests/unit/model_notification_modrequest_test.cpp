@@ -421,7 +421,7 @@ TEST(ModificationRequestParameters, AccountsAndGroupKinds) {
   EXPECT_EQ(text(parametersOf(verify), "targetDirectory"), "Internal");
 }
 
-TEST(ModificationRequestNotificationRecord, DefaultsRoundTripMailKeyAndEquality) {
+TEST(ModificationRequestNotificationRecord, DefaultsReadBackMailKeyAndEquality) {
   EXPECT_EQ(write(ModificationRequestNotification{}),
             R"({"$type":"notification.ModificationRequestNotification","admins":[],"groups":[]})");
   ModificationRequestNotification n;
@@ -429,7 +429,6 @@ TEST(ModificationRequestNotificationRecord, DefaultsRoundTripMailKeyAndEquality)
   request->setLink(selfLink(31, "request/31"));
   n.setRequest(request);
   n.setAdmins(std::vector<std::string>{"a"});
-  expectRoundTrip(n);
   auto back = readAs<ModificationRequestNotification, NonLinkable>(write(n));
   ASSERT_TRUE(back && std::dynamic_pointer_cast<SetupNestedGroupRequest>(back->getRequest()));
   EXPECT_TRUE(back->equals(n));

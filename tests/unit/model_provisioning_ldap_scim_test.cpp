@@ -98,14 +98,16 @@ TEST(ProvisionedLDAP, InterfacesReachTheRecordsMembers) {
 }
 
 TEST(ProvisionedLDAP, FixedAttributeLists) {
-  auto withoutLast = [](const auto& list) { return std::vector<std::string_view>(list.begin(), list.end() - 1); };
-  auto asVector = [](const auto& list) { return std::vector<std::string_view>(list.begin(), list.end()); };
-  EXPECT_EQ(asVector(ProvisionedLDAP::UNIQUE_ATTRIBUTES), withoutLast(ProvisionedLDAP::RESTRICTED_ATTRIBUTES));
-  EXPECT_EQ(asVector(ProvisionedAD::UNIQUE_ATTRIBUTES), withoutLast(ProvisionedAD::RESTRICTED_ATTRIBUTES));
-  EXPECT_EQ(ProvisionedLDAP::RESTRICTED_ATTRIBUTES.back(), "sshPublicKey");
-  EXPECT_EQ(ProvisionedAD::RESTRICTED_ATTRIBUTES.back(), "sshPublicKey");
-  EXPECT_EQ(ProvisionedLDAP::UNMODIFIABLE_ATTRIBUTES.size(), 4u);
-  EXPECT_EQ(ProvisionedAD::UNMODIFIABLE_ATTRIBUTES.front(), "objectClass");
+  using Names = std::vector<std::string_view>;
+  auto names = [](const auto& list) { return Names(list.begin(), list.end()); };
+  EXPECT_EQ(names(ProvisionedLDAP::UNMODIFIABLE_ATTRIBUTES),
+            (Names{"objectClass", "uidNumber", "gidNumber", "userPassword"}));
+  EXPECT_EQ(names(ProvisionedLDAP::RESTRICTED_ATTRIBUTES), (Names{"cn", "uid", "homeDirectory", "sshPublicKey"}));
+  EXPECT_EQ(names(ProvisionedLDAP::UNIQUE_ATTRIBUTES), (Names{"cn", "uid", "homeDirectory"}));
+  EXPECT_EQ(names(ProvisionedAD::UNMODIFIABLE_ATTRIBUTES), (Names{"objectClass", "unicodePwd", "userAccountControl"}));
+  EXPECT_EQ(names(ProvisionedAD::RESTRICTED_ATTRIBUTES),
+            (Names{"cn", "userPrincipalName", "sAMAccountName", "sshPublicKey"}));
+  EXPECT_EQ(names(ProvisionedAD::UNIQUE_ATTRIBUTES), (Names{"cn", "userPrincipalName", "sAMAccountName"}));
 }
 
 // --- SCIM ---
@@ -206,12 +208,14 @@ TEST(ProvisionedSCIM, QuirksFromVendor) {
 }
 
 TEST(ProvisionedSCIM, AttributePaths) {
-  const auto& all = ProvisionedSCIM::CUSTOMIZABLE_ATTRIBUTES;
-  EXPECT_EQ(all.size(), 16u);
-  EXPECT_EQ(all.front(), "/userName");
-  EXPECT_EQ(all.back(), "/emails/0/value");
-  EXPECT_EQ(ProvisionedSCIM::RESTRICTED_ATTRIBUTES, ProvisionedSCIM::UNIQUE_ATTRIBUTES);
-  for (auto path : ProvisionedSCIM::UNIQUE_ATTRIBUTES) EXPECT_NE(std::find(all.begin(), all.end(), path), all.end());
+  using Paths = std::vector<std::string_view>;
+  auto paths = [](const auto& list) { return Paths(list.begin(), list.end()); };
+  EXPECT_EQ(paths(ProvisionedSCIM::CUSTOMIZABLE_ATTRIBUTES),
+            (Paths{"/userName", "/name/formatted", "/name/familyName", "/name/givenName", "/name/middlename",
+                   "/name/honorificPrefix", "/name/honorificSuffix", "/displayName", "/nickName", "/profileUrl",
+                   "/title", "/userType", "/preferredLanguage", "/locale", "/timeZone", "/emails/0/value"}));
+  EXPECT_EQ(paths(ProvisionedSCIM::RESTRICTED_ATTRIBUTES), (Paths{"/userName", "/emails/0/value"}));
+  EXPECT_EQ(paths(ProvisionedSCIM::UNIQUE_ATTRIBUTES), (Paths{"/userName", "/emails/0/value"}));
 }
 
 // --- the envelope of owned groups on systems ---

@@ -2,6 +2,8 @@
 // groups on systems and provisioned systems.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model_core_test_support.h"
 #include "servicecontract/model/provisioning/GroupOnSystemPrimer.h"
 #include "servicecontract/model/provisioning/ProvisionedSystemPrimer.h"
@@ -107,18 +109,31 @@ TEST_P(GroupOnSystemKinds, SupportAndResourceKey) {
 }
 
 using T = GroupOnSystemType;
-INSTANTIATE_TEST_SUITE_P(Cases, GroupOnSystemKinds,
-                         ::testing::Values(GroupKindCase{T::POSIX_GROUP, true, true, false, "gos.ldap"},
-                                           GroupKindCase{T::GROUP_OF_UNIQUE_NAMES, true, true, false, "gos.ldap"},
-                                           GroupKindCase{T::GROUP_LOCAL_SECURITY, true, true, false, "gos.ad"},
-                                           GroupKindCase{T::GROUP_UNKNOWN, false, true, false, "gos.ad"},
-                                           GroupKindCase{T::AZURE_ROLE, false, false, false, "gos.azurerole"},
-                                           GroupKindCase{T::AZURE_UNIFIED_GROUP, true, true, false, "gos.azureunified"},
-                                           GroupKindCase{T::AZURE_DYNAMIC_UNIFIED_GROUP, false, false, true, "gos.azureunified"},
-                                           GroupKindCase{T::AZURE_DYNAMIC_SECURITY_GROUP, false, false, true, "gos.azuresecurity"},
-                                           GroupKindCase{T::SCIM, true, true, false, "gos.scim"},
-                                           GroupKindCase{T::ACCOUNT_ONLY, false, false, false, "gos.accountonly"}),
+// The whole table, one case per kind in declaration order.
+const GroupKindCase kGroupKinds[] = {
+    {T::POSIX_GROUP, true, true, false, "gos.ldap"},
+    {T::GROUP_OF_NAMES, true, true, false, "gos.ldap"},
+    {T::GROUP_OF_UNIQUE_NAMES, true, true, false, "gos.ldap"},
+    {T::GROUP_GLOBAL_SECURITY, true, true, false, "gos.ad"},
+    {T::GROUP_LOCAL_SECURITY, true, true, false, "gos.ad"},
+    {T::GROUP_UNIVERSAL_SECURITY, true, true, false, "gos.ad"},
+    {T::GROUP_UNKNOWN, false, true, false, "gos.ad"},
+    {T::AZURE_ROLE, false, false, false, "gos.azurerole"},
+    {T::AZURE_UNIFIED_GROUP, true, true, false, "gos.azureunified"},
+    {T::AZURE_SECURITY_GROUP, true, true, false, "gos.azuresecurity"},
+    {T::AZURE_DYNAMIC_UNIFIED_GROUP, false, false, true, "gos.azureunified"},
+    {T::AZURE_DYNAMIC_SECURITY_GROUP, false, false, true, "gos.azuresecurity"},
+    {T::SCIM, true, true, false, "gos.scim"},
+    {T::ACCOUNT_ONLY, false, false, false, "gos.accountonly"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, GroupOnSystemKinds, ::testing::ValuesIn(kGroupKinds),
                          [](const auto& info) { return std::string(orvane::norix::marshalling::enumName(info.param.type)); });
+
+TEST(GroupOnSystemKindTable, HoldsEveryKindInOrder) {
+  std::vector<GroupOnSystemType> kinds;
+  for (const GroupKindCase& c : kGroupKinds) kinds.push_back(c.type);
+  EXPECT_EQ(kinds, orvane::norix::marshalling::enumValues<GroupOnSystemType>());
+}
 
 struct SystemKindCase {
   ProvisionedSystemType type;

@@ -168,14 +168,16 @@ TEST(ProvisionedSystem, AttributesCustomizableListsAreTheRecordsOwn) {
 }
 
 TEST(ProvisionedAzureTenant, AttributeNameLists) {
-  const auto& all = ProvisionedAzureTenant::CUSTOMIZABLE_ATTRIBUTES;
-  EXPECT_EQ(all.size(), 29u);
-  EXPECT_EQ(all.front(), "aboutMe");
-  EXPECT_EQ(all.back(), "userAccountName");
-  EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
-  EXPECT_EQ(ProvisionedAzureTenant::RESTRICTED_ATTRIBUTES, ProvisionedAzureTenant::UNIQUE_ATTRIBUTES);
-  for (auto name : ProvisionedAzureTenant::RESTRICTED_ATTRIBUTES)
-    EXPECT_NE(std::find(all.begin(), all.end(), name), all.end()) << name;
+  using Names = std::vector<std::string_view>;
+  auto names = [](const auto& list) { return Names(list.begin(), list.end()); };
+  EXPECT_EQ(names(ProvisionedAzureTenant::CUSTOMIZABLE_ATTRIBUTES),
+            (Names{"aboutMe", "birthday", "businessPhones", "city", "companyName", "country", "department",
+                   "displayName", "employeeHireDate", "employeeLeaveDateTime", "faxNumber", "givenName", "interests",
+                   "jobTitle", "mail", "mailNickname", "mobilePhone", "mySite", "officeLocation", "otherMails",
+                   "postalCode", "preferredDataLocation", "schools", "skills", "state", "streetAddress", "surname",
+                   "usageLocation", "userAccountName"}));
+  EXPECT_EQ(names(ProvisionedAzureTenant::RESTRICTED_ATTRIBUTES), (Names{"mail", "userAccountName"}));
+  EXPECT_EQ(names(ProvisionedAzureTenant::UNIQUE_ATTRIBUTES), (Names{"mail", "userAccountName"}));
   EXPECT_EQ(ObjectMapper::writeValueAsString(ProvisionedAzureTenant{}).find("aboutMe"), std::string::npos);
 }
 

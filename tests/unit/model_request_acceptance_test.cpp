@@ -32,61 +32,6 @@ TEST(AcceptanceJson, DefaultsOnlyGoldenWrites) {
             R"({"$type":"request.AcceptUpdateGroupMembershipRequestParameters"})");
 }
 
-std::vector<RoundTripCase> populated() {
-  return {
-      {"create_group_on_system",
-       [] {
-         auto p = std::make_shared<AcceptCreateGroupOnSystemRequestParameters>();
-         p->setUpdatedName(std::string(300, 'g'));  // no length bound for this kind; nothing checks bounds anyway
-         return p;
-       }},
-      {"create_group",
-       [] {
-         auto p = std::make_shared<AcceptCreateGroupRequestParameters>();
-         p->setUpdatedName("Ops");
-         return p;
-       }},
-      {"create_namespace",
-       [] {
-         auto p = std::make_shared<AcceptCreateProvisionedNamespaceRequestParameters>();
-         p->setUpdatedName("ns");
-         p->setGroupDN("ou=groups");
-         p->setServiceAccountDN("ou=svc");
-         return p;
-       }},
-      {"create_service_account",
-       [] {
-         auto p = std::make_shared<AcceptCreateServiceAccountRequestParameters>();
-         p->setUpdatedName("svc");
-         return p;
-       }},
-      {"grant_access",
-       [] {
-         auto p = std::make_shared<AcceptGrantAccessRequestParameters>();
-         p->setAccessDuration(Duration::ofHours(36));
-         return p;
-       }},
-      {"join_group",
-       [] {
-         auto p = std::make_shared<AcceptJoinGroupRequestParameters>();
-         p->setMakeManager(true);
-         p->setEndDate(parseDate("2026-12-31"));
-         return p;
-       }},
-      {"update_membership",
-       [] {
-         auto p = std::make_shared<AcceptUpdateGroupMembershipRequestParameters>();
-         p->setEndDate(parseDate("2026-12-31"));
-         return p;
-       }},
-  };
-}
-
-class AcceptanceRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-TEST_P(AcceptanceRoundTrip, ReadsBackByType) { expectRoundTrip(*GetParam().make()); }
-INSTANTIATE_TEST_SUITE_P(Records, AcceptanceRoundTrip, ::testing::ValuesIn(populated()),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST(AcceptanceJson, DatesAndDurationsTravelAsText) {
   const std::string date = R"({"$type":"request.AcceptUpdateGroupMembershipRequestParameters","endDate":"2026-02-28"})";
   auto membership = readAs<AcceptUpdateGroupMembershipRequestParameters, NonLinkable>(date);

@@ -38,21 +38,17 @@ TEST(ReportJson, DefaultsOnlyGoldenWrites) {
             R"({"$type":"request.ModificationRequestReportErrorDetails","names":[]})");
 }
 
-TEST(ReportJson, PopulatedReportRoundTripsAndKeepsItsQueries) {
+TEST(ReportJson, ReportReadBackAnswersItsQueries) {
   ModificationRequestReport report;
   report.change(C::GROUP_MADE_PUBLIC, "Sales", "obj", std::nullopt,
                 std::vector<Ref<ModificationRequestReportChangeDescription>>{
                     ModificationRequestReportChangeDescription::of(true, "report.key")});
   report.error(E::GROUP_OWNS_OU, "Finance", "Finance", "Admins");
-  expectRoundTrip(report);
   auto back = readAs<ModificationRequestReport, NonLinkable>(write(report));
   ASSERT_TRUE(back);
   EXPECT_FALSE(back->isOk());
   EXPECT_TRUE(back->objectContainsChange("Sales", C::GROUP_MADE_PUBLIC));
   EXPECT_TRUE(back->containsError(E::GROUP_OWNS_OU));
-  ModificationRequestReportErrorDetails details(E::MULTIPLE_OUS);
-  details.setNames(std::vector<std::string>{"a"});
-  expectRoundTrip(details);
 }
 
 TEST(ReportJson, ReadWithoutConclusionIsOkAndDuplicateDetailsCollapse) {

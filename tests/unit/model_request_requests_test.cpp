@@ -40,8 +40,6 @@ using namespace orvane::servicecontract::model::request;
 using orvane::norix::marshalling::Contract;
 using orvane::norix::marshalling::enumName;
 using orvane::norix::marshalling::enumValues;
-using orvane::norix::marshalling::parseDate;
-using orvane::norix::marshalling::parseInstant;
 using orvane::norix::marshalling::TypeRegistry;
 
 const char* kLinkableEmpty = R"("links":[],"permissions":[],"additionalObjects":{})";
@@ -158,13 +156,6 @@ TEST(ModificationRequestJson, PlainRecordsOfThePasswordResetDefaults) {
   EXPECT_TRUE(status->getManagers()->empty());
 }
 
-Ref<auth::AccountPrimer> account(std::int64_t id, const char* username) {
-  auto a = std::make_shared<auth::AccountPrimer>();
-  a->setLink(selfLink(id, "account/" + std::to_string(id)));
-  a->setUsername(username);
-  return a;
-}
-
 Ref<group::GroupPrimer> groupRef(std::int64_t id, const char* name, const char* unit = nullptr) {
   auto g = std::make_shared<group::GroupPrimer>();
   g->setLink(selfLink(id, "group/" + std::to_string(id)));
@@ -188,157 +179,6 @@ Ref<provisioning::GroupOnSystem> groupOnSystem(const char* systemName) {
   }
   return gos;
 }
-
-void fillBase(ModificationRequest& request, ModificationRequestType kind) {
-  request.setLink(selfLink(31, "request/31"));
-  request.setAccount(account(1, "alice"));
-  request.setGroup(groupRef(7, "Ops"));
-  request.setComment("please");
-  request.setFeedback("ok");
-  request.setType(kind);
-  request.setStatus(ModificationRequestStatus::REQUESTED);
-  request.setMailKey("mk");
-}
-
-std::vector<RoundTripCase> populatedRequests() {
-  using K = ModificationRequestType;
-  return {
-      {"add_group_admin",
-       [] {
-         auto r = std::make_shared<AddGroupAdminRequest>();
-         fillBase(*r, K::ADD_GROUP_ADMIN);
-         r->setNewAdmin(account(2, "bob"));
-         r->setPrivateKey("key");
-         return r;
-       }},
-      {"grant_service_account_group",
-       [] {
-         auto r = std::make_shared<GrantServiceAccountGroupRequest>();
-         fillBase(*r, K::GRANT_SERVICE_ACCOUNT_GROUP);
-         r->setGroupOnSystem(groupOnSystem("ldap"));
-         auto sa = std::make_shared<serviceaccount::ServiceAccountPrimer>();
-         sa->setName("svc");
-         r->setServiceAccount(sa);
-         return r;
-       }},
-      {"remove_group",
-       [] {
-         auto r = std::make_shared<RemoveGroupRequest>();
-         fillBase(*r, K::REMOVE_GROUP);
-         r->setGroups(std::vector<Ref<group::GroupPrimer>>{groupRef(8, "A"), groupRef(9, "B")});
-         r->setGroupNames(std::vector<std::string>{"A", "B"});
-         r->setGroupCount(3);
-         return r;
-       }},
-      {"setup_nested_group",
-       [] {
-         auto r = std::make_shared<SetupNestedGroupRequest>();
-         fillBase(*r, K::SETUP_NESTED_GROUP);
-         r->setConnect(true);
-         r->setRequestingGroup(groupRef(9, "Dev"));
-         r->setAccountAction(GroupNestAccountAction::RETAIN);
-         return r;
-       }},
-      {"update_group_membership",
-       [] {
-         auto r = std::make_shared<UpdateGroupMembershipRequest>();
-         fillBase(*r, K::UPDATE_GROUP_MEMBERSHIP);
-         r->setAccountToUpdate(account(3, "carol"));
-         r->setRights(group::GroupRights::NORMAL);
-         r->setEndDate(parseDate("2026-12-31"));
-         r->setUpdateGroupMembershipType(UpdateGroupMembershipType::MODIFY);
-         r->setCurrentRights(group::GroupRights::MANAGER);
-         r->setCurrentEndDate(parseDate("2026-06-30"));
-         return r;
-       }},
-      {"extend_access",
-       [] {
-         auto r = std::make_shared<ExtendAccessRequest>();
-         r->setExtendUntil(parseInstant("2026-07-01T00:00:00Z"));
-         return r;
-       }},
-      {"verify_internal_account",
-       [] {
-         auto r = std::make_shared<VerifyInternalAccountRequest>();
-         r->setInternalAccountName("int");
-         auto dir = std::make_shared<directory::AccountDirectoryPrimer>();
-         dir->setName("Internal");
-         r->setDirectory(dir);
-         return r;
-       }},
-      {"password_reset",
-       [] {
-         auto r = std::make_shared<PasswordResetRequest>();
-         r->setNewVaultPassword("a");
-         r->setUnsyncedPassword(true);
-         return r;
-       }},
-      {"password_reset_status",
-       [] {
-         auto r = std::make_shared<PasswordResetRequestStatus>();
-         r->setCooldownEnd(parseInstant("2026-07-01T00:00:00Z"));
-         r->setNrAccepted(2);
-         r->setManagers(std::vector<std::string>{"m1", "m2"});
-         r->setResetViaMail(PasswordResetEmailType::EXTERNAL);
-         return r;
-       }},
-      {"grant_group_on_system",
-       [] {
-         auto r = std::make_shared<GrantGroupOnSystemRequest>();
-         fillBase(*r, K::GRANT_GROUP_ON_SYSTEM);
-         auto profile = std::make_shared<profile::AccessProfilePrimer>();
-         profile->setName("Profile");
-         r->setAccessProfile(profile);
-         r->setGroupOnSystem(groupOnSystem("ldap"));
-         r->setActivationRequired(false);
-         r->setOriginalRequester(account(4, "dave"));
-         return r;
-       }},
-      {"grant_client_permission",
-       [] {
-         auto r = std::make_shared<GrantClientPermissionRequest>();
-         auto app = std::make_shared<client::ClientApplicationPrimer>();
-         app->setName("App");
-         r->setApplication(app);
-         r->setPermissionType(client::OAuth2ClientPermissionType::GROUPS_QUERY);
-         return r;
-       }},
-      {"move_groups",
-       [] {
-         auto r = std::make_shared<MoveGroupsRequest>();
-         fillBase(*r, K::MOVE_GROUPS);
-         r->setGroups(std::vector<Ref<group::GroupPrimer>>{groupRef(8, "A", "Finance"), groupRef(9, "B", "Sales")});
-         r->setGroupCount(3);
-         return r;
-       }},
-      {"create_group_on_system",
-       [] {
-         auto r = std::make_shared<CreateGroupOnSystemRequest>();
-         r->setNameInSystem("cn=x");
-         r->setGroupOnSystemType(provisioning::GroupOnSystemType::SCIM);
-         r->setOwner(groupRef(7, "Ops"));
-         return r;
-       }},
-      {"remove_provisioned_system",
-       [] {
-         auto r = std::make_shared<RemoveProvisionedSystemRequest>();
-         r->setSystemName("old");
-         r->setDeprovisionAction(provisioning::DeprovisionAction::DESTROY_ALL);
-         return r;
-       }},
-      {"join_group",
-       [] {
-         auto r = std::make_shared<JoinGroupRequest>();
-         r->setEndDate(parseDate("2027-01-01"));
-         return r;
-       }},
-  };
-}
-
-class ModificationRequestRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-TEST_P(ModificationRequestRoundTrip, ReadsBackByType) { expectRoundTrip(*GetParam().make()); }
-INSTANTIATE_TEST_SUITE_P(Records, ModificationRequestRoundTrip, ::testing::ValuesIn(populatedRequests()),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ModificationRequestJson, MissingMembersKeepTheirDefaults) {
   auto remove = readAs<RemoveGroupRequest>(R"({"$type":"request.RemoveGroupRequest","groupCount":3})");

@@ -1,6 +1,8 @@
 // Vault records and their reference form: defaults, the JSON form, the reference constructor, the natural
 // order and the expiry status.
 #include <algorithm>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <date/tz.h>
@@ -14,6 +16,8 @@ namespace {
 using namespace orvane::modeltest;
 using namespace orvane::servicecontract::model::vault;
 using orvane::norix::commons::NullPointerException;
+using orvane::norix::marshalling::enumName;
+using orvane::norix::marshalling::enumValues;
 using orvane::norix::marshalling::LocalDate;
 using orvane::norix::marshalling::OrderedSet;
 using orvane::norix::marshalling::parseDate;
@@ -68,10 +72,16 @@ TEST(VaultRecordJson, UnknownMemberOrColorFailsTheRead) {
 }
 
 TEST(VaultRecordColorIndex, NoneLastOthersByOrdinalMinusOne) {
-  EXPECT_EQ(index(VaultRecordColor::NONE), 10);
-  EXPECT_EQ(index(VaultRecordColor::GREEN), 0);
-  EXPECT_EQ(index(VaultRecordColor::RED), 1);
-  EXPECT_EQ(index(VaultRecordColor::ARTICHOKE), 9);
+  // Every colour in declaration order with its place in the order of vault records.
+  const std::vector<std::pair<std::string_view, int>> table = {
+      {"NONE", 10}, {"GREEN", 0}, {"RED", 1}, {"BLUE", 2}, {"DARK", 3}, {"PINK_LAVENDER", 4}, {"CRIMSON_RED", 5},
+      {"MIDDLE_YELLOW", 6}, {"ANDROID_GREEN", 7}, {"SAGE", 8}, {"ARTICHOKE", 9}};
+  const std::vector<VaultRecordColor> colors = enumValues<VaultRecordColor>();
+  ASSERT_EQ(colors.size(), table.size());
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(enumName(colors[i]), table[i].first);
+    EXPECT_EQ(index(colors[i]), table[i].second) << table[i].first;
+  }
 }
 
 TEST(VaultRecordPrimerReference, CopiesSelfAndIdentifyingMembersOnly) {

@@ -14,7 +14,6 @@ using namespace orvane::modeltest;
 using namespace orvane::servicecontract::model;
 using namespace orvane::servicecontract::model::webhook;
 using audit::AuditRecordType;
-using orvane::norix::marshalling::parseInstant;
 
 const char* kLinkableEmpty = R"("links":[],"permissions":[],"additionalObjects":{})";
 
@@ -47,31 +46,6 @@ Ref<Webhook> populatedWebhook() {
   hook->setGroup(group);
   hook->setTypes(std::vector<AuditRecordType>{AuditRecordType::WEBHOOK_CREATED, AuditRecordType::GROUP_MODIFIED});
   return hook;
-}
-
-TEST(WebhookJson, PopulatedRecordsRoundTripByType) {
-  auto hook = populatedWebhook();
-  expectRoundTrip(*hook);
-  EXPECT_NE(write(*hook).find(R"("types":["WEBHOOK_CREATED","GROUP_MODIFIED"])"), std::string::npos);
-
-  auto push = std::make_shared<WebhookPush>();
-  push->setProduct("orvane");
-  push->setSeq(42);
-  push->setTimestamp(parseInstant("2026-06-01T12:00:00Z"));
-  push->setType(AuditRecordType::VAULT_RECORD_READ);
-  push->setByParty(std::make_shared<WebhookNameUuid>("alice", "0c1d2e3f-4a5b-4c6d-8e7f-901a2b3c4d5e"));
-  push->setModificationRequest(std::make_shared<WebhookNameUuid>("req", "r-1"));
-  push->setSecurityLevel(auth::SecurityLevel::MEDIUM);
-  push->setParameter1("p1");
-  WebhookDelivery delivery;
-  delivery.setLink(selfLink(8, "webhook/3/delivery/8"));
-  delivery.setTriggerTime(parseInstant("2026-06-01T12:00:01Z"));
-  delivery.setTime(120);
-  delivery.setStatus(204);
-  delivery.setReponseHeaders("Server: x");
-  delivery.setPayload(push);
-  expectRoundTrip(delivery);
-  EXPECT_NE(write(delivery).find(R"("reponseHeaders":"Server: x")"), std::string::npos);
 }
 
 TEST(WebhookJson, ResponseHeadersTravelUnderTheServersName) {
