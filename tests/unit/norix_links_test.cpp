@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "norix/marshalling/ObjectMapper.h"
 #include "norix/restcontract/Linkable.h"
 #include "servicecontract/model/AdditionalObjectKeys.h"
@@ -21,6 +23,7 @@ using orvane::norix::restcontract::model::auth::PermittedOperation;
 class LinkedThing : public Linkable {
   ORVANE_RECORD(LinkedThing, Linkable, "ftest.LinkedThing", ORVANE_NO_FIELDS)
 };
+ORVANE_DEFINE_RECORD(LinkedThing, ORVANE_NO_FIELDS)
 
 #define ORVANE_FIELDS_ShownThing(F) F(get, Name, name, ORVANE_ABSENT, Text)
 class ShownThing : public Linkable {
@@ -29,6 +32,7 @@ class ShownThing : public Linkable {
  public:
   std::optional<std::string> toOmschrijving() const override { return m_name; }
 };
+ORVANE_DEFINE_RECORD(ShownThing, ORVANE_FIELDS_ShownThing)
 
 Link link(std::optional<std::int64_t> id, const char* rel, const char* href) {
   Link l;
@@ -204,7 +208,7 @@ TEST(Linkable, AdditionalObjectsAreFoundByTheKeysName) {
   t.getAdditionalObjects()->put("audit", AnyValue(Json::parse(R"({"by":"x"})")));
   auto audit = t.getAdditionalObjects(norix::restcontract::AdditionalObjectKey<AnyValue>("audit"));
   ASSERT_TRUE(audit);
-  EXPECT_EQ(audit->json["by"], "x");
+  EXPECT_EQ(audit->json()["by"], "x");
   auto inner = std::make_shared<LinkedThing>();
   t.getAdditionalObjects()->put("vaultholder", AnyValue(Ref<Record>(inner)));
   EXPECT_EQ(t.getAdditionalObjects(norix::restcontract::AdditionalObjectKey<LinkedThing>("vaultholder")), inner);

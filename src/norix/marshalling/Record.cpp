@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include <date/date.h>
+#include <nlohmann/json.hpp>
 
 namespace orvane::norix::marshalling {
 
@@ -31,7 +32,6 @@ std::string Record::toString() const {
 
 namespace {
 struct RegistryState {
-  std::vector<const TypeInfo& (*)()> pending;
   std::unordered_map<std::string_view, const TypeInfo*> orvane;
   std::unordered_map<std::string_view, const TypeInfo*> norix;
   std::vector<const TypeInfo*> orvaneList;
@@ -42,31 +42,25 @@ RegistryState& state() {
   static RegistryState s;
   return s;
 }
-
-// Registration only records a function pointer, so start-up stays cheap; the tables are built on first use.
-void materialise() {
-  RegistryState& s = state();
-  if (s.pending.empty()) return;
-  for (auto getter : s.pending) {
-    const TypeInfo& t = getter();
-    if (t.typeId.empty()) continue;
-    if (t.contract == Contract::Orvane) {
-      if (s.orvane.emplace(t.typeId, &t).second) s.orvaneList.push_back(&t);
-    } else if (t.contract == Contract::Norix) {
-      if (s.norix.emplace(t.typeId, &t).second) s.norixList.push_back(&t);
-    }
-  }
-  s.pending.clear();
-}
 }  // namespace
 
 bool TypeRegistry::add(const TypeInfo& (*type)()) {
-  state().pending.push_back(type);
+  const TypeInfo& t = type();
+  if (t.typeId.empty() || t.contract == Contract::None) return false;
+  RegistryState& s = state();
+  auto& table = t.contract == Contract::Orvane ? s.orvane : s.norix;
+  auto [it, added] = table.emplace(t.typeId, &t);
+  if (!added) {
+    if (it->second == &t) return true;
+    throw commons::IllegalStateException("Type id " + std::string(t.typeId) + " declared twice: by " +
+                                         std::string(it->second->qualifiedName) + " and by " +
+                                         std::string(t.qualifiedName));
+  }
+  (t.contract == Contract::Orvane ? s.orvaneList : s.norixList).push_back(&t);
   return true;
 }
 
 const TypeInfo* TypeRegistry::find(Contract contract, std::string_view typeId) {
-  materialise();
   auto& table = contract == Contract::Orvane ? state().orvane : state().norix;
   if (contract == Contract::None) return nullptr;
   auto it = table.find(typeId);
@@ -79,7 +73,6 @@ const TypeInfo* TypeRegistry::resolve(std::string_view typeId) {
 }
 
 std::vector<const TypeInfo*> TypeRegistry::all(Contract contract) {
-  materialise();
   if (contract == Contract::Orvane) return state().orvaneList;
   if (contract == Contract::Norix) return state().norixList;
   return {};
@@ -226,6 +219,40 @@ void readFieldsInto(const JsonValue& j, const TypeInfo& type, Record& record, bo
       readFailure("cannot read " + std::string(type.simpleName) + "." + std::string(name) + ": " + e.what());
     }
   }
+}
+
+// --- plain JSON values ---------------------------------------------------------------------------------------------
+
+bool Codec<Json>::present(const Json& j) { return !j.is_null(); }
+void Codec<Json>::write(JsonWriter& w, const Json& v) { w.json(v); }
+void Codec<Json>::read(const JsonValue& j, Json& out) { out = j.toJson(); }
+
+AnyValue::AnyValue(Json j) {
+  if (!j.is_null()) json_ = std::make_shared<const Json>(std::move(j));
+}
+
+const Json& AnyValue::json() const {
+  static const Json null;
+  return json_ ? *json_ : null;
+}
+
+bool operator==(const AnyValue& a, const AnyValue& b) {
+  if (a.record || b.record) return a.record && b.record && a.record->equals(*b.record);
+  return a.json() == b.json();
+}
+
+void Codec<AnyValue>::write(JsonWriter& w, const AnyValue& v) {
+  if (v.record)
+    writeRecord(w, *v.record, true);
+  else
+    w.json(v.json());
+}
+
+void Codec<AnyValue>::read(const JsonValue& j, AnyValue& out) {
+  if (j.isObject() && j.find("$type"))
+    out = AnyValue(readRecord(j, nullptr, true));
+  else
+    out = AnyValue(j.toJson());
 }
 
 // --- scalars with a text form -----------------------------------------------------------------------------------
