@@ -7,6 +7,7 @@
 
 #include "norix/marshalling/ObjectMapper.h"
 #include "norix/restcontract/Linkable.h"
+#include "norix/spi/ServiceContractResolver.h"
 #include "servicecontract/model/AdditionalObjectKeys.h"
 #include "servicecontract/model/vault/VaultRecordSecrets.h"
 
@@ -193,9 +194,14 @@ TEST(Linkable, IsAllowedLooksAtEveryPermission) {
 
 TEST(Linkable, AddPermissionMergesIntoTheFirstEntryThatTakesItOrAppends) {
   LinkedThing t;
-  t.addPermission(permission("ftest.LinkedThing", "ftest.LinkedThing:READ:x(1)", {PermittedOperation::READ}, {"x(1)"}));
-  t.addPermission(permission("ftest.LinkedThing", "ftest.LinkedThing:READ:x(2)", {PermittedOperation::READ}, {"x(2)"}));
-  t.addPermission(permission("ftest.LinkedThing", "ftest.LinkedThing:UPDATE:x(1)", {PermittedOperation::UPDATE}, {"x(1)"}));
+  const auto& registry = norix::spi::ServiceContractResolver::entityResolver();
+  t.addPermission(permission("ftest.LinkedThing", "ftest.LinkedThing:READ:x(1)", {PermittedOperation::READ}, {"x(1)"}),
+                  registry);
+  t.addPermission(permission("ftest.LinkedThing", "ftest.LinkedThing:READ:x(2)", {PermittedOperation::READ}, {"x(2)"}),
+                  registry);
+  t.addPermission(
+      permission("ftest.LinkedThing", "ftest.LinkedThing:UPDATE:x(1)", {PermittedOperation::UPDATE}, {"x(1)"}),
+      registry);
   ASSERT_EQ(t.getPermissions()->size(), 2u);
   EXPECT_EQ(t.getPermissions()->at(0)->getFull(), "ftest.LinkedThing:READ,UPDATE:x(1)");
   EXPECT_EQ(t.getPermissions()->at(1)->getFull(), "ftest.LinkedThing:READ:x(2)");
