@@ -96,6 +96,7 @@ struct FieldInfo {
   bool (*present)(const Record&) = nullptr;
   void (*write)(const Record&, JsonWriter&) = nullptr;
   void (*read)(Record&, const JsonValue&) = nullptr;
+  std::string_view accessorSuffix;  // "Validity" of getValidity / setValidity
 };
 
 struct TypeInfo {
@@ -304,8 +305,10 @@ struct Codec<E> {
   }
 };
 
-#define ORVANE_ENUM_CONSTANT_(name) name,
-#define ORVANE_ENUM_NAME_(name) std::string_view(#name),
+// A constant's entry may carry attributes after its name (ORVANE_CONSTANTS_X(E) E(NAME, ...)); the enumeration
+// takes the name alone.
+#define ORVANE_ENUM_CONSTANT_(name, ...) name,
+#define ORVANE_ENUM_NAME_(name, ...) std::string_view(#name),
 #define ORVANE_ENUM(Name, CONSTANTS)                                                                   \
   enum class Name { CONSTANTS(ORVANE_ENUM_CONSTANT_) };                                                \
   inline std::span<const std::string_view> orvaneEnumNames(Name) {                                     \
@@ -574,7 +577,8 @@ std::shared_ptr<Record> createRecord() {
 #define ORVANE_FIELD_INFO_(accessor, Suffix, name, dflt, ...)                                                \
   ::orvane::norix::marshalling::FieldInfo{#name, &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::present, \
                                           &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::write,   \
-                                          &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::read},
+                                          &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::read,    \
+                                          #Suffix},
 
 #define ORVANE_NO_FIELDS(F)
 
