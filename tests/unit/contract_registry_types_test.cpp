@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
@@ -165,23 +167,36 @@ const TypeInfo& withoutId() {
   return info;
 }
 
-TEST(TypeRegistry, ASecondTypeUnderATakenIdFailsAndTheFirstStays) {
-  const TypeInfo* first = TypeRegistry::find(Contract::Orvane, "vault.VaultRecord");
-  ASSERT_NE(first, nullptr);
-  try {
-    TypeRegistry::add(&secondVaultRecord);
-    FAIL() << "a second vault.VaultRecord was taken";
-  } catch (const IllegalStateException& e) {
-    EXPECT_STREQ(e.what(),
-                 "Type id vault.VaultRecord declared twice: by orvane::servicecontract::model::vault::VaultRecord and "
-                 "by orvane::servicecontract::model::other::VaultRecord");
-  }
-  EXPECT_EQ(TypeRegistry::find(Contract::Orvane, "vault.VaultRecord"), first);
-  // The same type again, or a type without an id, changes nothing.
+// Run apart (the registry is the process's own): once a second type claims a taken id, every look-up fails.
+TEST(TypeRegistryDeathTest, ASecondTypeUnderATakenIdFailsEveryLookUp) {
+  EXPECT_EXIT(
+      {
+        TypeRegistry::add(&secondVaultRecord);
+        int failures = 0;
+        for (std::string_view id : {"vault.VaultRecord", "Link"}) {
+          try {
+            TypeRegistry::resolve(id);
+          } catch (const IllegalStateException& e) {
+            ++failures;
+            std::fprintf(stderr, "%s\n", e.what());
+          }
+        }
+        std::exit(failures);
+      },
+      ::testing::ExitedWithCode(2),
+      "Type id vault\\.VaultRecord declared twice: by orvane::servicecontract::model::vault::VaultRecord and by "
+      "orvane::servicecontract::model::other::VaultRecord");
+}
+
+TEST(TypeRegistry, TheSameTypeAgainOrATypeWithoutIdChangesNothing) {
+  const TypeInfo* secret = TypeRegistry::find(Contract::Orvane, "Secret");
+  ASSERT_NE(secret, nullptr);
   std::size_t count = TypeRegistry::all(Contract::Orvane).size();
-  EXPECT_TRUE(TypeRegistry::add([]() -> const TypeInfo& { return *TypeRegistry::find(Contract::Orvane, "Secret"); }));
-  EXPECT_FALSE(TypeRegistry::add(&withoutId));
+  TypeRegistry::add([]() -> const TypeInfo& { return *TypeRegistry::find(Contract::Orvane, "Secret"); });
+  TypeRegistry::add(&withoutId);
   EXPECT_EQ(TypeRegistry::all(Contract::Orvane).size(), count);
+  EXPECT_EQ(TypeRegistry::find(Contract::Orvane, "Secret"), secret);
+  EXPECT_EQ(TypeRegistry::find(Contract::Orvane, ""), nullptr);
 }
 
 }  // namespace

@@ -32,35 +32,49 @@ std::string Record::toString() const {
 
 namespace {
 struct RegistryState {
+  std::vector<const TypeInfo& (*)()> pending;
   std::unordered_map<std::string_view, const TypeInfo*> orvane;
   std::unordered_map<std::string_view, const TypeInfo*> norix;
   std::vector<const TypeInfo*> orvaneList;
   std::vector<const TypeInfo*> norixList;
+  std::string conflict;  // the first id declared twice; once set, every look-up fails with it
 };
 
 RegistryState& state() {
   static RegistryState s;
   return s;
 }
+
+// Registration only records a function pointer, so start-up stays cheap; the tables are built on first use, and a
+// second type under an id that is taken fails that use and every later one.
+void materialise() {
+  RegistryState& s = state();
+  if (!s.pending.empty()) {
+    std::vector<const TypeInfo& (*)()> pending;
+    pending.swap(s.pending);
+    for (auto getter : pending) {
+      const TypeInfo& t = getter();
+      if (t.typeId.empty() || t.contract == Contract::None) continue;
+      auto& table = t.contract == Contract::Orvane ? s.orvane : s.norix;
+      auto [it, added] = table.emplace(t.typeId, &t);
+      if (added)
+        (t.contract == Contract::Orvane ? s.orvaneList : s.norixList).push_back(&t);
+      else if (it->second != &t && s.conflict.empty())
+        s.conflict = "Type id " + std::string(t.typeId) + " declared twice: by " +
+                     std::string(it->second->qualifiedName) + " and by " + std::string(t.qualifiedName);
+    }
+  }
+  if (!s.conflict.empty()) throw commons::IllegalStateException(s.conflict);
+}
 }  // namespace
 
 bool TypeRegistry::add(const TypeInfo& (*type)()) {
-  const TypeInfo& t = type();
-  if (t.typeId.empty() || t.contract == Contract::None) return false;
-  RegistryState& s = state();
-  auto& table = t.contract == Contract::Orvane ? s.orvane : s.norix;
-  auto [it, added] = table.emplace(t.typeId, &t);
-  if (!added) {
-    if (it->second == &t) return true;
-    throw commons::IllegalStateException("Type id " + std::string(t.typeId) + " declared twice: by " +
-                                         std::string(it->second->qualifiedName) + " and by " +
-                                         std::string(t.qualifiedName));
-  }
-  (t.contract == Contract::Orvane ? s.orvaneList : s.norixList).push_back(&t);
+  state().pending.push_back(type);
   return true;
 }
 
 const TypeInfo* TypeRegistry::find(Contract contract, std::string_view typeId) {
+  materialise();
   auto& table = contract == Contract::Orvane ? state().orvane : state().norix;
   if (contract == Contract::None) return nullptr;
   auto it = table.find(typeId);
@@ -73,6 +87,7 @@ const TypeInfo* TypeRegistry::resolve(std::string_view typeId) {
 }
 
 std::vector<const TypeInfo*> TypeRegistry::all(Contract contract) {
+  materialise();
   if (contract == Contract::Orvane) return state().orvaneList;
   if (contract == Contract::Norix) return state().norixList;
   return {};

@@ -149,8 +149,9 @@ class Record {
 // The closed table of record types that a "$type" may name.
 class TypeRegistry {
  public:
-  // Adds a type with an id to its contract's table; a second type under an id already taken fails with
-  // IllegalStateException, so two declarations can never share an id. Types without an id are not added.
+  // Registers a type (done by its definition line). Types without an id stay out of the tables. A second type
+  // under an id that is taken is never dropped: from then on every look-up fails with IllegalStateException
+  // naming both declarations.
   static bool add(const TypeInfo& (*type)());
   // The type with this id in the given contract, or null.
   static const TypeInfo* find(Contract contract, std::string_view typeId);
@@ -632,6 +633,8 @@ constexpr std::string_view qualifiedNameOf(std::string_view signature) {
 // unit, with the field list that its header declares. `Class` may be qualified (Outer::Inner).
 #define ORVANE_DEFINE_RECORD(Class, FIELDS)                                                                  \
   const ::orvane::norix::marshalling::TypeInfo& Class::staticType() {                                        \
+    static constexpr std::string_view qualifiedName =                                                        \
+        ::orvane::norix::marshalling::qualifiedNameOf(__PRETTY_FUNCTION__);                                  \
     static const ::orvane::norix::marshalling::FieldInfo fields[] = {FIELDS(ORVANE_FIELD_INFO_){}};          \
     static const ::orvane::norix::marshalling::TypeInfo info{                                                \
         Self::kOrvaneSimpleName,                                                                             \
@@ -642,7 +645,7 @@ constexpr std::string_view qualifiedNameOf(std::string_view signature) {
         ::orvane::norix::marshalling::factoryOf<Self>(),                                                     \
         std::span<const ::orvane::norix::marshalling::FieldInfo>(fields, std::size(fields) - 1),             \
         ::orvane::norix::marshalling::kSecuredType<Self>,                                                    \
-        ::orvane::norix::marshalling::qualifiedNameOf(__PRETTY_FUNCTION__)};                                 \
+        qualifiedName};                                                                                      \
     return info;                                                                                             \
   }                                                                                                          \
   const ::orvane::norix::marshalling::TypeInfo& Class::typeInfo() const { return staticType(); }            \
