@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ std::vector<RegisteredType> registeredTypes() {
 }
 
 std::string contractName(Contract contract) { return contract == Contract::Orvane ? "Orvane" : "Norix"; }
+void PrintTo(const RegisteredType& t, std::ostream* os) { *os << contractName(t.contract) << " " << t.type->typeId; }
 
 // The type id that the C++ name gives: the name below the contract's model, an area (a namespace) and a dot before
 // the type's name, and "$" between an outer type and a nested one. The library's base records lie directly in its
@@ -77,12 +79,6 @@ const std::set<std::string_view> kOtherCppNames = {"orvane::norix::restcontract:
 
 // Members whose wire name is not the accessor's suffix with a lower-case first letter.
 const std::set<std::string> kOtherWireNames = {"ModificationRequestReportChangeDescription.isKey"};
-
-std::string lowerFirst(std::string_view suffix) {
-  std::string out(suffix);
-  if (!out.empty()) out[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[0])));
-  return out;
-}
 
 std::string written(const Record& record, const TypeInfo& type) {
   JsonWriter w;
@@ -134,10 +130,11 @@ TEST_P(RegisteredTypes, MembersTravelUnderTheirAccessorsName) {
   const TypeInfo& type = *GetParam().type;
   for (const FieldInfo& field : type.fields) {
     std::string member = std::string(type.simpleName) + "." + std::string(field.name);
-    if (kOtherWireNames.contains(member))
-      EXPECT_NE(field.name, lowerFirst(field.accessorSuffix)) << member << " no longer needs its exception";
-    else
-      EXPECT_EQ(field.name, lowerFirst(field.accessorSuffix)) << member;
+    if (kOtherWireNames.contains(member)) {
+      EXPECT_FALSE(field.namedAfterAccessors) << member << " no longer needs its exception";
+    } else {
+      EXPECT_TRUE(field.namedAfterAccessors) << member << " is not named after its accessors";
+    }
   }
 }
 

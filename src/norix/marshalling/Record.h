@@ -96,8 +96,16 @@ struct FieldInfo {
   bool (*present)(const Record&) = nullptr;
   void (*write)(const Record&, JsonWriter&) = nullptr;
   void (*read)(Record&, const JsonValue&) = nullptr;
-  std::string_view accessorSuffix;  // "Validity" of getValidity / setValidity
+  // The member name is the accessors' suffix with a lower-case first letter ("validity" of getValidity).
+  bool namedAfterAccessors = false;
 };
+
+// Whether `name` is `suffix` with its first letter in lower case.
+constexpr bool isLowerFirst(std::string_view name, std::string_view suffix) {
+  if (name.empty() || name.size() != suffix.size() || name.substr(1) != suffix.substr(1)) return false;
+  char first = suffix.front();
+  return name.front() == (first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first);
+}
 
 struct TypeInfo {
   std::string_view simpleName;
@@ -579,7 +587,7 @@ std::shared_ptr<Record> createRecord() {
   ::orvane::norix::marshalling::FieldInfo{#name, &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::present, \
                                           &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::write,   \
                                           &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::read,    \
-                                          #Suffix},
+                                          ::orvane::norix::marshalling::isLowerFirst(#name, #Suffix)},
 
 #define ORVANE_NO_FIELDS(F)
 
