@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Measures what building the Release `orvane` binary costs, from a clean build directory: the CPU time of the
-# whole build (user + system of every compiler and linker run), its wall time, and per unit the time and the peak
-# memory of the compiler, through a compiler launcher that records each run. The compiler cache is not used.
+# Measures what building the `orvane` binary (Release unless told otherwise) costs, from a clean build directory:
+# the CPU time of the whole build (user + system of every compiler and linker run), its wall time, and per unit the
+# time and the peak memory of the compiler, through a compiler launcher that records each run. The compiler cache
+# is not used.
 # Usage: bench/build_cost.sh [build-dir] [jobs] [target] [cmake options...]
 #   (defaults: a temporary directory, nproc, orvane; options such as -DORVANE_PCH=OFF go to the configuration)
 # Run it under `taskset -c 0-7` (say) to pin the build to a fixed number of cores.
@@ -47,10 +48,12 @@ CCACHE_DISABLE=1 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release 
   -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DCMAKE_CXX_LINKER_LAUNCHER="$launcher" "$@" >/dev/null
 
 total=$dir/build-time.txt
+load=$(cut -d' ' -f1-3 /proc/loadavg)
 /usr/bin/time -f '%e %U %S' -o "$total" cmake --build "$dir" -j "$jobs" --target "$target" >/dev/null
 
 read -r wall user sys <"$total"
-echo "target:            $target (Release, -j$jobs, $(nproc) cores visible, load before: $(cut -d' ' -f1-3 /proc/loadavg))"
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$dir/CMakeCache.txt")
+echo "target:            $target ($build_type, -j$jobs, $(nproc) cores visible, load before: $load)"
 awk -v wall="$wall" -v user="$user" -v sys="$sys" 'BEGIN {
   printf "wall:              %.1f s\n", wall
   printf "CPU (user+sys):    %.1f min (user %.1f s, sys %.1f s)\n", (user + sys) / 60, user, sys
