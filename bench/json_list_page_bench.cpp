@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "norix/marshalling/ObjectMapper.h"
 #include "norix/restcontract/LinkableWrapper.h"
 #include "servicecontract/model/AuditInfo.h"

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/CLIEnvironment.h"
 #include "cli/auth/CredentialServiceImpl.h"
 #include "cli/rest/AuthRestClient.h"

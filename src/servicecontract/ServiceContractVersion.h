@@ -8,6 +8,9 @@ namespace orvane::servicecontract {
 struct ServiceContractVersion {
   static constexpr std::int32_t NUMBER = 87;
   static constexpr std::string_view NAME = "v87";
+  // The package of this type, and the model package below it that holds the contract's records.
+  static constexpr std::string_view PACKAGE = "servicecontract";
+  static constexpr std::string_view MODEL_PACKAGE = "servicecontract.model";
   ServiceContractVersion() = delete;
 };
 

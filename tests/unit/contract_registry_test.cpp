@@ -43,6 +43,7 @@ TEST(ContractService, VersionsMediaTypesAndTextForms) {
   EXPECT_EQ(orvane.getMediaType(), "application/vnd.calvost.orvane+xml;version=v87");
   EXPECT_EQ(orvane.toString(), "OrvaneContractService-v87(application/vnd.calvost.orvane+xml;version=v87)");
   EXPECT_EQ(orvane.getModelPackage(), "servicecontract.model");
+  EXPECT_EQ(orvane.getModelPackage(), ::orvane::servicecontract::ServiceContractVersion::MODEL_PACKAGE);
   EXPECT_FALSE(norix.getMediaType());
   EXPECT_TRUE(norix.toString().ends_with("(null)"));
 }

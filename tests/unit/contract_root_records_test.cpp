@@ -28,6 +28,7 @@ using orvane::norix::restcontract::Linkable;
 class Listed : public Linkable {
   ORVANE_RECORD(Listed, Linkable, "ftest.Listed", ORVANE_NO_FIELDS)
 };
+ORVANE_DEFINE_RECORD(Listed, ORVANE_NO_FIELDS)
 
 template <class T>
 std::string write(const T& value) {

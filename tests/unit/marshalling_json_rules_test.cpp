@@ -1,5 +1,6 @@
 // The contract's JSON rules, shown on small record types declared here and on the base records.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "norix/marshalling/ObjectMapper.h"
 #include "norix/restcontract/Linkable.h"
@@ -17,6 +18,7 @@ ORVANE_ENUM(Colour, ORVANE_CONSTANTS_Colour)
 class Note : public NonLinkable {
   ORVANE_RECORD(Note, NonLinkable, "testing.Note", ORVANE_FIELDS_Note)
 };
+ORVANE_DEFINE_RECORD(Note, ORVANE_FIELDS_Note)
 
 #define ORVANE_FIELDS_Sample(F)                                   \
   F(get, Name, name, ORVANE_ABSENT, Text)                         \
@@ -33,11 +35,13 @@ class Note : public NonLinkable {
 class Sample : public Linkable {
   ORVANE_RECORD(Sample, Linkable, "testing.Sample", ORVANE_FIELDS_Sample)
 };
+ORVANE_DEFINE_RECORD(Sample, ORVANE_FIELDS_Sample)
 
 #define ORVANE_FIELDS_SpecialSample(F) F(get, Extra, extra, ORVANE_ABSENT, Text)
 class SpecialSample : public Sample {
   ORVANE_RECORD(SpecialSample, Sample, "testing.SpecialSample", ORVANE_FIELDS_SpecialSample)
 };
+ORVANE_DEFINE_RECORD(SpecialSample, ORVANE_FIELDS_SpecialSample)
 
 }  // namespace orvane::servicecontract::model::testing
 
@@ -145,7 +149,7 @@ TEST(JsonRules, AdditionalObjectsKeepPlainJsonAndTypedRecords) {
   auto s = ObjectMapper::readValue<Ref<Sample>>(json);
   auto& extra = *s->getAdditionalObjects();
   EXPECT_FALSE(extra.get("plain")->isRecord());
-  EXPECT_EQ(extra.get("text")->json, "hi");
+  EXPECT_EQ(extra.get("text")->json(), "hi");
   ASSERT_TRUE(extra.get("note")->isRecord());
   EXPECT_EQ(s->getAdditionalObjects(orvane::norix::restcontract::AdditionalObjectKey<Note>("note"))->getText(), "t");
   EXPECT_EQ(s->getAdditionalObjects(orvane::norix::restcontract::AdditionalObjectKey<Note>("secret")), nullptr);

@@ -1,5 +1,6 @@
 // Where "$type" is written and honoured: every kind of place a record can stand in, as golden texts.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "norix/marshalling/ObjectMapper.h"
 #include "norix/restcontract/LinkableWrapper.h"
@@ -24,11 +25,13 @@ using orvane::norix::restcontract::model::auth::UserSession;
 class PlaceNote : public NonLinkable {
   ORVANE_RECORD(PlaceNote, NonLinkable, "ftest.PlaceNote", ORVANE_FIELDS_PlaceNote)
 };
+ORVANE_DEFINE_RECORD(PlaceNote, ORVANE_FIELDS_PlaceNote)
 
 #define ORVANE_FIELDS_SpecialPlaceNote(F) F(get, Extra, extra, ORVANE_ABSENT, Text)
 class SpecialPlaceNote : public PlaceNote {
   ORVANE_RECORD(SpecialPlaceNote, PlaceNote, "ftest.SpecialPlaceNote", ORVANE_FIELDS_SpecialPlaceNote)
 };
+ORVANE_DEFINE_RECORD(SpecialPlaceNote, ORVANE_FIELDS_SpecialPlaceNote)
 
 #define ORVANE_FIELDS_Holder(F)                                          \
   F(get, Note, note, ORVANE_ABSENT, Ref<PlaceNote>)                      \
@@ -42,6 +45,7 @@ class SpecialPlaceNote : public PlaceNote {
 class Holder : public Linkable {
   ORVANE_RECORD(Holder, Linkable, "ftest.Holder", ORVANE_FIELDS_Holder)
 };
+ORVANE_DEFINE_RECORD(Holder, ORVANE_FIELDS_Holder)
 
 Ref<PlaceNote> note(const char* text) {
   auto n = std::make_shared<PlaceNote>();

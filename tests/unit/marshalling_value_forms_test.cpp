@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "norix/marshalling/ObjectMapper.h"
 #include "norix/restcontract/Linkable.h"
 
@@ -25,6 +27,7 @@ using namespace orvane::norix::marshalling;
 class ValueHolder : public norix::restcontract::NonLinkable {
   ORVANE_RECORD(ValueHolder, norix::restcontract::NonLinkable, "ftest.ValueHolder", ORVANE_FIELDS_ValueHolder)
 };
+ORVANE_DEFINE_RECORD(ValueHolder, ORVANE_FIELDS_ValueHolder)
 
 std::string member(const ValueHolder& h, const char* name) {
   Json j = ObjectMapper::toJson(h);

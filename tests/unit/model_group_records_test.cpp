@@ -1,5 +1,6 @@
 // Groups, their reference form, audit configuration and classifications.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "model_core_test_support.h"
 #include "servicecontract/model/group/Group.h"

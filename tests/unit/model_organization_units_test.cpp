@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "norix/marshalling/ObjectMapper.h"
 #include "servicecontract/model/auth/Account.h"
 #include "servicecontract/model/organization/AccountOrganizationalUnit.h"

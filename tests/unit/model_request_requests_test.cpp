@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "model_core_test_support.h"
 #include "servicecontract/model/request/AddGroupAdminRequest.h"
 #include "servicecontract/model/request/CreateGroupOnSystemRequest.h"

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "norix/marshalling/ObjectMapper.h"
 #include "servicecontract/model/serviceaccount/ServiceAccount.h"
 #include "servicecontract/model/serviceaccount/ServiceAccountGroup.h"

@@ -7,6 +7,7 @@
 
 #include <date/tz.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "model_core_test_support.h"
 #include "servicecontract/model/vault/VaultRecord.h"

@@ -19,12 +19,15 @@ using orvane::norix::restcontract::NonLinkableWrapper;
 class EnvelopeItem : public Linkable {
   ORVANE_RECORD(EnvelopeItem, Linkable, "ftest.EnvelopeItem", ORVANE_NO_FIELDS)
 };
+ORVANE_DEFINE_RECORD(EnvelopeItem, ORVANE_NO_FIELDS)
 class OtherEnvelopeItem : public Linkable {
   ORVANE_RECORD(OtherEnvelopeItem, Linkable, "ftest.OtherEnvelopeItem", ORVANE_NO_FIELDS)
 };
+ORVANE_DEFINE_RECORD(OtherEnvelopeItem, ORVANE_NO_FIELDS)
 class PlainItem : public NonLinkable {
   ORVANE_RECORD(PlainItem, NonLinkable, "ftest.PlainItem", ORVANE_NO_FIELDS)
 };
+ORVANE_DEFINE_RECORD(PlainItem, ORVANE_NO_FIELDS)
 
 TEST(LinkableWrapper, ConstructorsAndAdd) {
   EXPECT_EQ(ObjectMapper::writeValueAsString(LinkableWrapper<Linkable>{}), R"({"items":[]})");

@@ -1,5 +1,6 @@
 // The contract library's own records: remote authentication, sign-in and session, OAuth, and its error names.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "norix/marshalling/ObjectMapper.h"
 #include "norix/restcontract/Linkable.h"

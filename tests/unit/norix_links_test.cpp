@@ -3,8 +3,11 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "norix/marshalling/ObjectMapper.h"
 #include "norix/restcontract/Linkable.h"
+#include "norix/spi/ServiceContractResolver.h"
 #include "servicecontract/model/AdditionalObjectKeys.h"
 #include "servicecontract/model/vault/VaultRecordSecrets.h"
 
@@ -21,6 +24,7 @@ using orvane::norix::restcontract::model::auth::PermittedOperation;
 class LinkedThing : public Linkable {
   ORVANE_RECORD(LinkedThing, Linkable, "ftest.LinkedThing", ORVANE_NO_FIELDS)
 };
+ORVANE_DEFINE_RECORD(LinkedThing, ORVANE_NO_FIELDS)
 
 #define ORVANE_FIELDS_ShownThing(F) F(get, Name, name, ORVANE_ABSENT, Text)
 class ShownThing : public Linkable {
@@ -29,6 +33,7 @@ class ShownThing : public Linkable {
  public:
   std::optional<std::string> toOmschrijving() const override { return m_name; }
 };
+ORVANE_DEFINE_RECORD(ShownThing, ORVANE_FIELDS_ShownThing)
 
 Link link(std::optional<std::int64_t> id, const char* rel, const char* href) {
   Link l;
@@ -189,9 +194,14 @@ TEST(Linkable, IsAllowedLooksAtEveryPermission) {
 
 TEST(Linkable, AddPermissionMergesIntoTheFirstEntryThatTakesItOrAppends) {
   LinkedThing t;
-  t.addPermission(permission("ftest.LinkedThing", "ftest.LinkedThing:READ:x(1)", {PermittedOperation::READ}, {"x(1)"}));
-  t.addPermission(permission("ftest.LinkedThing", "ftest.LinkedThing:READ:x(2)", {PermittedOperation::READ}, {"x(2)"}));
-  t.addPermission(permission("ftest.LinkedThing", "ftest.LinkedThing:UPDATE:x(1)", {PermittedOperation::UPDATE}, {"x(1)"}));
+  const auto& registry = norix::spi::ServiceContractResolver::entityResolver();
+  t.addPermission(permission("ftest.LinkedThing", "ftest.LinkedThing:READ:x(1)", {PermittedOperation::READ}, {"x(1)"}),
+                  registry);
+  t.addPermission(permission("ftest.LinkedThing", "ftest.LinkedThing:READ:x(2)", {PermittedOperation::READ}, {"x(2)"}),
+                  registry);
+  t.addPermission(
+      permission("ftest.LinkedThing", "ftest.LinkedThing:UPDATE:x(1)", {PermittedOperation::UPDATE}, {"x(1)"}),
+      registry);
   ASSERT_EQ(t.getPermissions()->size(), 2u);
   EXPECT_EQ(t.getPermissions()->at(0)->getFull(), "ftest.LinkedThing:READ,UPDATE:x(1)");
   EXPECT_EQ(t.getPermissions()->at(1)->getFull(), "ftest.LinkedThing:READ:x(2)");
@@ -204,7 +214,7 @@ TEST(Linkable, AdditionalObjectsAreFoundByTheKeysName) {
   t.getAdditionalObjects()->put("audit", AnyValue(Json::parse(R"({"by":"x"})")));
   auto audit = t.getAdditionalObjects(norix::restcontract::AdditionalObjectKey<AnyValue>("audit"));
   ASSERT_TRUE(audit);
-  EXPECT_EQ(audit->json["by"], "x");
+  EXPECT_EQ(audit->json()["by"], "x");
   auto inner = std::make_shared<LinkedThing>();
   t.getAdditionalObjects()->put("vaultholder", AnyValue(Ref<Record>(inner)));
   EXPECT_EQ(t.getAdditionalObjects(norix::restcontract::AdditionalObjectKey<LinkedThing>("vaultholder")), inner);

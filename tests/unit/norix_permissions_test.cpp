@@ -7,6 +7,8 @@
 #include "norix/restcontract/model/auth/PermissionStatussen.h"
 #include "norix/restcontract/model/auth/Permissions.h"
 #include "norix/restcontract/security/RestPermission.h"
+#include "norix/spi/ServiceContractResolver.h"
+#include "servicecontract/model/group/Group.h"
 
 namespace {
 
@@ -16,6 +18,9 @@ using namespace orvane::norix::restcontract::security;
 using orvane::norix::commons::ClassCastException;
 using orvane::norix::commons::IllegalArgumentException;
 using orvane::norix::commons::NumberFormatException;
+
+// The registry's look-up, as the program hands it to permission texts.
+const EntityResolver& registry() { return orvane::norix::spi::ServiceContractResolver::entityResolver(); }
 
 TEST(RestPermission, ParsesAndWritesTheNormalForm) {
   struct {
@@ -34,18 +39,19 @@ TEST(RestPermission, ParsesAndWritesTheNormalForm) {
       {"NorixSecurityKeys$Authenticator:CREATE:x(ALL)", "NorixSecurityKeys$Authenticator:CREATE:x(ALL)"},
   };
   for (const auto& c : cases) {
-    RestPermission p(c.text);
+    RestPermission p(c.text, registry());
     EXPECT_EQ(p.toString(), c.normal) << c.text;
   }
-  RestPermission group("group.Group:READ,UPDATE:group(12),group(NEW)");
+  RestPermission group("group.Group:READ,UPDATE:group(12),group(NEW)", registry());
   EXPECT_EQ(group.getEntity().simpleName, "Group");
   EXPECT_EQ(group.getEntityName(), "group.Group");
   EXPECT_EQ(group.getInstances().at(1), PermissionCategoryInstance("group", -1));
-  EXPECT_EQ(RestPermission("group.Group:READ:(5)").getInstances().at(0).getCategory(), "");
+  EXPECT_EQ(RestPermission("group.Group:READ:(5)", registry()).getInstances().at(0).getCategory(), "");
 }
 
 TEST(RestPermission, NormalFormOfAnEmptyOperationsSectionDoesNotParseAgain) {
-  EXPECT_THROW(RestPermission(RestPermission("group.Group:,:group(1)").toString()), IllegalArgumentException);
+  EXPECT_THROW(RestPermission(RestPermission("group.Group:,:group(1)", registry()).toString(), registry()),
+               IllegalArgumentException);
 }
 
 TEST(RestPermission, Failures) {
@@ -68,7 +74,7 @@ TEST(RestPermission, Failures) {
   };
   for (const auto& c : cases) {
     try {
-      RestPermission p(c.text);
+      RestPermission p(c.text, registry());
       ADD_FAILURE() << "parsed: " << c.text;
     } catch (const orvane::norix::commons::OrvaneException& e) {
       EXPECT_EQ(e.kind(), c.kind) << c.text << ": " << e.what();
@@ -78,7 +84,7 @@ TEST(RestPermission, Failures) {
 
 TEST(RestPermission, UnknownEntityNamesTheListOfContracts) {
   try {
-    RestPermission p("Ghost:READ:x(1)");
+    RestPermission p("Ghost:READ:x(1)", registry());
     FAIL();
   } catch (const IllegalArgumentException& e) {
     std::string msg = e.what();
@@ -87,6 +93,39 @@ TEST(RestPermission, UnknownEntityNamesTheListOfContracts) {
     EXPECT_NE(msg.find("OrvaneContractService-v87(application/vnd.calvost.orvane+xml;version=v87)"), std::string::npos);
     EXPECT_NE(msg.find("NorixContractService-v1(null)"), std::string::npos);
   }
+}
+
+// A permission asks the look-up it is given, for the entity and for its name, and names it in a failure.
+class OneEntity : public EntityResolver {
+ public:
+  const TypeInfo* resolveModelClass(std::string_view name) const override {
+    return name == "team" ? &orvane::servicecontract::model::group::Group::staticType() : nullptr;
+  }
+  std::optional<std::string> resolveName(const TypeInfo& type) const override {
+    if (&type == &orvane::servicecontract::model::group::Group::staticType()) return "team";
+    return std::nullopt;
+  }
+  std::string toString() const override { return "[one entity]"; }
+};
+
+TEST(RestPermission, LooksEntitiesUpThroughTheContractsItIsGiven) {
+  OneEntity contracts;
+  RestPermission team("team:READ:t(1)", contracts);
+  EXPECT_EQ(team.getEntity().simpleName, "Group");
+  EXPECT_EQ(team.toString(), "team:READ:t(1)");
+  try {
+    RestPermission p("group.Group:READ:g(1)", contracts);
+    FAIL() << "the registry's name is not one these contracts know";
+  } catch (const IllegalArgumentException& e) {
+    EXPECT_STREQ(e.what(), "No entity class found for 'group.Group' (group.Group:READ:g(1)) in [one entity]");
+  }
+  // Built from its parts, a permission names the entity as its contracts do; without a name, by its simple name.
+  RestPermission parts(orvane::servicecontract::model::group::Group::staticType(), OperationSet{Operation::READ},
+                       {}, contracts);
+  EXPECT_EQ(parts.getEntityName(), "team");
+  RestPermission unnamed(orvane::norix::restcontract::model::auth::Permission::staticType(),
+                         OperationSet{Operation::READ}, {}, contracts);
+  EXPECT_EQ(unnamed.getEntityName(), "Permission");
 }
 
 TEST(PermissionCategoryInstance, ToLongAndEquality) {
@@ -132,13 +171,13 @@ TEST(Permission, ReadDropsRepeatedOperationsAndNullBecomesAbsent) {
 }
 
 TEST(Permission, BuiltFromAPermissionText) {
-  Permission p(RestPermission("group.Group:DELETE,READ:group(12),group(-1)"));
+  Permission p(RestPermission("group.Group:DELETE,READ:group(12),group(-1)", registry()));
   EXPECT_EQ(p.getFull(), "group.Group:READ,DELETE:group(12),group(NEW)");
   EXPECT_EQ(p.getType(), "group.Group");
   EXPECT_EQ(p.getOperations()->items(), (std::vector<PermittedOperation>{PermittedOperation::READ, PermittedOperation::DELETE}));
   EXPECT_EQ(*p.getInstances(), (std::vector<std::string>{"group(12)", "group(NEW)"}));
   EXPECT_EQ(p.toString(), *p.getFull());
-  PermissionStatus status(RestPermission("group.Group:READ:g(1)"));
+  PermissionStatus status(RestPermission("group.Group:READ:g(1)", registry()));
   EXPECT_FALSE(status.isAllowed());
 }
 
@@ -156,7 +195,7 @@ TEST(Permission, MergeUnitesOperationsAndRewritesFull) {
   Permission p = permission("group.Group", "group.Group:READ:group(12)", {PermittedOperation::READ}, {"group(12)"});
   Permission other =
       permission("group.Group", "ignored", {PermittedOperation::UPDATE, PermittedOperation::CREATE}, {"group(12)"});
-  EXPECT_TRUE(p.merge(other));
+  EXPECT_TRUE(p.merge(other, registry()));
   EXPECT_EQ(p.getOperations()->items(),
             (std::vector<PermittedOperation>{PermittedOperation::CREATE, PermittedOperation::READ, PermittedOperation::UPDATE}));
   EXPECT_EQ(p.getFull(), "group.Group:CREATE,READ,UPDATE:group(12)");
@@ -166,18 +205,20 @@ TEST(Permission, MergeUnitesOperationsAndRewritesFull) {
 TEST(Permission, MergeRefusesAnotherEntityOrOtherInstances) {
   Permission p = permission("group.Group", "group.Group:READ:group(1),group(2)", {PermittedOperation::READ},
                             {"group(1)", "group(2)"});
-  EXPECT_FALSE(p.merge(permission("group.Group", "x", {PermittedOperation::DELETE}, {"group(2)", "group(1)"})));
-  EXPECT_FALSE(p.merge(permission("group.group", "x", {PermittedOperation::DELETE}, {"group(1)", "group(2)"})));
+  EXPECT_FALSE(
+      p.merge(permission("group.Group", "x", {PermittedOperation::DELETE}, {"group(2)", "group(1)"}), registry()));
+  EXPECT_FALSE(
+      p.merge(permission("group.group", "x", {PermittedOperation::DELETE}, {"group(1)", "group(2)"}), registry()));
   Permission noType;
   noType.setInstances(std::vector<std::string>{"group(1)", "group(2)"});
-  EXPECT_FALSE(p.merge(noType));
+  EXPECT_FALSE(p.merge(noType, registry()));
   EXPECT_EQ(p.getFull(), "group.Group:READ:group(1),group(2)");
   EXPECT_EQ(p.getOperations()->size(), 1u);
 }
 
 TEST(Permission, MergeTakesInstancesOfFullFromTheOldText) {
   Permission p = permission("group.Group", "group.Group:READ:group(-1)", {PermittedOperation::READ}, {"group(-1)"});
-  EXPECT_TRUE(p.merge(p));
+  EXPECT_TRUE(p.merge(p, registry()));
   EXPECT_EQ(p.getFull(), "group.Group:READ:group(NEW)");
   EXPECT_EQ(*p.getInstances(), std::vector<std::string>{"group(-1)"});
 }
@@ -187,7 +228,8 @@ TEST(Permission, MergeIntoAnInvalidFullFailsAfterUnitingOperations) {
   p.setType("group.Group");
   p.setFull("not a permission");
   p.setAllowed(true);
-  EXPECT_THROW(p.merge(permission("group.Group", "x", {PermittedOperation::UPDATE}, {})), IllegalArgumentException);
+  EXPECT_THROW(p.merge(permission("group.Group", "x", {PermittedOperation::UPDATE}, {}), registry()),
+               IllegalArgumentException);
   EXPECT_TRUE(p.getOperations()->contains(PermittedOperation::UPDATE));
   EXPECT_EQ(p.getFull(), "not a permission");
   EXPECT_TRUE(p.isAllowed());

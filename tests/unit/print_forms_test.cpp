@@ -19,6 +19,7 @@ using namespace orvane::norix::marshalling;
 class PrintItem : public norix::restcontract::NonLinkable {
   ORVANE_RECORD(PrintItem, norix::restcontract::NonLinkable, "printtesting.PrintItem", ORVANE_FIELDS_PrintItem)
 };
+ORVANE_DEFINE_RECORD(PrintItem, ORVANE_FIELDS_PrintItem)
 
 }  // namespace orvane::servicecontract::model::printtesting
 

@@ -1,5 +1,6 @@
 // How server answers become the failures the user sees, and the request trace of each exchange.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "rest_test_support.h"
 

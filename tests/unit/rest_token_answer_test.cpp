@@ -1,5 +1,6 @@
 // The text form of OAuth 2.0 answers in messages and traces, with the credential members masked.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "cli/rest/TokenAnswer.h"
 #include "norix/marshalling/ObjectMapper.h"

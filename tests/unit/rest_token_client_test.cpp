@@ -1,6 +1,7 @@
 // The OAuth 2.0 token client: the form of each grant, client authentication, the device sign-in with its
 // polling, revocation and the version look-up.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "cli/BuildSettings.h"
 #include "cli/SystemProperties.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
 #include "cli/rest/AccountRestClient.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/CLIEnvironment.h"
 #include "cli/auth/CredentialServiceImpl.h"
 #include "cli/rest/CliRestClientBuilder.h"

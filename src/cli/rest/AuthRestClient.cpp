@@ -6,6 +6,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
 #include "cli/storage/StoredCredential.h"

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "norix/commons/Exceptions.h"
 #include "norix/commons/Utf8.h"
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
 namespace orvane::norix::marshalling {
 
 namespace {

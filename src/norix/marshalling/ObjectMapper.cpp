@@ -1,5 +1,7 @@
 #include "norix/marshalling/ObjectMapper.h"
 
+#include <nlohmann/json.hpp>
+
 namespace orvane::norix::marshalling {
 
 namespace {

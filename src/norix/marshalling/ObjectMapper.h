@@ -40,8 +40,9 @@ class ObjectMapper {
       Codec<T>::write(w, value);
     return w.take();
   }
-  template <class T>
-  static Json toJson(const T& value) {
+  // The value as a parsed JSON value (where the whole JSON library is included).
+  template <class T, class J = Json>
+  static J toJson(const T& value) {
     return parse(writeValueAsString(value));
   }
 };

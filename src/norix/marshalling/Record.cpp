@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include <date/date.h>
+#include <nlohmann/json.hpp>
 
 namespace orvane::norix::marshalling {
 
@@ -36,6 +37,7 @@ struct RegistryState {
   std::unordered_map<std::string_view, const TypeInfo*> norix;
   std::vector<const TypeInfo*> orvaneList;
   std::vector<const TypeInfo*> norixList;
+  std::string conflict;  // the first id declared twice; once set, every look-up fails with it
 };
 
 RegistryState& state() {
@@ -43,20 +45,26 @@ RegistryState& state() {
   return s;
 }
 
-// Registration only records a function pointer, so start-up stays cheap; the tables are built on first use.
+// Registration only records a function pointer, so start-up stays cheap; the tables are built on first use, and a
+// second type under an id that is taken fails that use and every later one.
 void materialise() {
   RegistryState& s = state();
-  if (s.pending.empty()) return;
-  for (auto getter : s.pending) {
-    const TypeInfo& t = getter();
-    if (t.typeId.empty()) continue;
-    if (t.contract == Contract::Orvane) {
-      if (s.orvane.emplace(t.typeId, &t).second) s.orvaneList.push_back(&t);
-    } else if (t.contract == Contract::Norix) {
-      if (s.norix.emplace(t.typeId, &t).second) s.norixList.push_back(&t);
+  if (!s.pending.empty()) {
+    std::vector<const TypeInfo& (*)()> pending;
+    pending.swap(s.pending);
+    for (auto getter : pending) {
+      const TypeInfo& t = getter();
+      if (t.typeId.empty() || t.contract == Contract::None) continue;
+      auto& table = t.contract == Contract::Orvane ? s.orvane : s.norix;
+      auto [it, added] = table.emplace(t.typeId, &t);
+      if (added)
+        (t.contract == Contract::Orvane ? s.orvaneList : s.norixList).push_back(&t);
+      else if (it->second != &t && s.conflict.empty())
+        s.conflict = "Type id " + std::string(t.typeId) + " declared twice: by " +
+                     std::string(it->second->qualifiedName) + " and by " + std::string(t.qualifiedName);
     }
   }
-  s.pending.clear();
+  if (!s.conflict.empty()) throw commons::IllegalStateException(s.conflict);
 }
 }  // namespace
 
@@ -226,6 +234,40 @@ void readFieldsInto(const JsonValue& j, const TypeInfo& type, Record& record, bo
       readFailure("cannot read " + std::string(type.simpleName) + "." + std::string(name) + ": " + e.what());
     }
   }
+}
+
+// --- plain JSON values ---------------------------------------------------------------------------------------------
+
+bool Codec<Json>::present(const Json& j) { return !j.is_null(); }
+void Codec<Json>::write(JsonWriter& w, const Json& v) { w.json(v); }
+void Codec<Json>::read(const JsonValue& j, Json& out) { out = j.toJson(); }
+
+AnyValue::AnyValue(Json j) {
+  if (!j.is_null()) json_ = std::make_shared<const Json>(std::move(j));
+}
+
+const Json& AnyValue::json() const {
+  static const Json null;
+  return json_ ? *json_ : null;
+}
+
+bool operator==(const AnyValue& a, const AnyValue& b) {
+  if (a.record || b.record) return a.record && b.record && a.record->equals(*b.record);
+  return a.json() == b.json();
+}
+
+void Codec<AnyValue>::write(JsonWriter& w, const AnyValue& v) {
+  if (v.record)
+    writeRecord(w, *v.record, true);
+  else
+    w.json(v.json());
+}
+
+void Codec<AnyValue>::read(const JsonValue& j, AnyValue& out) {
+  if (j.isObject() && j.find("$type"))
+    out = AnyValue(readRecord(j, nullptr, true));
+  else
+    out = AnyValue(j.toJson());
 }
 
 // --- scalars with a text form -----------------------------------------------------------------------------------

@@ -16,6 +16,15 @@
 //     std::optional<std::string> toOmschrijving() const override;   // hand-written behaviour only
 //   };
 //
+// and, in the one unit of its area that defines the area's records (auth/Records.cpp):
+//
+//   ORVANE_DEFINE_RECORD(AccountPrimer, ORVANE_FIELDS_AccountPrimer)
+//
+// The header only declares, so the codecs of a record are compiled once, in that unit, and not again in every unit
+// that names the record. The definition line holds the type descriptor, the field table and the registration; a
+// record whose line is missing fails to link (its typeInfo() is undefined), one defined twice is a duplicate
+// definition.
+//
 // Each field entry is F(accessor, Suffix, name, default, Type...):
 //   accessor  `get` for getX, `is` for a plain bool's isX; a setter setX is always generated;
 //   name      the JSON member name and the data member `m_name`;
@@ -25,7 +34,8 @@
 // ORVANE_ABSTRACT_RECORD declares a type that cannot be created (reading it without a more specific "$type" fails).
 // The type id ("vault.VaultRecord", "Secret", or "" for none) is registered with the contract of the enclosing
 // namespace (kRecordContract): orvane::servicecontract for the server contract, orvane::norix for the library's.
-// Records whose type is a class template use ORVANE_TEMPLATE_RECORD (never registered, no type id).
+// Records whose type is a class template use ORVANE_TEMPLATE_RECORD (never registered, no type id, defined in the
+// header as a template must be).
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -39,7 +49,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "norix/commons/Exceptions.h"
 #include "norix/marshalling/JsonReader.h"
@@ -86,7 +96,16 @@ struct FieldInfo {
   bool (*present)(const Record&) = nullptr;
   void (*write)(const Record&, JsonWriter&) = nullptr;
   void (*read)(Record&, const JsonValue&) = nullptr;
+  // The member name is the accessors' suffix with a lower-case first letter ("validity" of getValidity).
+  bool namedAfterAccessors = false;
 };
+
+// Whether `name` is `suffix` with its first letter in lower case.
+constexpr bool isLowerFirst(std::string_view name, std::string_view suffix) {
+  if (name.empty() || name.size() != suffix.size() || name.substr(1) != suffix.substr(1)) return false;
+  char first = suffix.front();
+  return name.front() == (first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first);
+}
 
 struct TypeInfo {
   std::string_view simpleName;
@@ -97,6 +116,7 @@ struct TypeInfo {
   std::shared_ptr<Record> (*factory)() = nullptr;  // null for an abstract type
   std::span<const FieldInfo> fields;         // own fields, in declaration order
   bool secured = false;                      // a type that a permission can name (Secured)
+  std::string_view qualifiedName;            // the C++ name ("orvane::servicecontract::model::vault::VaultRecord")
 
   bool isSubtypeOf(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base)
@@ -137,6 +157,9 @@ class Record {
 // The closed table of record types that a "$type" may name.
 class TypeRegistry {
  public:
+  // Registers a type (done by its definition line). Types without an id stay out of the tables. A second type
+  // under an id that is taken is never dropped: from then on every look-up fails with IllegalStateException
+  // naming both declarations.
   static bool add(const TypeInfo& (*type)());
   // The type with this id in the given contract, or null.
   static const TypeInfo* find(Contract contract, std::string_view typeId);
@@ -236,12 +259,12 @@ ORVANE_TEXT_CODEC(Month)
 ORVANE_TEXT_CODEC(Bytes)
 #undef ORVANE_TEXT_CODEC
 
-// A raw JSON value member.
+// A raw JSON value member (out of line: only the units that work with plain JSON need the whole JSON library).
 template <>
 struct Codec<Json> {
-  static bool present(const Json& j) { return !j.is_null(); }
-  static void write(JsonWriter& w, const Json& v) { w.json(v); }
-  static void read(const JsonValue& j, Json& out) { out = j.toJson(); }
+  static bool present(const Json& j);
+  static void write(JsonWriter& w, const Json& v);
+  static void read(const JsonValue& j, Json& out);
 };
 
 // --- enumerations --------------------------------------------------------------------------------------------
@@ -291,8 +314,10 @@ struct Codec<E> {
   }
 };
 
-#define ORVANE_ENUM_CONSTANT_(name) name,
-#define ORVANE_ENUM_NAME_(name) std::string_view(#name),
+// A constant's entry may carry attributes after its name (ORVANE_CONSTANTS_X(E) E(NAME, ...)); the enumeration
+// takes the name alone.
+#define ORVANE_ENUM_CONSTANT_(name, ...) name,
+#define ORVANE_ENUM_NAME_(name, ...) std::string_view(#name),
 #define ORVANE_ENUM(Name, CONSTANTS)                                                                   \
   enum class Name { CONSTANTS(ORVANE_ENUM_CONSTANT_) };                                                \
   inline std::span<const std::string_view> orvaneEnumNames(Name) {                                     \
@@ -442,6 +467,9 @@ void readFieldsInto(const JsonValue& j, const TypeInfo& type, Record& record, bo
 
 template <class T>
 const TypeInfo* declaredTypeOf() {
+  // An incomplete type would silently pass for one without a descriptor: the unit that defines a record includes
+  // the headers of its members' types.
+  static_assert(requires { sizeof(T); }, "a member's record type must be complete where its record is defined");
   if constexpr (requires { T::staticType(); })
     return &T::staticType();
   else
@@ -486,37 +514,30 @@ struct Codec<T, std::enable_if_t<std::is_base_of_v<Record, T>>> {
   }
 };
 
-// A value of the additional-objects map: a record (with "$type") or any plain JSON value.
-struct AnyValue {
+// A value of the additional-objects map: a record (with "$type") or any plain JSON value. The plain value is held
+// behind a pointer to a constant, so that every record (whose base holds such a map) can be declared without the
+// whole JSON library; being constant, a shared value behaves as a copy.
+class AnyValue {
+ public:
   std::shared_ptr<Record> record;
-  Json json;
   AnyValue() = default;
   AnyValue(std::shared_ptr<Record> r) : record(std::move(r)) {}  // NOLINT: implicit by design
-  AnyValue(Json j) : json(std::move(j)) {}                       // NOLINT: implicit by design
+  AnyValue(Json j);                                              // NOLINT: implicit by design
   bool isRecord() const { return record != nullptr; }
-  bool isAbsent() const { return !record && json.is_null(); }
-  friend bool operator==(const AnyValue& a, const AnyValue& b) {
-    if (a.record || b.record) return a.record && b.record && a.record->equals(*b.record);
-    return a.json == b.json;
-  }
+  bool isAbsent() const { return !record && !json_; }
+  // The plain value; JSON null for a record or an absent value.
+  const Json& json() const;
+  friend bool operator==(const AnyValue& a, const AnyValue& b);
+
+ private:
+  std::shared_ptr<const Json> json_;  // null for JSON null
 };
 
 template <>
 struct Codec<AnyValue> {
   static bool present(const AnyValue& v) { return !v.isAbsent(); }
-  static void write(JsonWriter& w, const AnyValue& v) {
-    if (v.record)
-      writeRecord(w, *v.record, true);
-    else
-      w.json(v.json);
-  }
-  static void read(const JsonValue& j, AnyValue& out) {
-    if (j.isObject() && j.find("$type")) {
-      out = AnyValue(readRecord(j, nullptr, true));
-    } else {
-      out = AnyValue(j.toJson());
-    }
-  }
+  static void write(JsonWriter& w, const AnyValue& v);
+  static void read(const JsonValue& j, AnyValue& out);
 };
 
 template <class T>
@@ -565,11 +586,81 @@ std::shared_ptr<Record> createRecord() {
 #define ORVANE_FIELD_INFO_(accessor, Suffix, name, dflt, ...)                                                \
   ::orvane::norix::marshalling::FieldInfo{#name, &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::present, \
                                           &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::write,   \
-                                          &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::read},
+                                          &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::read,    \
+                                          ::orvane::norix::marshalling::isLowerFirst(#name, #Suffix)},
 
 #define ORVANE_NO_FIELDS(F)
 
-#define ORVANE_RECORD_COMMON_(Class, Base, TypeId, Factory, FIELDS)                                         \
+// A concrete type's factory; none for an abstract one.
+template <class T>
+constexpr std::shared_ptr<Record> (*factoryOf())() {
+  if constexpr (T::kOrvaneAbstract)
+    return nullptr;
+  else
+    return &createRecord<T>;
+}
+
+// The class name out of the signature of its staticType() as the compiler spells it
+// ("static const orvane::norix::marshalling::TypeInfo& orvane::...::VaultRecord::staticType()").
+constexpr std::string_view qualifiedNameOf(std::string_view signature) {
+  auto start = signature.find("TypeInfo");
+  auto end = signature.rfind("::staticType");
+  if (start == std::string_view::npos || end == std::string_view::npos) return signature;
+  start += std::string_view("TypeInfo").size();
+  while (start < end && (signature[start] == ' ' || signature[start] == '&')) ++start;
+  return signature.substr(start, end - start);
+}
+
+// What the record's header declares: the descriptor's constant parts, the look-ups and the members with their
+// accessors. The definition line (below) supplies the rest.
+#define ORVANE_RECORD_DECLARATION_(Class, Base, TypeId, Abstract, FIELDS)                                    \
+ public:                                                                                                      \
+  using Self = Class;                                                                                         \
+  using Super = Base;                                                                                         \
+  static constexpr std::string_view kOrvaneSimpleName = #Class;                                               \
+  static constexpr std::string_view kOrvaneTypeId = TypeId;                                                   \
+  static constexpr ::orvane::norix::marshalling::Contract kOrvaneContract = kRecordContract;                  \
+  static constexpr bool kOrvaneAbstract = Abstract;                                                           \
+  static const ::orvane::norix::marshalling::TypeInfo& staticType();                                          \
+  const ::orvane::norix::marshalling::TypeInfo& typeInfo() const override;                                    \
+  ORVANE_ACCESSORS_BEGIN_                                                                                     \
+  FIELDS(ORVANE_ACCESSORS_)                                                                                   \
+  ORVANE_ACCESSORS_END_                                                                                       \
+                                                                                                              \
+ private:                                                                                                     \
+  static const bool orvaneRegistered_;                                                                        \
+                                                                                                              \
+ public:
+
+#define ORVANE_RECORD(Class, Base, TypeId, FIELDS) ORVANE_RECORD_DECLARATION_(Class, Base, TypeId, false, FIELDS)
+
+#define ORVANE_ABSTRACT_RECORD(Class, Base, TypeId, FIELDS) \
+  ORVANE_RECORD_DECLARATION_(Class, Base, TypeId, true, FIELDS)
+
+// The descriptor of a declared record, its field table and its registration: one line per record, in its area's
+// unit, with the field list that its header declares. `Class` may be qualified (Outer::Inner).
+#define ORVANE_DEFINE_RECORD(Class, FIELDS)                                                                  \
+  const ::orvane::norix::marshalling::TypeInfo& Class::staticType() {                                        \
+    static constexpr std::string_view qualifiedName =                                                        \
+        ::orvane::norix::marshalling::qualifiedNameOf(__PRETTY_FUNCTION__);                                  \
+    static const ::orvane::norix::marshalling::FieldInfo fields[] = {FIELDS(ORVANE_FIELD_INFO_){}};          \
+    static const ::orvane::norix::marshalling::TypeInfo info{                                                \
+        Self::kOrvaneSimpleName,                                                                             \
+        Self::kOrvaneTypeId,                                                                                 \
+        Self::kOrvaneContract,                                                                               \
+        ::orvane::norix::marshalling::declaredTypeOf<Super>(),                                               \
+        ::orvane::norix::marshalling::kTypedPlace<Self>,                                                     \
+        ::orvane::norix::marshalling::factoryOf<Self>(),                                                     \
+        std::span<const ::orvane::norix::marshalling::FieldInfo>(fields, std::size(fields) - 1),             \
+        ::orvane::norix::marshalling::kSecuredType<Self>,                                                    \
+        qualifiedName};                                                                                      \
+    return info;                                                                                             \
+  }                                                                                                          \
+  const ::orvane::norix::marshalling::TypeInfo& Class::typeInfo() const { return staticType(); }            \
+  const bool Class::orvaneRegistered_ = ::orvane::norix::marshalling::TypeRegistry::add(&Class::staticType);
+
+// A class template's record: everything in the header, never registered.
+#define ORVANE_TEMPLATE_RECORD(Class, Base, FIELDS)                                                          \
  public:                                                                                                     \
   using Self = Class;                                                                                        \
   using Super = Base;                                                                                        \
@@ -577,13 +668,14 @@ std::shared_ptr<Record> createRecord() {
     static const ::orvane::norix::marshalling::FieldInfo fields[] = {FIELDS(ORVANE_FIELD_INFO_){}};          \
     static const ::orvane::norix::marshalling::TypeInfo info{                                                \
         #Class,                                                                                              \
-        TypeId,                                                                                              \
+        "",                                                                                                  \
         kRecordContract,                                                                                     \
         ::orvane::norix::marshalling::declaredTypeOf<Base>(),                                                \
         ::orvane::norix::marshalling::kTypedPlace<Class>,                                                    \
-        Factory,                                                                                             \
+        &::orvane::norix::marshalling::createRecord<Class>,                                                  \
         std::span<const ::orvane::norix::marshalling::FieldInfo>(fields, std::size(fields) - 1),             \
-        ::orvane::norix::marshalling::kSecuredType<Class>};                                                  \
+        ::orvane::norix::marshalling::kSecuredType<Class>,                                                   \
+        #Class};                                                                                             \
     return info;                                                                                             \
   }                                                                                                          \
   const ::orvane::norix::marshalling::TypeInfo& typeInfo() const override { return staticType(); }          \
@@ -591,19 +683,5 @@ std::shared_ptr<Record> createRecord() {
   FIELDS(ORVANE_ACCESSORS_)                                                                                  \
   ORVANE_ACCESSORS_END_                                                                                      \
  public:
-
-#define ORVANE_REGISTRATION_(Class) \
-  inline static const bool orvaneRegistered_ = ::orvane::norix::marshalling::TypeRegistry::add(&Class::staticType);
-
-#define ORVANE_RECORD(Class, Base, TypeId, FIELDS)                                                           \
-  ORVANE_RECORD_COMMON_(Class, Base, TypeId, &::orvane::norix::marshalling::createRecord<Class>, FIELDS)      \
-  ORVANE_REGISTRATION_(Class)
-
-#define ORVANE_ABSTRACT_RECORD(Class, Base, TypeId, FIELDS)  \
-  ORVANE_RECORD_COMMON_(Class, Base, TypeId, nullptr, FIELDS) \
-  ORVANE_REGISTRATION_(Class)
-
-#define ORVANE_TEMPLATE_RECORD(Class, Base, FIELDS) \
-  ORVANE_RECORD_COMMON_(Class, Base, "", &::orvane::norix::marshalling::createRecord<Class>, FIELDS)
 
 }  // namespace orvane::norix::marshalling

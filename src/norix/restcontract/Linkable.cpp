@@ -29,11 +29,11 @@ bool Linkable::isAllowed(model::auth::PermittedOperation operation) const {
   return false;
 }
 
-void Linkable::addPermission(Ref<model::auth::Permission> permission) {
+void Linkable::addPermission(Ref<model::auth::Permission> permission, const security::EntityResolver& contracts) {
   if (!permission) return;
   if (!m_permissions) m_permissions.emplace();
   for (const auto& entry : *m_permissions)
-    if (entry && entry->merge(*permission)) return;
+    if (entry && entry->merge(*permission, contracts)) return;
   m_permissions->push_back(std::move(permission));
 }
 

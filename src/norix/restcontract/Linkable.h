@@ -45,9 +45,9 @@ class Linkable : public marshalling::Record, public virtual ILinkable {
 
   // True when any entry of `permissions` grants the operation.
   bool isAllowed(model::auth::PermittedOperation operation) const;
-  // Offers the permission to the entries in order (Permission::merge); the first that takes it in ends the call,
-  // otherwise it is appended.
-  void addPermission(Ref<model::auth::Permission> permission);
+  // Offers the permission to the entries in order (Permission::merge, with `contracts` for the entity look-up);
+  // the first that takes it in ends the call, otherwise it is appended.
+  void addPermission(Ref<model::auth::Permission> permission, const security::EntityResolver& contracts);
 
   // The additional object stored under the key's name, as the key's value type; absent when there is none or
   // when it has another type.

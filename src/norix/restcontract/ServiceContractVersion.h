@@ -9,6 +9,8 @@ namespace orvane::norix::restcontract {
 struct ServiceContractVersion {
   static constexpr std::int32_t NUMBER = 1;
   static constexpr std::string_view NAME = "v1";
+  // The package of this type; the contract's model package is this followed by ".model".
+  static constexpr std::string_view PACKAGE = "norix.restcontract";
   ServiceContractVersion() = delete;
 };
 

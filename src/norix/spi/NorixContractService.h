@@ -10,7 +10,8 @@ class NorixContractService : public AbstractContractServiceImpl {
  public:
   NorixContractService()
       : AbstractContractServiceImpl("NorixContractService", marshalling::Contract::Norix,
-                                    restcontract::ServiceContractVersion::NUMBER, "norix.restcontract") {}
+                                    restcontract::ServiceContractVersion::NUMBER,
+                                    std::string(restcontract::ServiceContractVersion::PACKAGE)) {}
   std::optional<std::string> getMediaType() const override { return std::nullopt; }
 };
 

@@ -36,6 +36,26 @@ ContractServiceList ServiceContractResolver::scanContractServices(const Contract
   return kept;
 }
 
+namespace {
+class RegistryEntityResolver : public restcontract::security::EntityResolver {
+ public:
+  const marshalling::TypeInfo* resolveModelClass(std::string_view entityName) const override {
+    return ServiceContractResolver::resolveModelClass(entityName);
+  }
+  std::optional<std::string> resolveName(const marshalling::TypeInfo& entity) const override {
+    return ServiceContractResolver::resolveName(entity);
+  }
+  std::string toString() const override {
+    return ServiceContractResolver::describe(ServiceContractResolver::contractServices());
+  }
+};
+}  // namespace
+
+const restcontract::security::EntityResolver& ServiceContractResolver::entityResolver() {
+  static const RegistryEntityResolver resolver;
+  return resolver;
+}
+
 std::string ServiceContractResolver::describe(const ContractServiceList& contracts) {
   std::string out = "[";
   for (std::size_t i = 0; i < contracts.size(); ++i) {

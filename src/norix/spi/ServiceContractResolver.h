@@ -1,7 +1,7 @@
 #pragma once
 // The registry of all contracts present: the registered contract providers, filtered and ordered once at first
 // use and kept for the run. It answers for a type-id resolver that is bound to no contract, and the permission
-// texts look entity names up through it.
+// texts are given it (entityResolver) to look entity names up.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "norix/spi/ContractFilterService.h"
+#include "norix/restcontract/security/EntityResolver.h"
 #include "norix/spi/ContractService.h"
 
 namespace orvane::norix::spi {
@@ -38,6 +39,8 @@ class ServiceContractResolver {
   static ContractServiceList scanContractServices(const ContractServiceProviders& providers);
   // "[" + the contracts' text forms separated by ", " + "]".
   static std::string describe(const ContractServiceList& contracts);
+  // The registry list as the look-up that permission texts are given.
+  static const restcontract::security::EntityResolver& entityResolver();
 };
 
 }  // namespace orvane::norix::spi

@@ -11,7 +11,7 @@ class OrvaneContractService : public norix::spi::AbstractContractServiceImpl {
  public:
   OrvaneContractService()
       : AbstractContractServiceImpl("OrvaneContractService", norix::marshalling::Contract::Orvane,
-                                    ServiceContractVersion::NUMBER, "servicecontract") {}
+                                    ServiceContractVersion::NUMBER, std::string(ServiceContractVersion::PACKAGE)) {}
   std::optional<std::string> getMediaType() const override {
     return std::string(http::Constants::MEDIA_TYPE_XML_VERSIONED);
   }

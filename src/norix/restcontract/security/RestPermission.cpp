@@ -1,7 +1,6 @@
 #include "norix/restcontract/security/RestPermission.h"
 
 #include "norix/commons/Exceptions.h"
-#include "norix/spi/ServiceContractResolver.h"
 
 namespace orvane::norix::restcontract::security {
 
@@ -36,7 +35,8 @@ OperationSet normalised(const OperationSet& operations) {
 }
 }  // namespace
 
-RestPermission::RestPermission(std::string_view text) : entity_(nullptr) {
+RestPermission::RestPermission(std::string_view text, const EntityResolver& contracts)
+    : contracts_(&contracts), entity_(nullptr) {
   std::size_t first = text.find(':');
   if (first == std::string_view::npos)
     throw IllegalArgumentException("Permission without operations section: " + std::string(text));
@@ -47,12 +47,10 @@ RestPermission::RestPermission(std::string_view text) : entity_(nullptr) {
   std::string_view operationsSection = text.substr(first + 1, second - first - 1);
   std::string_view instancesSection = text.substr(second + 1);
 
-  const auto& contracts = spi::ServiceContractResolver::contractServices();
-  for (const auto& contract : contracts)
-    if ((entity_ = contract->resolveModelClass(entityName))) break;
+  entity_ = contracts.resolveModelClass(entityName);
   if (!entity_)
     throw IllegalArgumentException("No entity class found for '" + std::string(entityName) + "' (" +
-                                   std::string(text) + ") in " + spi::ServiceContractResolver::describe(contracts));
+                                   std::string(text) + ") in " + contracts.toString());
   if (!entity_->secured)
     throw commons::ClassCastException("Class " + std::string(entity_->simpleName) + " (" + std::string(entityName) +
                                       ") is not a Secured type");
@@ -66,11 +64,11 @@ RestPermission::RestPermission(std::string_view text) : entity_(nullptr) {
 }
 
 RestPermission::RestPermission(const TypeInfo& entity, OperationSet operations,
-                               std::vector<PermissionCategoryInstance> instances)
-    : entity_(&entity), operations_(normalised(operations)), instances_(std::move(instances)) {}
+                               std::vector<PermissionCategoryInstance> instances, const EntityResolver& contracts)
+    : contracts_(&contracts), entity_(&entity), operations_(normalised(operations)), instances_(std::move(instances)) {}
 
 std::string RestPermission::getEntityName() const {
-  if (auto name = spi::ServiceContractResolver::resolveName(*entity_)) return *name;
+  if (auto name = contracts_->resolveName(*entity_)) return *name;
   // No contract owns the type: its own name stands in.
   return std::string(entity_->simpleName);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "servicecontract/spi/OrvaneContractService.h"
+#include "servicecontract/ServiceContractVersion.h"
 
 namespace orvane::servicecontract::model::notification {
 
@@ -88,8 +88,7 @@ std::int32_t textHash(std::string_view utf8) {
 }
 
 std::string Notification::typeName() const {
-  static const std::string modelPackage = spi::OrvaneContractService().getModelPackage();
-  return modelPackage + "." + std::string(typeInfo().typeId);
+  return std::string(ServiceContractVersion::MODEL_PACKAGE) + "." + std::string(typeInfo().typeId);
 }
 
 std::string Notification::mailKey() const { return generateMailKey(typeName(), getSubject()); }

@@ -9,7 +9,7 @@ Permission::Permission(const security::RestPermission& text) {
   for (const auto& instance : text.getInstances()) m_instances->push_back(instance.toString());
 }
 
-bool Permission::merge(const Permission& other) {
+bool Permission::merge(const Permission& other, const security::EntityResolver& contracts) {
   if (!m_type || !other.m_type || *m_type != *other.m_type) return false;
   if (!m_instances || !other.m_instances || *m_instances != *other.m_instances) return false;
   // The union is kept in declaration order, the order in which a built permission holds its operations.
@@ -19,8 +19,9 @@ bool Permission::merge(const Permission& other) {
   m_operations = toPermittedOperation(united);
   if (!m_full) throw commons::NullPointerException("Permission has no full text to merge into");
   // The instances written into `full` come from the old text, not from `instances`.
-  security::RestPermission parsed(*m_full);
-  security::RestPermission merged(parsed.getEntity(), security::toOperation(*m_operations), parsed.getInstances());
+  security::RestPermission parsed(*m_full, contracts);
+  security::RestPermission merged(parsed.getEntity(), security::toOperation(*m_operations), parsed.getInstances(),
+                                  contracts);
   m_full = merged.toString();
   return true;
 }

@@ -43,9 +43,10 @@ class Permission : public marshalling::Record {
   explicit Permission(const security::RestPermission& text);
 
   // Merges the operations of a permission about the same entity (same `type`) and the same instance texts (same
-  // order) into this one, rewriting `full` in its normal form; answers whether it did. A `full` that is no valid
-  // permission text fails after the operations were united, leaving `full` as it was.
-  bool merge(const Permission& other);
+  // order) into this one, rewriting `full` in its normal form, whose entity `contracts` looks up; answers whether
+  // it did. A `full` that is no valid permission text fails after the operations were united, leaving `full` as it
+  // was.
+  bool merge(const Permission& other, const security::EntityResolver& contracts);
 
   // The text form is the full permission text, "null" when absent.
   std::string toString() const override { return m_full ? *m_full : "null"; }

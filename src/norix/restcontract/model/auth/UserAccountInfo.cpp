@@ -1,2 +1,0 @@
-// Compiled so that the record registers itself with the contract registry.
-#include "norix/restcontract/model/auth/UserAccountInfo.h"

@@ -1,0 +1,8 @@
+// The descriptors, codecs and registration of the records of the misc area, compiled here once.
+#include "servicecontract/model/misc/AttributeCustomization.h"
+
+namespace orvane::servicecontract::model::misc {
+
+ORVANE_DEFINE_RECORD(AttributeCustomization, ORVANE_FIELDS_AttributeCustomization)
+
+}  // namespace orvane::servicecontract::model::misc

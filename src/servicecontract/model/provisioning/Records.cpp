@@ -1,0 +1,58 @@
+// The descriptors, codecs and registration of the records of the provisioning area, compiled here once.
+#include "servicecontract/model/provisioning/AbstractProvisionedLDAP.h"
+#include "servicecontract/model/provisioning/AccountProvisioningStatus.h"
+#include "servicecontract/model/provisioning/AccountProvisioningStatusReport.h"
+#include "servicecontract/model/provisioning/ChangeProvisionedSystemStatus.h"
+#include "servicecontract/model/provisioning/CircuitBreakerStatistics.h"
+#include "servicecontract/model/provisioning/GroupOnSystem.h"
+#include "servicecontract/model/provisioning/GroupOnSystemPrimer.h"
+#include "servicecontract/model/provisioning/GroupOnSystemTypes.h"
+#include "servicecontract/model/provisioning/GroupProvisioningStatus.h"
+#include "servicecontract/model/provisioning/OwnedGroupOnSystemsWrapper.h"
+#include "servicecontract/model/provisioning/ProvisionNumberSequence.h"
+#include "servicecontract/model/provisioning/ProvisionedAD.h"
+#include "servicecontract/model/provisioning/ProvisionedAccount.h"
+#include "servicecontract/model/provisioning/ProvisionedAzureOIDCDirectory.h"
+#include "servicecontract/model/provisioning/ProvisionedAzureSyncLDAPDirectory.h"
+#include "servicecontract/model/provisioning/ProvisionedAzureTenant.h"
+#include "servicecontract/model/provisioning/ProvisionedInternalLDAP.h"
+#include "servicecontract/model/provisioning/ProvisionedLDAP.h"
+#include "servicecontract/model/provisioning/ProvisionedLDAPDirectory.h"
+#include "servicecontract/model/provisioning/ProvisionedNamespace.h"
+#include "servicecontract/model/provisioning/ProvisionedSCIM.h"
+#include "servicecontract/model/provisioning/ProvisionedSystem.h"
+#include "servicecontract/model/provisioning/ProvisionedSystemPrimer.h"
+#include "servicecontract/model/provisioning/ProvisioningManagementPermissions.h"
+#include "servicecontract/model/provisioning/ProvisioningStatus.h"
+#include "servicecontract/model/provisioning/TokenPassword.h"
+
+namespace orvane::servicecontract::model::provisioning {
+
+ORVANE_DEFINE_RECORD(AbstractProvisionedLDAP, ORVANE_FIELDS_AbstractProvisionedLDAP)
+ORVANE_DEFINE_RECORD(AccountProvisioningStatus, ORVANE_FIELDS_AccountProvisioningStatus)
+ORVANE_DEFINE_RECORD(AccountProvisioningStatusReport, ORVANE_FIELDS_AccountProvisioningStatusReport)
+ORVANE_DEFINE_RECORD(ChangeProvisionedSystemStatus, ORVANE_FIELDS_ChangeProvisionedSystemStatus)
+ORVANE_DEFINE_RECORD(CircuitBreakerStatistics, ORVANE_FIELDS_CircuitBreakerStatistics)
+ORVANE_DEFINE_RECORD(GroupOnSystem, ORVANE_FIELDS_GroupOnSystem)
+ORVANE_DEFINE_RECORD(GroupOnSystemPrimer, ORVANE_FIELDS_GroupOnSystemPrimer)
+ORVANE_DEFINE_RECORD(GroupOnSystemTypes, ORVANE_FIELDS_GroupOnSystemTypes)
+ORVANE_DEFINE_RECORD(GroupProvisioningStatus, ORVANE_FIELDS_GroupProvisioningStatus)
+ORVANE_DEFINE_RECORD(OwnedGroupOnSystemsWrapper, ORVANE_FIELDS_OwnedGroupOnSystemsWrapper)
+ORVANE_DEFINE_RECORD(ProvisionNumberSequence, ORVANE_FIELDS_ProvisionNumberSequence)
+ORVANE_DEFINE_RECORD(ProvisionedAD, ORVANE_FIELDS_ProvisionedAD)
+ORVANE_DEFINE_RECORD(ProvisionedAccount, ORVANE_FIELDS_ProvisionedAccount)
+ORVANE_DEFINE_RECORD(ProvisionedAzureOIDCDirectory, ORVANE_FIELDS_ProvisionedAzureOIDCDirectory)
+ORVANE_DEFINE_RECORD(ProvisionedAzureSyncLDAPDirectory, ORVANE_FIELDS_ProvisionedAzureSyncLDAPDirectory)
+ORVANE_DEFINE_RECORD(ProvisionedAzureTenant, ORVANE_FIELDS_ProvisionedAzureTenant)
+ORVANE_DEFINE_RECORD(ProvisionedInternalLDAP, ORVANE_FIELDS_ProvisionedInternalLDAP)
+ORVANE_DEFINE_RECORD(ProvisionedLDAP, ORVANE_FIELDS_ProvisionedLDAP)
+ORVANE_DEFINE_RECORD(ProvisionedLDAPDirectory, ORVANE_FIELDS_ProvisionedLDAPDirectory)
+ORVANE_DEFINE_RECORD(ProvisionedNamespace, ORVANE_FIELDS_ProvisionedNamespace)
+ORVANE_DEFINE_RECORD(ProvisionedSCIM, ORVANE_FIELDS_ProvisionedSCIM)
+ORVANE_DEFINE_RECORD(ProvisionedSystem, ORVANE_FIELDS_ProvisionedSystem)
+ORVANE_DEFINE_RECORD(ProvisionedSystemPrimer, ORVANE_FIELDS_ProvisionedSystemPrimer)
+ORVANE_DEFINE_RECORD(ProvisioningManagementPermissions, ORVANE_FIELDS_ProvisioningManagementPermissions)
+ORVANE_DEFINE_RECORD(ProvisioningStatus, ORVANE_FIELDS_ProvisioningStatus)
+ORVANE_DEFINE_RECORD(TokenPassword, ORVANE_FIELDS_TokenPassword)
+
+}  // namespace orvane::servicecontract::model::provisioning

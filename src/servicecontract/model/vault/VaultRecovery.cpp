@@ -1,2 +1,0 @@
-// Compiled so that the record registers itself with the contract registry.
-#include "servicecontract/model/vault/VaultRecovery.h"
