@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include <date/tz.h>
-
 #include "cli/print/OutputLine.h"
 #include "norix/marshalling/ValueTypes.h"
 
@@ -28,9 +26,9 @@ class CLIObjectPrinterBase {
 
   virtual ~CLIObjectPrinterBase() = default;
 
-  // The instant in the system's time zone (UTC when the system has no zone information); absent stays absent.
+  // The instant in the local zone (TZ when set, else the system's); absent stays absent. A year beyond four
+  // digits carries its sign, as "uuuu" writes it.
   static Text format(const Opt<Instant>& instant);
-  static Text format(const Opt<Instant>& instant, const date::time_zone* zone);
   // As format, but absent for an instant before `now`; an instant equal to `now` is still shown.
   static Text formatFuture(const Opt<Instant>& instant, Instant now);
   static Text formatFuture(const Opt<Instant>& instant);
