@@ -13,6 +13,7 @@
 
 #include "cli/FdStream.h"
 #include "cli/SystemProperties.h"
+#include "cli/print/TerminalText.h"
 #include "norix/commons/Exceptions.h"
 #include "norix/commons/LocalZone.h"
 
@@ -79,9 +80,20 @@ std::string traceStamp(const Instant& moment) {
 
 }  // namespace
 
+// Messages carry server text: its control characters, line feeds included, are shown escaped.
 void CLIEnvironment::vlog(std::string_view message) {
   if (!verbose_) return;
-  err() << traceStamp(now()) << " TRACE " << message << '\n';
+  err() << traceStamp(now()) << " TRACE " << print::escapeControls(message) << '\n';
+}
+
+void CLIEnvironment::vlogLines(const std::vector<std::string>& lines) {
+  if (!verbose_) return;
+  std::string entry = traceStamp(now()) + " TRACE ";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i) entry += '\n';
+    entry += print::escapeControls(lines[i]);
+  }
+  err() << entry << '\n';
 }
 
 void CLIEnvironment::vlog(const std::optional<std::string>& message) {

@@ -52,7 +52,7 @@ TEST_F(Environment, TraceLinesOnlyWhenVerbose) {
 }
 
 // The stamp is the printers' local time: TZ decides it, whatever zone the machine itself has.
-TEST_F(Environment, TraceStampsFollowTheProcesssZone) {
+TEST_F(Environment, TraceStampsFollowTheProcesssZoneAndMessagesAreEscaped) {
   env.setVerbose(true);
   env.setClock([] { return norix::marshalling::parseInstant("2026-03-04T19:06:07.089999Z"); });
   struct Case {
@@ -65,8 +65,8 @@ TEST_F(Environment, TraceStampsFollowTheProcesssZone) {
   for (const auto& c : cases) {
     err.str("");
     orvane::testsupport::ScopedZone zone(c.zone);
-    env.vlog("Need to fetch new access token");
-    EXPECT_EQ(err.str(), std::string(c.stamp) + " TRACE Need to fetch new access token\n") << c.zone;
+    env.vlog("Server said \x1b[2J\nforged");
+    EXPECT_EQ(err.str(), std::string(c.stamp) + " TRACE Server said \\x1B[2J\\x0Aforged\n") << c.zone;
   }
 }
 

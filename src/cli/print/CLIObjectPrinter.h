@@ -56,6 +56,12 @@ class CLIObjectPrinter : public CLIObjectPrinterBase {
   virtual std::vector<E> toElements(const V& value) const = 0;
   // The cells of the element's row, one per header; an absent cell prints empty (plain) or null (csv).
   virtual Cells values(const E& element) const = 0;
+
+  // Whether the plain form shows the cells of a column, or the detail form a line's value, exactly as they are:
+  // only a secret that the command prints as its result, which must reach the user byte for byte. Every other
+  // text of these two forms has its control characters shown escaped (the csv and json forms stay exact).
+  virtual bool isExactColumn(std::size_t) const { return false; }
+  virtual bool isExactLine(const OutputLine&) const { return false; }
 };
 
 }  // namespace orvane::cli::print
