@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
-#include <date/date.h>
-#include <date/tz.h>
-
 #include "cli/FdStream.h"
 #include "cli/SystemProperties.h"
+#include "cli/print/TerminalText.h"
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/LocalZone.h"
 
 extern char** environ;
 
@@ -67,18 +67,33 @@ void CLIEnvironment::reset() {
   sleeper_ = nullptr;
 }
 
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss.SSS" in the local zone.
+std::string traceStamp(const Instant& moment) {
+  const norix::commons::LocalDateTime local = norix::commons::toLocalDateTime(moment);
+  char stamp[48];
+  std::snprintf(stamp, sizeof stamp, "%04lld-%02u-%02u %02d:%02d:%02d.%03d", static_cast<long long>(local.year),
+                local.month, local.day, local.hour, local.minute, local.second, local.nano / 1'000'000);
+  return stamp;
+}
+
+}  // namespace
+
+// Messages carry server text: its control characters, line feeds included, are shown escaped.
 void CLIEnvironment::vlog(std::string_view message) {
   if (!verbose_) return;
-  auto moment = std::chrono::floor<std::chrono::milliseconds>(now());
-  std::string stamp;
-  try {
-    auto local = date::make_zoned(date::current_zone(), moment).get_local_time();
-    stamp = date::format("%Y-%m-%d %H:%M:%S", local);
-  } catch (const std::exception&) {
-    // No time zone information on this system: the trace still needs a time, so UTC it is.
-    stamp = date::format("%Y-%m-%d %H:%M:%S", moment);
+  err() << traceStamp(now()) << " TRACE " << print::escapeControls(message) << '\n';
+}
+
+void CLIEnvironment::vlogLines(const std::vector<std::string>& lines) {
+  if (!verbose_) return;
+  std::string entry = traceStamp(now()) + " TRACE ";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i) entry += '\n';
+    entry += print::escapeControls(lines[i]);
   }
-  err() << stamp << " TRACE " << message << '\n';
+  err() << entry << '\n';
 }
 
 void CLIEnvironment::vlog(const std::optional<std::string>& message) {
@@ -167,7 +182,7 @@ std::string CLIEnvironment::readSecret() {
 
 Instant CLIEnvironment::now() const {
   if (clock_) return clock_();
-  return std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now());
+  return Instant::now();
 }
 
 void CLIEnvironment::sleep(std::chrono::milliseconds duration) const {

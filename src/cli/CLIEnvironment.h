@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/Terminal.h"
 #include "norix/marshalling/ValueTypes.h"
@@ -46,6 +47,8 @@ class CLIEnvironment {
   void vlog(const std::string& message) { vlog(std::string_view(message)); }
   void vlog(const char* message) { vlog(message ? std::string_view(message) : std::string_view("null")); }
   void vlog(const std::optional<std::string>& message);
+  // One trace entry of several lines (a server's stack trace): the stamp before the first, a line feed between.
+  void vlogLines(const std::vector<std::string>& lines);
 
   // Opens the address in the desktop's browser ("open" on macOS, "xdg-open" on Linux and Unix, nothing
   // elsewhere). Only an absolute https or http address is handed over; nothing is reported either way.

@@ -11,21 +11,25 @@
 #include "cli/Signals.h"
 #include "cli/SystemProperties.h"
 #include "cli/auth/CredentialServiceImpl.h"
+#include "cli/print/TerminalText.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli {
 
 using norix::commons::OrvaneException;
 
+// A failure's message may be several lines of the program's own (their server parts escaped when it was built);
+// every other control character in it is shown escaped.
 void OrvaneCLI::reportFailure(std::ostream& err, std::exception_ptr failure) {
+  using print::LineFeeds;
   while (failure) {
     try {
       std::rethrow_exception(failure);
     } catch (const OrvaneException& e) {
-      err << e.kind() << ':' << e.message().value_or("null") << '\n';
+      err << e.kind() << ':' << print::escapeControls(e.message().value_or("null"), LineFeeds::Kept) << '\n';
       failure = e.cause();
     } catch (const std::exception& e) {
-      err << "RuntimeException:" << e.what() << '\n';
+      err << "RuntimeException:" << print::escapeControls(e.what(), LineFeeds::Kept) << '\n';
       failure = nullptr;
     } catch (...) {
       err << "RuntimeException:null\n";
@@ -56,7 +60,7 @@ int OrvaneCLI::exec(const std::vector<std::string>& words) {
       status = 2;
     }
   } catch (const ParseException& e) {
-    env().err() << e.message().value_or("null") << '\n' << '\n';
+    env().err() << print::escapeControls(e.message().value_or("null"), print::LineFeeds::Kept) << '\n' << '\n';
     std::vector<std::string> helpWords{"help"};
     helpWords.insert(helpWords.end(), words.begin(), words.end());
     chosen = parser.parse(helpWords);

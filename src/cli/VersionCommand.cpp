@@ -9,6 +9,7 @@
 
 #include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
+#include "cli/print/TerminalText.h"
 
 namespace orvane::cli {
 
@@ -34,7 +35,7 @@ void VersionCommand::printServerVersions() {
     shown.push_back(uri);
     env().out() << "Server URI: " << uri << '\n' << "Server version: ";
     env().out().flush();
-    env().out() << authClient().readVersion(*session) << '\n';
+    env().out() << print::escapeControls(authClient().readVersion(*session)) << '\n';
   }
 }
 

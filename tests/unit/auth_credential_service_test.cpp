@@ -167,6 +167,22 @@ TEST_F(CredentialServiceTest, HugeLifetimeIsCappedSoTheExpiryStaysAFutureInstant
   }
 }
 
+// At the last day of the year 9999 the capped lifetime reaches past the four-digit years: the expiry is still a
+// later instant, kept and written as such, and the token serves until then.
+TEST_F(CredentialServiceTest, CappedLifetimeAtTheEndOfTheCalendar) {
+  now = norix::marshalling::parseInstant("9999-12-31T23:59:59Z");
+  session(R"("clientId":"app","clientSecret":"s","clientCredentialsGrant":true)");
+  answerJson(200, R"({"access_token":"at-1","expires_in":1e300})");
+  answer(jsonAnswer(200, R"({"$type":"client.OAuth2Client","links":[{"id":7,"rel":"self","href":"https://srv.test/c/7"}]})",
+                    "application/json"));
+  EXPECT_EQ(credentials().aquireAccessToken(), "at-1");
+  ASSERT_TRUE(active().getAccessTokenExpiresAt());
+  EXPECT_EQ(norix::marshalling::formatInstant(*active().getAccessTokenExpiresAt()), "+10100-03-16T23:59:59Z");
+  now += std::chrono::hours(24 * 365 * 99);
+  EXPECT_EQ(credentials().aquireAccessToken(), "at-1");
+  EXPECT_EQ(sent->size(), 2u);
+}
+
 TEST_F(CredentialServiceTest, LookUpWithoutSelfLinkFails) {
   session(R"("clientId":"app","clientSecret":"s","clientCredentialsGrant":true)");
   answerJson(200, R"({"access_token":"at-1","expires_in":60})");

@@ -21,6 +21,7 @@
 #include "cli/Signals.h"
 #include "cli/SystemProperties.h"
 #include "cli_test_fixture.h"
+#include "local_zone_support.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli {
@@ -51,6 +52,25 @@ TEST_F(Environment, TraceLinesOnlyWhenVerbose) {
 \d{4}-\d{2}-\d{2} \d{2}:\d{2}:07\.089 TRACE null
 )");
   EXPECT_TRUE(std::regex_match(err.str(), line)) << err.str();
+}
+
+// The stamp is the printers' local time: TZ decides it, whatever zone the machine itself has.
+TEST_F(Environment, TraceStampsFollowTheProcesssZoneAndMessagesAreEscaped) {
+  env.setVerbose(true);
+  env.setClock([] { return norix::marshalling::parseInstant("2026-03-04T19:06:07.089999Z"); });
+  struct Case {
+    const char* zone;
+    const char* stamp;
+  } cases[] = {{"UTC", "2026-03-04 19:06:07.089"},
+               {"Asia/Kolkata", "2026-03-05 00:36:07.089"},
+               {"Pacific/Kiritimati", "2026-03-05 09:06:07.089"},
+               {"Pacific/Pago_Pago", "2026-03-04 08:06:07.089"}};
+  for (const auto& c : cases) {
+    err.str("");
+    orvane::testsupport::ScopedZone zone(c.zone);
+    env.vlog("Server said \x1b[2J\nforged");
+    EXPECT_EQ(err.str(), std::string(c.stamp) + " TRACE Server said \\x1B[2J\\x0Aforged\n") << c.zone;
+  }
 }
 
 TEST_F(Environment, BrowserProgramByOperatingSystem) {

@@ -112,6 +112,18 @@ TEST(RunFrameReport, OneLinePerCauseWithNullForAMissingMessage) {
   EXPECT_EQ(err.str(), "RuntimeException:outer\nIOException:null\n");
 }
 
+TEST(RunFrameReport, ControlCharactersOfMessagesAreShownEscaped) {
+  std::ostringstream err;
+  auto failure = std::make_exception_ptr(RuntimeException(
+      std::string("Full error is <p>\x1b]0;title\x07\r\n</p>"),
+      std::make_exception_ptr(std::runtime_error("bad \xc2\x9b 2J"))));
+  OrvaneCLI::reportFailure(err, failure);
+  // The line feed is the message's own line (server parts are escaped where a message is built); the carriage
+  // return is not.
+  EXPECT_EQ(err.str(), "RuntimeException:Full error is <p>\\x1B]0;title\\x07\\x0D\n</p>\n"
+                       "RuntimeException:bad \\u009B 2J\n");
+}
+
 TEST_F(RunFrame, AFailedWriteToStandardOutputEndsWithStatusOne) {
   FailingBuf broken;
   std::ostream brokenOut(&broken);

@@ -34,6 +34,10 @@ TEST(TypeConverter, TimesAndDateTimes) {
   EXPECT_EQ(formatInstant(C::convert<Instant>("--t", "2025-03-01T10:15:30Z")), "2025-03-01T10:15:30Z");
   EXPECT_EQ(formatInstant(C::convert<Instant>("--t", "2025-03-01T10:15:30+01:00")), "2025-03-01T09:15:30Z");
   EXPECT_THROW(C::convert<Instant>("--t", "2025-03-01T10:15:30"), ParseException);
+  // The ends of the years 0001 to 9999, to the nanosecond.
+  EXPECT_EQ(formatInstant(C::convert<Instant>("--t", "9999-12-31T23:59:59.999999999Z")),
+            "9999-12-31T23:59:59.999999999Z");
+  EXPECT_EQ(formatInstant(C::convert<Instant>("--t", "0001-01-01T00:30:00+01:00")), "0000-12-31T23:30:00Z");
 
   auto zoned = C::convert<ZonedDateTime>("--t", "2025-03-01T10:15:30+01:00[Europe/Amsterdam]");
   EXPECT_EQ(zoned.offsetSeconds, 3600);

@@ -39,14 +39,16 @@ TEST(TextCodecs, InstantsReadAsTheGeneralParserReadsThem) {
        {"2026-01-05T09:30:00Z", "2026-01-05T09:30:00.250Z", "2026-01-05T09:30:00.000250Z", "2026-01-05T09:30:00.1Z",
         "2026-01-05T09:30:00.123456789Z", "1970-01-01T00:00:00Z", "1969-12-31T23:59:59.999999999Z",
         "1677-09-21T00:12:43.145224192Z", "2262-04-11T23:47:16.854775807Z", "2024-02-29T12:00:00Z",
+        "2262-04-11T23:47:16.854775808Z", "1677-09-21T00:12:43.145224191Z", "9999-12-31T23:59:59Z",
+        "0000-01-01T00:00:00Z", "0001-01-01T00:00:00Z",
         // left to the general parser: accepted there
         "2026-01-05t09:30:00z", "2026-01-05T09:30Z", "2026-01-05T10:30:00+01:00", "2026-01-05T09:30:00,5Z",
-        "+2026-01-05T09:30:00Z",
+        "+2026-01-05T09:30:00Z", "+10000-01-01T00:00:00Z", "-0001-01-01T00:00:00Z",
         // refused
         "2026-01-05T09:30:00.Z", "2026-01-05T09:30:00.1234567890Z", "2026-13-05T09:30:00Z", "2023-02-29T09:30:00Z",
-        "2026-01-05T24:00:00Z", "2026-01-05T09:60:00Z", "2026-01-05T09:30:60Z", "2262-04-11T23:47:16.854775808Z",
-        "1677-09-21T00:12:43.145224191Z", "9999-12-31T23:59:59Z", "0000-01-01T00:00:00Z", "2026-01-05T09:3a:00Z",
-        "2026-01-05 09:30:00Z", "2026-01-05T09:30:00", "", "yesterday"}) {
+        "2026-01-05T24:00:00Z", "2026-01-05T09:60:00Z", "2026-01-05T09:30:60Z", "+32768-01-01T00:00:00Z",
+        "-32767-01-01T00:00:00+00:01", "2026-01-05T09:3a:00Z", "2026-01-05 09:30:00Z", "2026-01-05T09:30:00", "",
+        "yesterday"}) {
     EXPECT_EQ(readOutcome<Instant>(text, formatInstant), generalOutcome(text, formatInstant, parseInstant, "instant"))
         << text;
   }
@@ -62,15 +64,14 @@ TEST(TextCodecs, InstantsWriteAsTheGeneralFormatterWritesThem) {
   }
 }
 
-// The first day of the range begins before the earliest instant: its instants are written without overflowing.
-TEST(TextCodecs, EarliestInstantsAreWritten) {
-  EXPECT_EQ(ObjectMapper::writeValueAsString(Instant{std::chrono::nanoseconds(INT64_MIN)}),
-            R"("1677-09-21T00:12:43.145224192Z")");
-  Instant noon = ObjectMapper::readValue<Instant>(R"("1677-09-21T12:00:00Z")");
-  EXPECT_EQ(ObjectMapper::writeValueAsString(noon), R"("1677-09-21T12:00:00Z")");
-  // The general text form (status lines, log lines, mail keys) too.
-  EXPECT_EQ(formatInstant(Instant{std::chrono::nanoseconds(INT64_MIN)}), "1677-09-21T00:12:43.145224192Z");
-  EXPECT_EQ(formatInstant(noon), "1677-09-21T12:00:00Z");
+// The ends of the span are written without overflowing, by both writers.
+TEST(TextCodecs, InstantsAtTheEndsOfTheSpanAreWritten) {
+  EXPECT_EQ(ObjectMapper::writeValueAsString(Instant::min()), R"("-32767-01-01T00:00:00Z")");
+  EXPECT_EQ(ObjectMapper::writeValueAsString(Instant::max()), R"("+32767-12-31T23:59:59.999999999Z")");
+  EXPECT_EQ(formatInstant(Instant::min()), "-32767-01-01T00:00:00Z");
+  EXPECT_EQ(formatInstant(Instant::max()), "+32767-12-31T23:59:59.999999999Z");
+  EXPECT_EQ(parseInstant("-32767-01-01T00:00:00Z"), Instant::min());
+  EXPECT_EQ(parseInstant("+32767-12-31T23:59:59.999999999Z"), Instant::max());
 }
 
 TEST(TextCodecs, DatesReadAndWriteAsTheGeneralFunctionsDo) {

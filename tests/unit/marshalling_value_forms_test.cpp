@@ -125,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormCase{"instant_text", "when", R"("zz2026-01-05")"},
                       FormCase{"instant_number", "when", "1767605400"},
                       FormCase{"instant_bad_day", "when", R"("2026-02-30T00:00:00Z")"},
-                      // Beyond what 64-bit nanoseconds hold: refused, never wrapped.
-                      FormCase{"instant_year_9999", "when", R"("9999-12-31T23:59:59Z")"},
+                      // Beyond the calendar's years: refused, never wrapped.
                       FormCase{"instant_year_too_large", "when", R"("100000-01-01T00:00:00Z")"},
+                      FormCase{"instant_past_the_last_moment", "when", R"("+32767-12-31T23:59:59-01:00")"},
                       FormCase{"instant_very_long", "when", kLongInstant.c_str()},
                       FormCase{"date_with_time", "day", R"("2026-01-05T00:00:00Z")"},
                       FormCase{"date_year_too_large", "day", R"("100000-01-01")"},

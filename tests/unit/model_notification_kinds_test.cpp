@@ -2,6 +2,10 @@
 // call), named parameters, subjects and mail keys.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "local_zone_support.h"
+
 #include "model_core_test_support.h"
 #include "servicecontract/model/auth/Account.h"
 #include "servicecontract/model/notification/CertificateExpiredNotification.h"
@@ -354,6 +358,33 @@ TEST(VaultRecordExpired, KeysOnTheDayOfTheCall) {
   n.setRecord(recordEnding("2000-01-01", nullptr));
   EXPECT_TRUE(n.isExpired());  // against the system clock
   EXPECT_FALSE(n.isFromGroup());
+}
+
+// "Today" is the calendar date in the process's zone. Kiritimati (UTC+14) is always a day or two ahead of
+// Pago Pago (UTC-11), so a record that ends on Pago Pago's today has not expired there but has in Kiritimati.
+TEST(VaultRecordExpired, TodayIsTakenInTheProcesssZone) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const auto pagoPagoToday = [] {
+      return LocalDate{date::floor<date::days>(std::chrono::system_clock::now() - std::chrono::hours(11))};
+    };
+    const LocalDate endDay = pagoPagoToday();
+    VaultRecordExpiredNotification n;
+    n.setRecord(recordEnding(orvane::norix::marshalling::formatDate(endDay).c_str(), group(7, "Ops")));
+    bool inPagoPago = false, inKiritimati = false;
+    {
+      orvane::testsupport::ScopedZone zone("Pacific/Pago_Pago");
+      inPagoPago = n.isExpired();
+    }
+    {
+      orvane::testsupport::ScopedZone zone("Pacific/Kiritimati");
+      inKiritimati = n.isExpired();
+    }
+    if (pagoPagoToday() != endDay) continue;  // midnight passed in Pago Pago meanwhile: once more
+    EXPECT_FALSE(inPagoPago);
+    EXPECT_TRUE(inKiritimati);
+    return;
+  }
+  FAIL() << "the day changed twice";
 }
 
 TEST(VaultRecordExpired, ParametersNameRecordVaultAndEndDate) {

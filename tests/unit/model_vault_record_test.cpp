@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include <date/tz.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "local_zone_support.h"
 #include "model_core_test_support.h"
 #include "servicecontract/model/vault/VaultRecord.h"
 
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpiryCase{"three_months_one_day_late", "2026-09-15", "2026-12-16", W::THREE_MONTHS, S::OK}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The calendar day comes from the injected moment in the given zone, so a moment just before or after local
+// The calendar day comes from the injected moment in the local zone, so a moment just before or after local
 // midnight decides between two days.
 struct MidnightCase {
   const char* name;
@@ -225,7 +225,8 @@ TEST_P(VaultRecordExpiryAtMidnight, UsesTheLocalCalendarDay) {
   VaultRecord r;
   r.setEndDate(parseDate("2026-06-01"));
   r.setWarningPeriod(W::AT_EXPIRATION);
-  EXPECT_EQ(r.getExpiryStatus(parseInstant(c.now), *date::locate_zone(c.zone)), c.expected);
+  orvane::testsupport::ScopedZone zone(c.zone);
+  EXPECT_EQ(r.getExpiryStatus(parseInstant(c.now)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,7 +239,10 @@ INSTANTIATE_TEST_SUITE_P(
         MidnightCase{"utc_at_midnight", "2026-06-01T00:00:00Z", "UTC", S::EXPIRED},
         // West of UTC the local day lags: 1 June 03:00 UTC is still 31 May in New York.
         MidnightCase{"new_york_lags", "2026-06-01T03:00:00Z", "America/New_York", S::OK},
-        MidnightCase{"new_york_midnight", "2026-06-01T04:00:00Z", "America/New_York", S::EXPIRED}),
+        MidnightCase{"new_york_midnight", "2026-06-01T04:00:00Z", "America/New_York", S::EXPIRED},
+        // East of UTC by a half hour: 18:30 UTC is already midnight in Kolkata.
+        MidnightCase{"kolkata_before_midnight", "2026-05-31T18:29:59Z", "Asia/Kolkata", S::OK},
+        MidnightCase{"kolkata_at_midnight", "2026-05-31T18:30:00Z", "Asia/Kolkata", S::EXPIRED}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VaultRecordExpiryNow, SystemClockVersionAgreesWithToday) {

@@ -6,11 +6,13 @@
 #include "cli/print/OutputForm.h"
 #include "cli/print/SimpleValuePrinter.h"
 #include "cli/print/Utf8.h"
+#include "local_zone_support.h"
 
 namespace {
 
 using namespace orvane::cli::print;
 using namespace std::chrono_literals;
+using orvane::norix::marshalling::parseInstant;
 
 TEST(SimpleValuePrinter, EachFormShowsTheText) {
   struct Case {
@@ -65,7 +67,7 @@ Instant at(int y, unsigned mo, unsigned d, int h, int mi, int s = 0) {
          std::chrono::seconds{s};
 }
 
-TEST(DateDisplay, FormatsInTheGivenZoneToTheMinute) {
+TEST(DateDisplay, FormatsInTheLocalZoneToTheMinute) {
   struct Case {
     Instant instant;
     std::string zone;
@@ -76,9 +78,19 @@ TEST(DateDisplay, FormatsInTheGivenZoneToTheMinute) {
       {at(2026, 7, 5, 9, 30), "Europe/Amsterdam", "2026-07-05 11:30"},  // summer time
       {at(2026, 1, 5, 2, 5), "America/New_York", "2026-01-04 21:05"},
       {at(2026, 3, 1, 0, 0), "Asia/Kolkata", "2026-03-01 05:30"},
+      // The ends of the contract's years, and beyond what 64-bit nanoseconds hold.
+      {parseInstant("0001-01-01T00:00:00Z"), "UTC", "0001-01-01 00:00"},
+      {parseInstant("1601-01-01T00:00:00Z"), "UTC", "1601-01-01 00:00"},
+      {parseInstant("1677-09-21T00:12:43.145224191Z"), "UTC", "1677-09-21 00:12"},
+      {parseInstant("2262-04-11T23:47:16.854775808Z"), "UTC", "2262-04-11 23:47"},
+      {parseInstant("9999-12-31T23:59:59.999999999Z"), "UTC", "9999-12-31 23:59"},
+      {parseInstant("9999-12-31T23:59:59Z"), "America/New_York", "9999-12-31 18:59"},
+      {parseInstant("9999-12-31T23:59:59Z"), "Asia/Kolkata", "+10000-01-01 05:29"},  // "uuuu" beyond four digits
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(CLIObjectPrinterBase::format(c.instant, date::locate_zone(c.zone)), c.expected) << c.zone;
+  for (const auto& c : cases) {
+    orvane::testsupport::ScopedZone zone(c.zone);
+    EXPECT_EQ(CLIObjectPrinterBase::format(c.instant), c.expected) << c.zone << " " << c.instant;
+  }
   EXPECT_EQ(CLIObjectPrinterBase::format(std::nullopt), std::nullopt);
 }
 

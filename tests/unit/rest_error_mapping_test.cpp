@@ -77,6 +77,16 @@ TEST_F(ErrorMessageTest, TracesTheServerStackTraceAsOneEntry) {
   EXPECT_NE(trace.find(" TRACE at a\nat b\n"), std::string::npos) << trace;
 }
 
+// The entry's own line feeds stay between the lines; whatever a line holds itself is shown escaped.
+TEST_F(ErrorMessageTest, TracesAHostileStackTraceEscaped) {
+  env().setVerbose(true);
+  AbstractRestClient client;
+  client.error(answerOf(500, R"({"exception":"E\u001b[2J","message":"M","stacktrace":["at a\u0007","b\nforged"]})"));
+  std::string trace = err.str();
+  EXPECT_NE(trace.find(" TRACE Server reported 500 Internal Server Error: E\\x1B[2J: M\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find(" TRACE at a\\x07\nb\\x0Aforged\n"), std::string::npos) << trace;
+}
+
 TEST_F(ErrorMessageTest, TracesNothingWithoutVerbose) {
   AbstractRestClient client;
   client.error(answerOf(500, R"({"exception":"E","message":"M","stacktrace":["at a"]})"));

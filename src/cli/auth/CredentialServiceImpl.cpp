@@ -176,7 +176,7 @@ std::string CredentialServiceImpl::aquireAccessToken(const AuthenticationAttribu
   session->setAccessToken(token);
   if (auto vault = text(rest::VAULT_SESSION_MEMBER)) session->setVaultSession(vault);
   // The lifetime in whole seconds; anything else (missing, not a number, under a second) counts as unknown.
-  // A hundred years at most: the expiry instant counts nanoseconds and must not overflow.
+  // A hundred years at most, so that any number the server sends converts to whole seconds.
   constexpr double kLongestLifetime = 100.0 * 366 * 24 * 3600;
   std::optional<std::int64_t> lifetime;
   if (auto member = answer.find("expires_in"); member != answer.end() && member->is_number()) {

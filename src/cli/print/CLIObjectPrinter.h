@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include <date/tz.h>
-
 #include "cli/print/OutputLine.h"
 #include "norix/marshalling/ValueTypes.h"
 
@@ -28,9 +26,9 @@ class CLIObjectPrinterBase {
 
   virtual ~CLIObjectPrinterBase() = default;
 
-  // The instant in the system's time zone (UTC when the system has no zone information); absent stays absent.
+  // The instant in the local zone (TZ when set, else the system's); absent stays absent. A year beyond four
+  // digits carries its sign, as "uuuu" writes it.
   static Text format(const Opt<Instant>& instant);
-  static Text format(const Opt<Instant>& instant, const date::time_zone* zone);
   // As format, but absent for an instant before `now`; an instant equal to `now` is still shown.
   static Text formatFuture(const Opt<Instant>& instant, Instant now);
   static Text formatFuture(const Opt<Instant>& instant);
@@ -58,6 +56,12 @@ class CLIObjectPrinter : public CLIObjectPrinterBase {
   virtual std::vector<E> toElements(const V& value) const = 0;
   // The cells of the element's row, one per header; an absent cell prints empty (plain) or null (csv).
   virtual Cells values(const E& element) const = 0;
+
+  // Whether the plain form shows the cells of a column, or the detail form a line's value, exactly as they are:
+  // only a secret that the command prints as its result, which must reach the user byte for byte. Every other
+  // text of these two forms has its control characters shown escaped (the csv and json forms stay exact).
+  virtual bool isExactColumn(std::size_t) const { return false; }
+  virtual bool isExactLine(const OutputLine&) const { return false; }
 };
 
 }  // namespace orvane::cli::print

@@ -12,6 +12,7 @@
 
 #include "cli/print/CLIObjectPrinter.h"
 #include "cli/print/CsvWriter.h"
+#include "cli/print/TerminalText.h"
 #include "cli/print/Utf8.h"
 #include "norix/commons/Exceptions.h"
 #include "norix/marshalling/ObjectMapper.h"
@@ -47,16 +48,31 @@ void writeLine(std::ostream& out, std::string_view text);
 // A serialisation failure, passed on as a run-time failure carrying it as its cause.
 [[noreturn]] void rethrowJsonFailure(std::exception_ptr failure);
 
+// The cells with their control characters escaped, but for the printer's exact columns.
+template <class V, class E>
+Cells shownCells(const CLIObjectPrinter<V, E>& printer, Cells cells) {
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (cells[i] && !printer.isExactColumn(i)) cells[i] = escapeControls(*cells[i]);
+  return cells;
+}
+
+template <class V, class E>
+std::vector<OutputLine> shownLines(const CLIObjectPrinter<V, E>& printer, std::vector<OutputLine> lines) {
+  for (OutputLine& line : lines)
+    if (line.value && !printer.isExactLine(line)) line = OutputLine(line.header, escapeControls(*line.value));
+  return lines;
+}
+
 template <class V, class E>
 void printPlain(std::ostream& out, const V& value, const CLIObjectPrinter<V, E>& printer) {
-  if (auto preface = printer.preface(value)) writeLine(out, *preface);
+  if (auto preface = printer.preface(value)) writeLine(out, escapeControls(*preface));
   std::vector<E> elements = printer.toElements(value);
   if (elements.empty()) return;
   std::vector<std::string> headers = printer.headers(value);
   bool withHeaders = printer.printHeaders(OUTPUT_PLAIN);
   std::vector<Cells> rows;
   rows.reserve(elements.size());
-  for (const E& element : elements) rows.push_back(printer.values(element));
+  for (const E& element : elements) rows.push_back(shownCells(printer, printer.values(element)));
   Widths widths = columnWidths(headers, withHeaders, rows);
   if (printer.printHeaders(OUTPUT_PLAIN)) printHeaderLine(out, widths, headers);
   for (const Cells& row : rows) printLine(out, widths, row);
@@ -64,15 +80,16 @@ void printPlain(std::ostream& out, const V& value, const CLIObjectPrinter<V, E>&
 
 template <class V, class E>
 void printDetail(std::ostream& out, const V& value, const CLIObjectPrinter<V, E>& printer) {
-  if (auto preface = printer.preface(value)) writeLine(out, *preface);
+  if (auto preface = printer.preface(value)) writeLine(out, escapeControls(*preface));
   std::vector<E> elements = printer.toElements(value);
   std::int32_t width = 0;
   for (std::size_t i = 0; i < elements.size(); ++i) {
-    std::vector<OutputLine> lines = printer.sectionDetails(elements[i]);
+    std::vector<OutputLine> lines = shownLines(printer, printer.sectionDetails(elements[i]));
     // Every section is aligned like the first one, so the width is taken from it alone.
     if (i == 0) width = labelWidth(lines);
     if (i > 0) writeLine(out, "");
-    if (printer.printHeaders(OUTPUT_DETAIL)) writeLine(out, upperCase(printer.sectionHeader(elements[i]).value_or("")));
+    if (printer.printHeaders(OUTPUT_DETAIL))
+      writeLine(out, escapeControls(upperCase(printer.sectionHeader(elements[i]).value_or(""))));
     printSection(out, width, lines);
   }
 }

@@ -47,6 +47,9 @@ class SimpleValuePrinter : public CLIObjectPrinter<T, T> {
     return {value};
   }
   Cells values(const T& element) const override { return {text(element)}; }
+  // The value is the command's result (a secret, a password, a record's UUID), shown byte for byte.
+  bool isExactColumn(std::size_t) const override { return true; }
+  bool isExactLine(const OutputLine&) const override { return true; }
 
  private:
   Text text(const T& element) const { return printer_ ? printer_(element) : std::nullopt; }

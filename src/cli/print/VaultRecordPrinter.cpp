@@ -140,6 +140,10 @@ Cells VaultRecordSecretPrinter::values(const SecretElement& element) const {
   return {std::string(typeWord(element.first)), element.second};
 }
 
+bool VaultRecordPrinter::isExactLine(const OutputLine& line) const {
+  return line.header == "Password" || line.header == "File" || line.header == "TOTP" || line.header == "Comment";
+}
+
 std::string_view VaultRecordSecretPrinter::typeWord(VaultSecretType type) {
   switch (type) {
     case VaultSecretType::PASSWORD: return "Password";

@@ -40,6 +40,8 @@ class VaultRecordPrinter : public CLIObjectPrinter<VaultRecordList, VaultRecordR
   Text sectionHeader(const VaultRecordRef& record) const override;
   std::vector<VaultRecordRef> toElements(const VaultRecordList& records) const override;
   Cells values(const VaultRecordRef& record) const override;
+  // The secrets of the "secret" object (what `vault read` shows as its result) stay exact.
+  bool isExactLine(const OutputLine& line) const override;
 
   // Four characters, one per secret type in declaration order: its initial when the record holds it, else a blank.
   static std::string secretsCell(const servicecontract::model::vault::VaultRecord& record);
@@ -61,6 +63,8 @@ class VaultRecordSecretPrinter : public CLIObjectPrinter<VaultRecordRef, SecretE
   // The secret types the record holds, in declaration order, each with its secret from the "secret" object.
   std::vector<SecretElement> toElements(const VaultRecordRef& record) const override;
   Cells values(const SecretElement& element) const override;
+  // The secret text (column 1) stays exact; the type word is the program's own.
+  bool isExactColumn(std::size_t column) const override { return column == 1; }
 
   // "Password", "File", "TOTP", "Comment".
   static std::string_view typeWord(servicecontract::model::vault::VaultSecretType type);

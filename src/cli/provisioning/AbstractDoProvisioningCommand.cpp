@@ -1,6 +1,7 @@
 #include "cli/provisioning/AbstractDoProvisioningCommand.h"
 
 #include "cli/auth/CredentialServiceImpl.h"
+#include "cli/print/TerminalText.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli::provisioning {
@@ -45,8 +46,10 @@ std::optional<std::string> AbstractDoProvisioningCommand::extractErrorsFromProvi
         }
         Text systemName;
         if (groupOnSystem && groupOnSystem->getSystem()) systemName = groupOnSystem->getSystem()->getName();
-        lines += "\nThe group " + orNull(groupName) + " (" + orNull(displayName(groupOnSystem)) + ") on " +
-                 orNull(systemName) + " could not be " + verb + ".";
+        // One line per group: the server's names are escaped so that none of them can break it.
+        lines += "\nThe group " + print::escapeControls(orNull(groupName)) + " (" +
+                 print::escapeControls(orNull(displayName(groupOnSystem))) + ") on " +
+                 print::escapeControls(orNull(systemName)) + " could not be " + verb + ".";
       }
     }
   }

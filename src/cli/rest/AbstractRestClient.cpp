@@ -7,6 +7,7 @@
 
 #include "cli/CLIEnvironment.h"
 #include "cli/auth/CredentialServiceImpl.h"
+#include "cli/print/TerminalText.h"
 #include "cli/rest/CliRestClientBuilder.h"
 #include "cli/storage/StoredCredential.h"
 #include "norix/marshalling/JsonWriter.h"
@@ -126,19 +127,15 @@ void AbstractRestClient::checkResponseCode(const HttpResponse& response) const {
   if (response.status >= 400 && response.status <= 599) throw error(response);
 }
 
+// The server's texts are shown escaped: no line of theirs may pass for one of the program's.
 ProcessingException AbstractRestClient::errorFromReport(const HttpResponse& response, const ErrorReport& report) const {
+  using print::escapeControls;
   std::string message = "Server reported " + std::to_string(response.status) + " ";
-  if (report.getApplicationError()) message += "(" + *report.getApplicationError() + ") ";
-  message += orNull(response.reasonPhrase()) + ": " + orNull(report.getException()) + ": " + orNull(report.getMessage());
+  if (report.getApplicationError()) message += "(" + escapeControls(*report.getApplicationError()) + ") ";
+  message += escapeControls(orNull(response.reasonPhrase())) + ": " + escapeControls(orNull(report.getException())) +
+             ": " + escapeControls(orNull(report.getMessage()));
   env().vlog(message);
-  if (const auto& stack = report.getStacktrace(); stack && !stack->empty()) {
-    std::string lines;
-    for (std::size_t i = 0; i < stack->size(); ++i) {
-      if (i) lines += "\n";
-      lines += (*stack)[i];
-    }
-    env().vlog(lines);
-  }
+  if (const auto& stack = report.getStacktrace(); stack && !stack->empty()) env().vlogLines(*stack);
   return ProcessingException(message);
 }
 
@@ -151,7 +148,8 @@ ProcessingException AbstractRestClient::error(const HttpResponse& response) cons
     return errorFromReport(response, *report);
   } catch (const OrvaneException&) {
     return ProcessingException("Server reported " + std::to_string(response.status) + " " +
-                               orNull(response.reasonPhrase()) + ". Full error is " + response.body);
+                               print::escapeControls(orNull(response.reasonPhrase())) + ". Full error is " +
+                               print::escapeControls(response.body));
   }
 }
 

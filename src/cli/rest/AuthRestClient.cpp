@@ -10,6 +10,7 @@
 
 #include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
+#include "cli/print/TerminalText.h"
 #include "cli/storage/StoredCredential.h"
 #include "norix/marshalling/ValueTypes.h"
 #include "servicecontract/http/Constants.h"
@@ -205,10 +206,11 @@ TokenAnswer AuthRestClient::fetchAccessTokenUsingDeviceAuthorization(const Store
   err << "Authentication is required" << '\n'
       << '\n'
       << instructionLine("Using a browser visit", "And enter the code") << '\n'
-      << instructionLine(device.verificationUri, device.userCode) << '\n'
+      << instructionLine(print::escapeControls(device.verificationUri), print::escapeControls(device.userCode))
+      << '\n'
       << '\n'
       << "Or directly visit" << '\n'
-      << device.verificationUriComplete << '\n'
+      << print::escapeControls(device.verificationUriComplete) << '\n'
       << '\n';
   err.flush();
   env().browse(device.verificationUriComplete);

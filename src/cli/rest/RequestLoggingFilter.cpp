@@ -11,7 +11,7 @@ namespace orvane::cli::rest {
 namespace {
 
 long long millisecondsNow(const CLIEnvironment& env) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(env.now().time_since_epoch()).count();
+  return env.now().toEpochMilli();
 }
 
 }  // namespace

@@ -299,10 +299,10 @@ Instant OrvaneCLITypeConverter::convert<Instant>(std::string_view option, std::s
   auto local = parseLocalDateTime(value.substr(0, pos));
   auto offset = parseOffset(value.substr(pos));
   if (!local || !offset) invalid(option, value, "instant");
-  using namespace std::chrono;
-  auto t = date::sys_days(local->date) + hours(local->time.hour) + minutes(local->time.minute) +
-           seconds(local->time.second) + nanoseconds(local->time.nano) - seconds(*offset);
-  return time_point_cast<nanoseconds>(t);
+  std::int64_t seconds = std::int64_t{date::sys_days(local->date).time_since_epoch().count()} * 86400 +
+                         local->time.hour * 3600 + local->time.minute * 60 + local->time.second - *offset;
+  if (seconds < Instant::MIN_SECOND || seconds > Instant::MAX_SECOND) invalid(option, value, "instant");
+  return Instant::ofEpochSecond(seconds, local->time.nano);
 }
 
 template <>

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "cli/auth/CredentialServiceImpl.h"
+#include "cli/print/TerminalText.h"
 #include "cli/rest/VaultRestClient.h"
 #include "cli/vault/csv/VaultCsvImport.h"
 #include "norix/commons/Exceptions.h"
@@ -36,7 +37,7 @@ void VaultImportCommand::perform(const Uri& vaultAddress) {
   for (const auto& row : checked.rows) {
     auto stored = vaultClient().writeRecord(vaultAddress, row.record);
     if (isVerbose())
-      env().out() << "Line " << row.number << "/" << checked.rowCount << " (" << stored->getName().value_or("null")
+      env().out() << "Line " << row.number << "/" << checked.rowCount << " (" << print::escapeControls(stored->getName().value_or("null"))
                   << ") -> " << stored->getUuid().value_or("null") << std::endl;
   }
 }

@@ -310,7 +310,7 @@ bool quickDate(std::string_view t, date::year_month_day& out) {
 }
 
 // yyyy-MM-ddTHH:mm:ss[.fraction]Z as the server writes instants; anything else (offsets, lower case, short forms,
-// invalid fields, moments outside 64-bit nanoseconds) is left to parseInstant, which accepts or refuses it.
+// signed or longer years, invalid fields) is left to parseInstant, which accepts or refuses it.
 bool quickInstant(std::string_view t, Instant& out) {
   date::year_month_day ymd;
   if (t.size() < 20 || t[10] != 'T' || t[13] != ':' || t[16] != ':' || t.back() != 'Z' || !quickDate(t, ymd))
@@ -331,10 +331,7 @@ bool quickInstant(std::string_view t, Instant& out) {
   }
   std::int64_t secs = static_cast<std::int64_t>(date::sys_days(ymd).time_since_epoch().count()) * 86400 +
                       hh * 3600 + mi * 60 + ss;
-  std::int64_t total = 0;
-  if (__builtin_mul_overflow(secs, std::int64_t{1000000000}, &total) || __builtin_add_overflow(total, nanos, &total))
-    return false;
-  out = Instant(std::chrono::nanoseconds(total));
+  out = Instant::ofEpochSecond(secs, nanos);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <regex>
 
@@ -188,21 +189,16 @@ std::optional<int> Uri::port() const {
 // --- Instants and dates -----------------------------------------------------------------------------------
 
 InstantParts splitInstant(const Instant& instant) {
-  std::int64_t count = instant.time_since_epoch().count();
-  std::int64_t secs = count / 1000000000;
-  std::int64_t ns = count % 1000000000;
-  if (ns < 0) {
-    ns += 1000000000;
-    --secs;
-  }
-  std::int64_t day = secs / 86400;
-  std::int64_t secOfDay = secs % 86400;
+  std::int64_t day = instant.epochSecond() / 86400;
+  std::int64_t secOfDay = instant.epochSecond() % 86400;
   if (secOfDay < 0) {
     secOfDay += 86400;
     --day;
   }
-  return {day, secOfDay, ns};
+  return {day, secOfDay, instant.nano()};
 }
+
+std::ostream& operator<<(std::ostream& out, const Instant& instant) { return out << formatInstant(instant); }
 
 std::string formatInstant(const Instant& instant) {
   const auto [day, secOfDay, ns] = splitInstant(instant);
@@ -286,13 +282,11 @@ Instant parseInstant(std::string_view text) {
     if (oh > 18 || om > 59) invalid("instant", text);
     offsetSeconds = sign * (oh * 3600 + om * 60);
   }
-  // Nanoseconds in 64 bits reach from 1677 to 2262; a moment outside that range is refused, not wrapped.
+  // A moment beyond the span of Instant (a year at either end moved across by its offset) is refused.
   std::int64_t secs = static_cast<std::int64_t>(date::sys_days(ymd).time_since_epoch().count()) * 86400 + hh * 3600 +
                       mi * 60 + ss - offsetSeconds;
-  std::int64_t total = 0;
-  if (__builtin_mul_overflow(secs, std::int64_t{1000000000}, &total) || __builtin_add_overflow(total, nanos, &total))
-    invalid("instant", text);
-  return Instant(std::chrono::nanoseconds(total));
+  if (secs < Instant::MIN_SECOND || secs > Instant::MAX_SECOND) invalid("instant", text);
+  return Instant::ofEpochSecond(secs, nanos);
 }
 
 std::string formatDate(const LocalDate& d) {

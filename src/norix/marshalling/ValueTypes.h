@@ -8,10 +8,12 @@
 #include <compare>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -57,7 +59,142 @@ class Uri {
   std::string text_;
 };
 
-using Instant = std::chrono::sys_time<std::chrono::nanoseconds>;
+// A moment on the UTC time line: whole seconds since 1970-01-01T00:00:00Z and the nanosecond within that second.
+// It spans the calendar's years -32767 to 32767, so every ISO-8601 instant of the contract (the years 0001 to 9999
+// and "9999-12-31T23:59:59Z" as "never ends" among them) is a value; 64-bit nanoseconds would end in 1677 and
+// 2262. Arithmetic that would leave the span stops at its ends instead of wrapping.
+class Instant {
+ public:
+  static constexpr std::int64_t NANOS_PER_SECOND = 1'000'000'000;
+  // -32767-01-01T00:00:00Z and +32767-12-31T23:59:59.999999999Z.
+  static constexpr std::int64_t MIN_SECOND =
+      std::int64_t{date::sys_days{date::year::min() / date::January / 1}.time_since_epoch().count()} * 86400;
+  static constexpr std::int64_t MAX_SECOND =
+      std::int64_t{date::sys_days{date::year::max() / date::December / 31}.time_since_epoch().count()} * 86400 + 86399;
+
+  constexpr Instant() = default;  // the epoch
+  // A moment of the system clock in any precision (as the standard and date libraries give them).
+  template <class D>
+  constexpr Instant(std::chrono::sys_time<D> moment) {  // NOLINT(google-explicit-constructor): a moment is one
+    *this += moment.time_since_epoch();
+  }
+  // The moment `sinceEpoch` after the epoch.
+  template <class Rep, class Period>
+  constexpr explicit Instant(std::chrono::duration<Rep, Period> sinceEpoch) {
+    *this += sinceEpoch;
+  }
+  // `seconds` after the epoch plus `nanoAdjustment` nanoseconds (either may be negative).
+  static constexpr Instant ofEpochSecond(std::int64_t seconds, std::int64_t nanoAdjustment = 0) {
+    return Instant{} + Parts{seconds, 0, false} + std::chrono::nanoseconds(nanoAdjustment);
+  }
+  static constexpr Instant min() { return Instant(MIN_SECOND, 0); }
+  static constexpr Instant max() { return Instant(MAX_SECOND, NANOS_PER_SECOND - 1); }
+  // The current moment of the system clock.
+  static Instant now() { return Instant(std::chrono::system_clock::now()); }
+
+  constexpr std::int64_t epochSecond() const { return seconds_; }
+  constexpr std::int32_t nano() const { return nanos_; }
+  // Milliseconds since the epoch, rounded down.
+  constexpr std::int64_t toEpochMilli() const { return seconds_ * 1000 + nanos_ / 1'000'000; }
+
+  template <class Rep, class Period>
+  constexpr Instant& operator+=(std::chrono::duration<Rep, Period> d) {
+    return *this = *this + split(d);
+  }
+  template <class Rep, class Period>
+  constexpr Instant& operator-=(std::chrono::duration<Rep, Period> d) {
+    return *this = *this - split(d);
+  }
+  template <class Rep, class Period>
+  friend constexpr Instant operator+(Instant at, std::chrono::duration<Rep, Period> d) {
+    return at + split(d);
+  }
+  template <class Rep, class Period>
+  friend constexpr Instant operator+(std::chrono::duration<Rep, Period> d, Instant at) {
+    return at + split(d);
+  }
+  template <class Rep, class Period>
+  friend constexpr Instant operator-(Instant at, std::chrono::duration<Rep, Period> d) {
+    return at - split(d);
+  }
+  // The time from `b` to `a`, held at the ends of 64-bit nanoseconds (about 292 years either way).
+  friend constexpr std::chrono::nanoseconds operator-(const Instant& a, const Instant& b) {
+    std::int64_t ns = 0;
+    if (__builtin_mul_overflow(a.seconds_ - b.seconds_, NANOS_PER_SECOND, &ns) ||
+        __builtin_add_overflow(ns, std::int64_t{a.nanos_} - b.nanos_, &ns))
+      return a.seconds_ > b.seconds_ ? std::chrono::nanoseconds::max() : std::chrono::nanoseconds::min();
+    return std::chrono::nanoseconds(ns);
+  }
+
+  friend constexpr bool operator==(const Instant&, const Instant&) = default;
+  friend constexpr auto operator<=>(const Instant&, const Instant&) = default;
+
+ private:
+  // A span as whole seconds and a nanosecond part 0 .. 999'999'999; `beyond` when it does not fit 64-bit seconds,
+  // the sign of `seconds` then telling which way.
+  struct Parts {
+    std::int64_t seconds;
+    std::int64_t nanos;
+    bool beyond;
+  };
+
+  constexpr Instant(std::int64_t seconds, std::int32_t nanos) : seconds_(seconds), nanos_(nanos) {}
+
+  template <class Rep, class Period>
+  static constexpr Parts split(std::chrono::duration<Rep, Period> d) {
+    static_assert(std::is_integral_v<Rep> && sizeof(Rep) <= sizeof(std::int64_t), "whole counts only");
+    const auto count = static_cast<std::int64_t>(d.count());
+    if constexpr (Period::den == 1) {
+      std::int64_t seconds = 0;
+      if (__builtin_mul_overflow(count, static_cast<std::int64_t>(Period::num), &seconds))
+        return {count < 0 ? -1 : 1, 0, true};
+      return {seconds, 0, false};
+    } else {
+      static_assert(Period::num == 1 && NANOS_PER_SECOND % Period::den == 0, "a fraction of a second");
+      std::int64_t seconds = count / Period::den;
+      std::int64_t rest = count % Period::den;
+      if (rest < 0) {
+        rest += Period::den;
+        --seconds;
+      }
+      return {seconds, rest * (NANOS_PER_SECOND / Period::den), false};
+    }
+  }
+
+  static constexpr Instant clamped(std::int64_t seconds, std::int64_t nanos) {
+    if (seconds < MIN_SECOND) return min();
+    if (seconds > MAX_SECOND) return max();
+    return Instant(seconds, static_cast<std::int32_t>(nanos));
+  }
+
+  friend constexpr Instant operator+(Instant at, Parts d) {
+    std::int64_t seconds = 0;
+    if (d.beyond || __builtin_add_overflow(at.seconds_, d.seconds, &seconds)) return d.seconds < 0 ? min() : max();
+    std::int64_t nanos = at.nanos_ + d.nanos;
+    if (nanos >= NANOS_PER_SECOND) {
+      nanos -= NANOS_PER_SECOND;
+      if (__builtin_add_overflow(seconds, 1, &seconds)) return max();
+    }
+    return clamped(seconds, nanos);
+  }
+  friend constexpr Instant operator-(Instant at, Parts d) {
+    std::int64_t seconds = 0;
+    if (d.beyond || __builtin_sub_overflow(at.seconds_, d.seconds, &seconds)) return d.seconds < 0 ? max() : min();
+    std::int64_t nanos = at.nanos_ - d.nanos;
+    if (nanos < 0) {
+      nanos += NANOS_PER_SECOND;
+      if (__builtin_sub_overflow(seconds, 1, &seconds)) return min();
+    }
+    return clamped(seconds, nanos);
+  }
+
+  std::int64_t seconds_ = 0;
+  std::int32_t nanos_ = 0;
+};
+
+// The instant in the writer's form, for test output and traces.
+std::ostream& operator<<(std::ostream& out, const Instant& instant);
+
 using LocalDate = date::year_month_day;
 
 // An ISO-8601 duration kept as seconds and nanoseconds, like a stopwatch reading.
@@ -95,9 +232,7 @@ struct Bytes {
 };
 
 // Text forms shared by the JSON codec and the printers. Parsers throw IllegalArgumentException.
-// An instant as whole numbers: days since the epoch, second of that day, nanosecond of that second. Worked out
-// without day time points: the day that holds the earliest instants begins before the range of nanoseconds, so
-// flooring to a day would overflow there.
+// An instant as whole numbers: days since the epoch, second of that day, nanosecond of that second.
 struct InstantParts {
   std::int64_t day;
   std::int64_t secondOfDay;

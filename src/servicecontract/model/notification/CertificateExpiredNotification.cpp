@@ -6,7 +6,7 @@ namespace orvane::servicecontract::model::notification {
 
 namespace {
 
-Instant systemNow() { return std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()); }
+Instant systemNow() { return Instant::now(); }
 
 bool boundToSubject(const webhook::Webhook& hook) {
   return hook.getClient() || hook.getDirectory() || hook.getGroup() || hook.getSystem();

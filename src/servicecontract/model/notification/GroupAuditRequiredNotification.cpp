@@ -5,7 +5,7 @@
 namespace orvane::servicecontract::model::notification {
 
 audit::AuditRequiredStatus GroupAuditRequiredNotification::getStatus() const {
-  return getStatus(std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()));
+  return getStatus(Instant::now());
 }
 
 audit::AuditRequiredStatus GroupAuditRequiredNotification::getStatus(Instant now) const {

@@ -1,8 +1,6 @@
 #include "servicecontract/model/notification/VaultRecordExpiredNotification.h"
 
-#include <chrono>
-#include <exception>
-
+#include "norix/commons/LocalZone.h"
 #include "servicecontract/model/AdditionalObjectKeys.h"
 #include "servicecontract/model/group/GroupPrimer.h"
 
@@ -10,18 +8,8 @@ namespace orvane::servicecontract::model::notification {
 
 namespace {
 
-// Today's date in the local time zone, from one reading of the system clock.
-LocalDate localToday() {
-  Instant now = std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now());
-  const date::time_zone* zone = nullptr;
-  try {
-    zone = date::current_zone();
-  } catch (const std::exception&) {
-    // No local zone configured on this machine: the calendar date is then taken in UTC.
-  }
-  if (!zone) return LocalDate{date::floor<date::days>(now)};
-  return LocalDate{date::floor<date::days>(zone->to_local(now))};
-}
+// Today's date in the local zone, from one reading of the system clock.
+LocalDate localToday() { return norix::commons::localDate(Instant::now()); }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "servicecontract/model/vault/VaultRecord.h"
 
-#include <exception>
+#include "norix/commons/LocalZone.h"
 
 namespace orvane::servicecontract::model::vault {
 
@@ -11,20 +11,10 @@ LocalDate plusPeriod(const LocalDate& day, const norix::marshalling::Period& per
   return year_month_day{sys_days{shifted} + days{period.days}};
 }
 
-VaultRecordExpiryStatus VaultRecord::getExpiryStatus() const {
-  Instant now = std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now());
-  const date::time_zone* zone = nullptr;
-  try {
-    zone = date::current_zone();
-  } catch (const std::exception&) {
-    // No local zone configured on this machine: the calendar date is then taken in UTC.
-  }
-  if (!zone) return getExpiryStatus(LocalDate{date::floor<date::days>(now)});
-  return getExpiryStatus(now, *zone);
-}
+VaultRecordExpiryStatus VaultRecord::getExpiryStatus() const { return getExpiryStatus(Instant::now()); }
 
-VaultRecordExpiryStatus VaultRecord::getExpiryStatus(Instant now, const date::time_zone& zone) const {
-  return getExpiryStatus(LocalDate{date::floor<date::days>(zone.to_local(now))});
+VaultRecordExpiryStatus VaultRecord::getExpiryStatus(Instant now) const {
+  return getExpiryStatus(norix::commons::localDate(now));
 }
 
 VaultRecordExpiryStatus VaultRecord::getExpiryStatus(const LocalDate& today) const {

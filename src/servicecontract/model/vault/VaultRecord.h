@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include <date/date.h>
-#include <date/tz.h>
 
 #include "servicecontract/model/vault/VaultRecordExpiryStatus.h"
 #include "servicecontract/model/vault/VaultRecordPrimer.h"
@@ -29,10 +28,10 @@ class VaultRecord : public VaultRecordPrimer {
   ORVANE_RECORD(VaultRecord, VaultRecordPrimer, "vault.VaultRecord", ORVANE_FIELDS_VaultRecord)
 
  public:
-  // The expiry status today: the calendar date of the system clock in the local time zone, read once.
+  // The expiry status today: the calendar date of the system clock in the local zone, read once.
   VaultRecordExpiryStatus getExpiryStatus() const;
-  // The expiry status at the moment `now`, whose calendar date is taken in `zone`.
-  VaultRecordExpiryStatus getExpiryStatus(Instant now, const date::time_zone& zone) const;
+  // The expiry status at the moment `now`, whose calendar date is taken in the local zone.
+  VaultRecordExpiryStatus getExpiryStatus(Instant now) const;
   // The expiry status on the calendar day `today`.
   VaultRecordExpiryStatus getExpiryStatus(const LocalDate& today) const;
 };

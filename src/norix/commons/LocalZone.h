@@ -1,0 +1,28 @@
+#pragma once
+// The one place where a moment becomes a local date and time. The local zone is the one the C library applies
+// to the process: the zone that TZ names when it is set, else the system's. Trace stamps, printed dates and every
+// "today" of the contract go through here, so they never disagree.
+#include <cstdint>
+
+#include "norix/marshalling/ValueTypes.h"
+
+namespace orvane::norix::commons {
+
+// A moment as the local wall clock shows it. The year may lie a day beyond the instant's own span at its ends.
+struct LocalDateTime {
+  std::int64_t year = 1970;
+  unsigned month = 1;   // 1 .. 12
+  unsigned day = 1;     // 1 .. 31
+  int hour = 0;         // 0 .. 23
+  int minute = 0;
+  int second = 0;
+  std::int32_t nano = 0;
+  std::int32_t offsetSeconds = 0;  // local time minus UTC at that moment
+};
+
+LocalDateTime toLocalDateTime(const marshalling::Instant& instant);
+
+// The calendar date of `instant` in the local zone (held within the calendar's years -32767 to 32767).
+marshalling::LocalDate localDate(const marshalling::Instant& instant);
+
+}  // namespace orvane::norix::commons
