@@ -176,10 +176,19 @@ void AbstractRestClient::readPages(const std::string& address, bool notFoundIsEm
   std::int64_t first = 0;
   std::int64_t total = 0;
   bool firstPage = true;
+  // Item numbers near the end of the 64-bit range leave no room for the next page: such paging fails rather
+  // than wrapping into a malformed "Range".
+  std::string previousRange;
+  auto beyondRange = [&previousRange] {
+    return ProcessingException("The server's paging runs past the largest item number a range can name: " +
+                               previousRange);
+  };
   do {
+    auto range = RequestRange::startingAt(first, PAGE_SIZE);
+    if (!range) throw beyondRange();
     HttpRequest request = absolute(address);
     addVaultSession(request);
-    request.setHeader("Range", RequestRange(first, first + PAGE_SIZE - 1).toString());
+    request.setHeader("Range", range->toString());
     HttpResponse page = execute(std::move(request), "GET");
     // A missing list is empty only when the server says so at once; a 404 halfway is a failure.
     if (notFoundIsEmpty && firstPage && page.status == 404) return;
@@ -187,9 +196,12 @@ void AbstractRestClient::readPages(const std::string& address, bool notFoundIsEm
     std::size_t gathered = takePage(page);
     const std::string* contentRange = page.header("Content-Range");
     if (!contentRange) throw ProcessingException(std::string("The server sent a page without a Content-Range header"));
-    ResponseRange range(*contentRange);
-    std::int64_t next = range.getLast() + 1;
-    total = range.getTotal();
+    ResponseRange answered(*contentRange);
+    previousRange = *contentRange;
+    auto nextFirst = answered.nextFirst();
+    if (!nextFirst) throw beyondRange();
+    std::int64_t next = *nextFirst;
+    total = answered.getTotal();
     if (next <= first && next < total)
       throw ProcessingException("The server's paging does not advance: asked from item " + std::to_string(first) +
                                 ", answered " + *contentRange);
