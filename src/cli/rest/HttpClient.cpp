@@ -101,7 +101,33 @@ std::optional<std::string> HttpResponse::reasonPhrase() const {
   return statusLineReason;
 }
 
+namespace {
+
+// RFC 9110 field values: visible characters, blanks, tabs and bytes from 0x80 on. A control character, above all
+// CR or LF, could end the header line and start another one of the sender's choosing.
+bool isFieldValue(std::string_view value) {
+  for (unsigned char c : value)
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
+  return true;
+}
+
+bool isFieldName(std::string_view name) {
+  static constexpr std::string_view kSpecials = "!#$%&'*+-.^_`|~";
+  if (name.empty()) return false;
+  for (unsigned char c : name)
+    if (!std::isalnum(c) && kSpecials.find(static_cast<char>(c)) == std::string_view::npos) return false;
+  return true;
+}
+
+}  // namespace
+
 HttpResponse HttpClient::execute(HttpRequest request) {
+  for (const auto& h : request.headers) {
+    if (!isFieldName(h.name)) throw ProcessingException(std::string("A request header has a malformed name; nothing was sent."));
+    if (!isFieldValue(h.value))
+      throw ProcessingException("The request header " + h.name +
+                                " holds a character that a header cannot carry; nothing was sent.");
+  }
   for (auto& f : filters_) f->filter(request);
   HttpResponse response = transport_->send(request);
   for (auto& f : filters_) f->filter(request, response);

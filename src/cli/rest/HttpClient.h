@@ -104,7 +104,9 @@ class HttpClient {
   void addFilter(std::shared_ptr<HttpFilter> filter) { filters_.push_back(std::move(filter)); }
   void setTransport(std::unique_ptr<HttpTransport> transport) { transport_ = std::move(transport); }
 
-  // Runs the request hooks, sends, then runs the response hooks; a failed send runs no response hook.
+  // Runs the request hooks, sends, then runs the response hooks; a failed send runs no response hook. A header
+  // whose name is no token or whose value holds a control character (CR, LF, ...) fails the request before
+  // anything is traced or sent.
   HttpResponse execute(HttpRequest request);
 
  private:
