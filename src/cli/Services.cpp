@@ -35,6 +35,8 @@ void Services::init() { credentials_->init(); }
 
 auth::CredentialServiceImpl& ServiceAccess::credentials() const { return Services::instance().getCredentials(); }
 
+rest::CredentialProvider& ServiceAccess::credentialProvider() const { return Services::instance().getCredentials(); }
+
 CLIEnvironment& ServiceAccess::env() const { return Services::instance().getEnv(); }
 
 storage::StorageEngine& ServiceAccess::storage() const { return Services::instance().getStorage(); }

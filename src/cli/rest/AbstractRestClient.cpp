@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "cli/CLIEnvironment.h"
-#include "cli/auth/CredentialServiceImpl.h"
+#include "cli/rest/CredentialProvider.h"
 #include "cli/rest/CliRestClientBuilder.h"
 #include "cli/storage/StoredCredential.h"
 #include "norix/marshalling/JsonWriter.h"
@@ -80,8 +80,8 @@ std::string AbstractRestClient::jsonMediaType() {
 HttpClient& AbstractRestClient::http() const { return restClientBuilder().getClient(); }
 
 UriBuilder AbstractRestClient::resolve(std::string_view path) const {
-  credentials().assertAuthenticatedToOrvane();
-  return resolve(*credentials().getActiveCredential(), path);
+  credentialProvider().assertAuthenticatedToOrvane();
+  return resolve(*credentialProvider().getActiveCredential(), path);
 }
 
 UriBuilder AbstractRestClient::resolve(const storage::StoredCredential& credential, std::string_view path) {
@@ -93,7 +93,7 @@ UriBuilder AbstractRestClient::resolve(const storage::StoredCredential& credenti
 HttpRequest AbstractRestClient::relative(std::string_view path) const { return absolute(resolve(path).build()); }
 
 HttpRequest AbstractRestClient::absolute(const std::string& address) const {
-  auto session = credentials().getActiveCredential();
+  auto session = credentialProvider().getActiveCredential();
   if (!session || !session->getUri()) throw IllegalStateException(std::string("Client is not connected, login first"));
   // The bearer token and the vault session are for the session's own server only; an address taken from an
   // answer (a "self" link) could point anywhere.
@@ -103,7 +103,7 @@ HttpRequest AbstractRestClient::absolute(const std::string& address) const {
       target->host() != own->host() || effectivePort(*target) != effectivePort(*own))
     throw IllegalStateException("The address " + address + " is not on the server of the active session (" +
                                 *session->getUri() + "); its credentials are not sent there.");
-  std::string token = credentials().aquireAccessToken();
+  std::string token = credentialProvider().aquireAccessToken();
   HttpRequest request("GET", toAsciiUri(address));
   request.setHeader("Accept", jsonMediaType());
   request.setHeader("Authorization", "Bearer " + token);
@@ -111,7 +111,7 @@ HttpRequest AbstractRestClient::absolute(const std::string& address) const {
 }
 
 void AbstractRestClient::addVaultSession(HttpRequest& request) const {
-  request.setHeader(VAULT_SESSION_HEADER, credentials().getVaultSession(true));
+  request.setHeader(VAULT_SESSION_HEADER, credentialProvider().getVaultSession(true));
 }
 
 HttpResponse AbstractRestClient::execute(HttpRequest request, std::string_view method) const {
@@ -232,10 +232,10 @@ std::optional<HttpResponse> AbstractRestClient::retryWithReAuth(const HttpRespon
     }
   }
   parameters += "}";
-  auth::AuthenticationAttributes attributes;
+  AuthenticationAttributes attributes;
   attributes["authError"] = {*name};
   attributes["authErrorInfo"] = {parameters};
-  credentials().aquireAccessToken(attributes);
+  credentialProvider().aquireAccessToken(attributes);
   return retry();
 }
 

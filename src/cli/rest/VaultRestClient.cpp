@@ -1,6 +1,6 @@
 #include "cli/rest/VaultRestClient.h"
 
-#include "cli/auth/CredentialServiceImpl.h"
+#include "cli/rest/CredentialProvider.h"
 #include "cli/rest/AccountRestClient.h"
 #include "cli/rest/GroupRestClient.h"
 #include "cli/storage/StoredCredential.h"
@@ -196,7 +196,7 @@ std::string VaultRestClient::exportAddress(const std::string& sessionUri, const 
 }
 
 void VaultRestClient::exportTo(const Uri& location, const ByteSink& sink) {
-  const auto session = credentials().getActiveCredential();
+  const auto session = credentialProvider().getActiveCredential();
   if (!session || !session->getUri()) throw IllegalStateException(std::string("Client is not connected, login first"));
   HttpRequest request("GET", exportAddress(*session->getUri(), location));
   request.setHeader("Accept", std::string("text/csv"));
