@@ -172,7 +172,7 @@ TokenAnswer AbstractRestClient::toMap(const HttpResponse& response, bool check) 
 }
 
 void AbstractRestClient::readPages(const std::string& address, bool notFoundIsEmpty,
-                                   const std::function<std::size_t(const HttpResponse&)>& takePage) const {
+                                   const std::function<std::size_t(HttpResponse&)>& takePage) const {
   std::int64_t first = 0;
   std::int64_t total = 0;
   bool firstPage = true;
