@@ -147,7 +147,8 @@ bool isFieldName(std::string_view name) {
 
 HttpResponse HttpClient::execute(HttpRequest request) {
   for (const auto& h : request.headers) {
-    if (!isFieldName(h.name)) throw ProcessingException(std::string("A request header has a malformed name; nothing was sent."));
+    if (!isFieldName(h.name))
+      throw ProcessingException(std::string("A request header has a malformed name; nothing was sent."));
     if (!isFieldValue(h.value))
       throw ProcessingException("The request header " + h.name +
                                 " holds a character that a header cannot carry; nothing was sent.");
@@ -188,7 +189,7 @@ struct CurlSlist {
 struct Exchange {
   HttpResponse response;
   const HttpRequest* request = nullptr;
-  std::exception_ptr failure;  // raised by a body sink; rethrown once libcurl has returned
+  std::exception_ptr failure;  // raised in a callback (a body sink, an answer too large); rethrown after libcurl
 };
 
 // Whether the answer's body goes to the request's sink (a download) instead of being kept.
