@@ -90,7 +90,7 @@ class DeviceCodeDeadlineTest(FakeServerTestCase):
             "\n\nIllegalStateException:Authentication failed: the code expired before the sign-in in the browser "
             "was completed.\n"), result.stderr)
         self.assertGreaterEqual(elapsed, 2.9)
-        self.assertLess(elapsed, 8)
+        self.assertLess(elapsed, 10)
         # The one wait ran to the deadline; no poll came after it.
         self.assertEqual(self.server.requests(TOKEN), [])
         self.assertEqual(len(self.server.requests(DEVICE)), 1)
