@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Utf8.h"
 
 namespace orvane::norix::marshalling {
 
@@ -349,25 +350,6 @@ class JsonDocument::Parser {
     return static_cast<std::size_t>(std::min(q, end_) - from);
   }
 
-  static char* encodeUtf8(char* out, unsigned cp) {
-    if (cp < 0x80) {
-      *out++ = static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      *out++ = static_cast<char>(0xC0 | (cp >> 6));
-      *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      *out++ = static_cast<char>(0xE0 | (cp >> 12));
-      *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      *out++ = static_cast<char>(0xF0 | (cp >> 18));
-      *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-  }
-
   // The slow path for texts with escapes (`p_` at the first backslash): decoded in place when the text is
   // writable, else into a block of the arena as long as the raw text. Every step writes no more bytes than it
   // reads, so the decoded text never overtakes the bytes still to be read.
@@ -418,7 +400,10 @@ class JsonDocument::Parser {
             } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
               fail();
             }
-            w = encodeUtf8(w, cp);
+            std::string encoded;  // at most four bytes: no allocation
+            commons::appendUtf8(encoded, static_cast<char32_t>(cp));
+            std::memcpy(w, encoded.data(), encoded.size());
+            w += encoded.size();
             break;
           }
           default: fail();
