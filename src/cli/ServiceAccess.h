@@ -14,6 +14,7 @@ namespace storage {
 class StorageEngine;
 }
 namespace rest {
+class CredentialProvider;
 class CliRestClientBuilder;
 class AccountRestClient;
 class AuthRestClient;
@@ -27,6 +28,8 @@ class ServiceAccess {
   virtual ~ServiceAccess() = default;
 
   auth::CredentialServiceImpl& credentials() const;
+  // The same service as the REST layer sees it.
+  rest::CredentialProvider& credentialProvider() const;
   CLIEnvironment& env() const;
   storage::StorageEngine& storage() const;
   const norix::marshalling::ObjectMapper& objectMapper() const;

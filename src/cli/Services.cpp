@@ -48,6 +48,8 @@ std::filesystem::path Services::configurationDirectory() {
 
 auth::CredentialServiceImpl& ServiceAccess::credentials() const { return Services::instance().getCredentials(); }
 
+rest::CredentialProvider& ServiceAccess::credentialProvider() const { return Services::instance().getCredentials(); }
+
 CLIEnvironment& ServiceAccess::env() const { return Services::instance().getEnv(); }
 
 storage::StorageEngine& ServiceAccess::storage() const { return Services::instance().getStorage(); }

@@ -120,7 +120,8 @@ class FakeServer:
 
     def script(self, path, *responses, method="GET", match=None):
         """Queues answers for one method and path; each is used once, in order, before any other handling.
-        An answer: {"status", "headers", "json" or "body", "content_type", "reason", "delay"}; `match` limits the
+        An answer: {"status", "headers", "json" or "body" or "generate", "content_type", "reason", "delay"} (see
+        ApiHandler._send_generated for "generate"); `match` limits the
         queue to requests whose form or query hold the given values ({"form": {"grant_type": "refresh_token"}})."""
         return self.call("POST", "/_control/script", {"path": path, "method": method, "match": match,
                                                       "responses": list(responses)})

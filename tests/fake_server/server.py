@@ -207,7 +207,36 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
         delay = response.get("delay")
         if delay:
             time.sleep(delay)
+        if "generate" in response:
+            return self._send_generated(status, response["generate"], content_type, headers)
         self._send(status, body, content_type, headers, response.get("reason"))
+
+    def _send_generated(self, status, spec, content_type, headers):
+        """A large body made on the fly: {"bytes": N} filler bytes in chunks without a length ("chunked": true), or
+        under a "Content-Length" of `announce` (default N); the connection ends after the bytes either way."""
+        total = spec["bytes"]
+        self.send_response(status)
+        self.send_header("Content-Type", content_type or MEDIA_TYPE_VERSIONED)
+        for name, value in (headers or {}).items():
+            self.send_header(name, value)
+        if spec.get("chunked"):
+            self.send_header("Transfer-Encoding", "chunked")
+        else:
+            self.send_header("Content-Length", str(spec.get("announce", total)))
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.close_connection = True
+        block = b"x" * (1 << 20)
+        try:
+            sent = 0
+            while sent < total:
+                piece = block[:min(len(block), total - sent)]
+                self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece) if spec.get("chunked") else piece)
+                sent += len(piece)
+            if spec.get("chunked"):
+                self.wfile.write(b"0\r\n\r\n")
+        except OSError:
+            pass  # the client stopped reading
 
     def _error_report(self, status, message, application_error=None, parameters=None, reason=None):
         report = {"code": status, "reason": reason, "exception": "WebApplicationException", "message": message}

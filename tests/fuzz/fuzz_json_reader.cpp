@@ -1,5 +1,5 @@
 // Reads arbitrary bytes first as a plain document, which must accept exactly what an independent JSON parser
-// accepts (apart from our nesting limit) and read to the same value, then as a few record types of the contract:
+// accepts (apart from our nesting limit) and read to the same value, in place as well as from a view, then as a few record types of the contract:
 // a list envelope of linkable records (any type the two contracts declare may stand in it), an error report, and a
 // linkable record with its additional objects. A read may fail only with the program's own failures; whatever is
 // read must write and read back to the same text.
@@ -48,6 +48,15 @@ void readAsDocument(std::string_view text) {
     // Past our nesting limit nothing is compared: the other parser has none.
     if (std::string_view(e.what()).starts_with("JSON nested too deeply")) return;
   }
+  // Read in place (the text taken over, texts with escapes decoded inside it), the same text reads the same.
+  std::string inPlace;
+  try {
+    JsonDocument document(std::string(text), JsonDocument::InPlace{});
+    inPlace = document.root().toJson().dump();
+  } catch (const orvane::norix::commons::JsonReadException&) {
+  }
+  if (inPlace != ours)
+    fail("reading in place differs", ours.empty() ? "<refused>" : ours, inPlace.empty() ? "<refused>" : inPlace);
   // The other parser takes a NUL byte for the end of the text; no JSON text holds one.
   if (text.find('\0') != std::string_view::npos) {
     if (!ours.empty()) fail("a text with a NUL byte was accepted", ours, "");

@@ -134,6 +134,48 @@ TEST_F(CredentialServiceTest, RefusedOrIncompleteGrantFailsWithTheMaskedAnswer) 
   EXPECT_EQ(active().getVaultSession(), std::nullopt);
 }
 
+TEST_F(CredentialServiceTest, CredentialsOutsidePrintableAsciiAreRefusedAndNothingIsStoredOrSent) {
+  struct Case {
+    const char* name;
+    const char* answer;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"header line in the access token", R"({"access_token":"at-x\r\nX-Injected: yes","expires_in":60})",
+       "Authentication failed: {access_token=***, expires_in=60}"},
+      {"line feed in the refresh token", R"({"access_token":"at-1","refresh_token":"rt\n1","expires_in":60})",
+       "Authentication failed: {access_token=***, refresh_token=***, expires_in=60}"},
+      {"tab in the vault session", R"({"access_token":"at-1","vaultSession":"vs\t1","expires_in":60})",
+       "Authentication failed: {access_token=***, vaultSession=***, expires_in=60}"},
+      {"delete character", R"({"access_token":"at\u007f","expires_in":60})",
+       "Authentication failed: {access_token=***, expires_in=60}"},
+      {"non-ASCII letter", R"({"access_token":"at-\u00e9","expires_in":60})",
+       "Authentication failed: {access_token=***, expires_in=60}"},
+      {"NUL byte", R"({"access_token":"at\u0000x","expires_in":60})",
+       "Authentication failed: {access_token=***, expires_in=60}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    session(R"("clientId":"app","clientSecret":"s","clientCredentialsGrant":true,"vaultSession":"vs-0")");
+    sent->clear();
+    answerJson(200, c.answer);
+    try {
+      credentials().aquireAccessToken();
+      ADD_FAILURE() << "accepted";
+    } catch (const IllegalStateException& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_EQ(sent->size(), 1u);  // the grant only: no look-up carries the token
+    EXPECT_EQ(active().getAccessToken(), std::nullopt);
+    EXPECT_EQ(active().getRefreshToken(), std::nullopt);
+    EXPECT_EQ(active().getVaultSession(), "vs-0");
+  }
+  // Every printable ASCII character, blank and quote included, is a valid token character.
+  std::string printable;
+  for (char c = 0x20; c < 0x7F; ++c) printable += c;
+  EXPECT_TRUE(isCredentialText(printable));
+}
+
 TEST_F(CredentialServiceTest, TokenWithoutUsableLifetimeServesTheRunWithoutNewGrants) {
   for (const char* lifetime : {"", R"(,"expires_in":0)", R"(,"expires_in":-5)", R"(,"expires_in":"60")"}) {
     sent->clear();

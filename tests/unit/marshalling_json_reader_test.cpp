@@ -58,6 +58,14 @@ TEST_P(ValidTexts, ReadAsTheOracleReadsThem) {
   expectSame(expected, document.root().toJson(), "");
 }
 
+// Read in place (the text taken over and decoded inside itself), every text reads to the same value.
+TEST_P(ValidTexts, ReadTheSameInPlace) {
+  const std::string& text = GetParam().json;
+  Oracle expected = Oracle::parse(text);
+  JsonDocument document(std::string(text), JsonDocument::InPlace{});
+  expectSame(expected, document.root().toJson(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValidTexts,
     ::testing::Values(
@@ -119,6 +127,28 @@ TEST(JsonReader, TextWithoutEscapesIsNotCopied) {
   EXPECT_EQ(document.root().items()[1].string(), "esc\n");
 }
 
+TEST(JsonReader, InPlaceTextsWithEscapesAreDecodedInsideTheTakenText) {
+  // Long runs of plain text between the escapes, each decoded shorter than it stood; the texts that follow an
+  // escaped one must still read as written.
+  std::string plain(5000, 'p');
+  std::string text = "[\"" + plain + "\\\"" + plain + "\\u00e9\\uD83D\\uDE00" + plain + "\",\"after\",\"\\n\",{\"k\\\"\":\"v\"}]";
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  JsonDocument document(std::move(text), JsonDocument::InPlace{});
+  auto items = document.root().items();
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[0].string(), plain + "\"" + plain + "\xC3\xA9\xF0\x9F\x98\x80" + plain);
+  EXPECT_EQ(items[1].string(), "after");
+  EXPECT_EQ(items[2].string(), "\n");
+  EXPECT_EQ(items[3].members()[0].key, "k\"");
+  EXPECT_EQ(items[3].members()[0].value.string(), "v");
+  // No text was copied elsewhere: all of them lie inside the text taken over (a moved string keeps its block).
+  for (std::string_view t : {items[0].string(), items[1].string(), items[2].string(), items[3].members()[0].key}) {
+    EXPECT_GE(t.data(), begin);
+    EXPECT_LE(t.data() + t.size(), end);
+  }
+}
+
 struct Bad {
   const char* name;
   std::string json;
@@ -141,6 +171,22 @@ TEST_P(InvalidTexts, FailWithoutQuotingTheInput) {
     // Only where it broke: nothing of the text itself.
     static const std::regex form("(Malformed JSON|JSON nested too deeply) at byte [0-9]+");
     EXPECT_TRUE(std::regex_match(std::string(e.what()), form)) << e.what();
+  }
+}
+
+TEST_P(InvalidTexts, FailTheSameInPlace) {
+  const Bad& c = GetParam();
+  std::string viewMessage;
+  try {
+    JsonDocument document(c.json);
+  } catch (const JsonReadException& e) {
+    viewMessage = e.what();
+  }
+  try {
+    JsonDocument document(std::string(c.json), JsonDocument::InPlace{});
+    FAIL() << "accepted";
+  } catch (const JsonReadException& e) {
+    EXPECT_EQ(std::string(e.what()), viewMessage);
   }
 }
 

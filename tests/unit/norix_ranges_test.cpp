@@ -16,6 +16,24 @@ TEST(RequestRange, TextForm) {
   EXPECT_EQ(RequestRange().toString(), "items=0-0");
 }
 
+TEST(RequestRange, PagesNeverRunPastTheLargestItemNumber) {
+  constexpr std::int64_t kMax = INT64_MAX;
+  ASSERT_TRUE(RequestRange::startingAt(100, 100));
+  EXPECT_EQ(RequestRange::startingAt(100, 100)->toString(), "items=100-199");
+  EXPECT_EQ(RequestRange::startingAt(kMax - 99, 100)->toString(), "items=9223372036854775708-9223372036854775807");
+  EXPECT_EQ(RequestRange::startingAt(kMax, 1)->toString(), "items=9223372036854775807-9223372036854775807");
+  EXPECT_FALSE(RequestRange::startingAt(kMax - 98, 100));
+  EXPECT_FALSE(RequestRange::startingAt(9223372036854775801, 100));
+  EXPECT_FALSE(RequestRange::startingAt(kMax, 2));
+}
+
+TEST(ResponseRange, NextFirstItemStopsAtTheLargestItemNumber) {
+  EXPECT_EQ(ResponseRange("items 0-99/250").nextFirst(), 100);
+  EXPECT_EQ(ResponseRange("items 250-249/250").nextFirst(), 250);
+  EXPECT_EQ(ResponseRange("items 0-9223372036854775806/9223372036854775807").nextFirst(), INT64_MAX);
+  EXPECT_EQ(ResponseRange("items 0-9223372036854775807/9223372036854775807").nextFirst(), std::nullopt);
+}
+
 TEST(ResponseRange, ValidRangesReadAndWriteBack) {
   struct {
     const char* text;

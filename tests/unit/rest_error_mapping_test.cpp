@@ -191,5 +191,32 @@ TEST_F(RequestTraceTest, ShowsTheTraceAddressInPlaceOfOneThatIsItsOwnAuthorizati
   EXPECT_EQ(err.str().find("secret"), std::string::npos) << err.str();
 }
 
+TEST_F(RequestTraceTest, HeaderThatCouldEndItsLineIsNeverSentNorTraced) {
+  env().setVerbose(true);
+  using namespace std::string_literals;
+  for (const std::string& value :
+       {"Bearer at-x\r\nX-Injected: yes"s, "Bearer at\nx"s, "vs\rx"s, "a\0b"s, "a\x7f"s, "a\x01"s}) {
+    HttpRequest request("GET", "https://srv.test/x");
+    request.setHeader("Authorization", value);
+    try {
+      builder().getClient().execute(request);
+      ADD_FAILURE() << "sent";
+    } catch (const ProcessingException& e) {
+      EXPECT_STREQ(e.what(), "The request header Authorization holds a character that a header cannot carry; nothing was sent.");
+    }
+  }
+  HttpRequest badName("GET", "https://srv.test/x");
+  badName.setHeader("X-A\r\nB", std::string("1"));
+  EXPECT_THROW(builder().getClient().execute(badName), ProcessingException);
+  EXPECT_TRUE(sent->empty());
+  EXPECT_EQ(err.str(), "");
+  // Blanks, tabs and bytes from 0x80 on stand in a header value as they are.
+  answer({200, "", {}});
+  HttpRequest fine("GET", "https://srv.test/x");
+  fine.setHeader("X-Fine", std::string("a b\tc \xC3\xA9"));
+  EXPECT_NO_THROW(builder().getClient().execute(fine));
+  EXPECT_EQ(sent->size(), 1u);
+}
+
 }  // namespace
 }  // namespace orvane::cli::rest::testing

@@ -150,6 +150,35 @@ TEST_F(RequestRulesTest, BrokenPagingFailsInsteadOfLooping) {
   }
 }
 
+TEST_F(RequestRulesTest, PagingNearTheLargestItemNumberFailsInsteadOfOverflowing) {
+  // The next first item (last + 1), and the end of the next request (first + 99), would pass 2^63 - 1.
+  for (const char* range : {"items 0-9223372036854775807/9223372036854775807",
+                            "items 0-9223372036854775800/9223372036854775807"}) {
+    sent->clear();
+    answers->clear();
+    answer({206, page(0, 1), {{"Content-Type", kVersioned}, {"Content-Range", range}}});
+    answer(pageAnswer(0, 1, 1));
+    try {
+      client.readAll<Accounts>(list);
+      ADD_FAILURE() << "accepted " << range;
+    } catch (const ProcessingException& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("The server's paging runs past the largest item number a range can name: ") + range);
+    }
+    EXPECT_EQ(ranges(), std::vector<std::string>{"items=0-99"}) << range;
+  }
+  // The last page that a range can still name is asked for, and ends the list.
+  sent->clear();
+  answers->clear();
+  answer({206, page(0, 1),
+          {{"Content-Type", kVersioned}, {"Content-Range", "items 0-9223372036854775707/9223372036854775807"}}});
+  answer({206, page(1, 1),
+          {{"Content-Type", kVersioned},
+           {"Content-Range", "items 9223372036854775708-9223372036854775806/9223372036854775807"}}});
+  EXPECT_EQ(client.readAll<Accounts>(list).size(), 2u);
+  EXPECT_EQ(ranges(), (std::vector<std::string>{"items=0-99", "items=9223372036854775708-9223372036854775807"}));
+}
+
 TEST_F(RequestRulesTest, CredentialsGoOnlyToTheSessionsOwnServer) {
   for (const char* address : {"https://other.test:8443/base/x", "http://srv.test:8443/base/x", "https://srv.test/x",
                               "https://srv.test:8444/x", "//srv.test:8443/x"}) {

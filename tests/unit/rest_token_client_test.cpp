@@ -153,18 +153,44 @@ TEST_F(TokenClientTest, DevicePollingSlowsDownByFiveSecondsAndEndsAtOtherErrors)
   EXPECT_EQ(sleeps, (std::vector<std::chrono::milliseconds>{2000ms, 7000ms, 7000ms}));
 }
 
-TEST_F(TokenClientTest, DevicePollingStopsOnceTheCodeHasExpired) {
-  answerJson(200, R"({"device_code":"dc-1","user_code":"U","verification_uri":"https://srv.test/d",)"
-                  R"("verification_uri_complete":"https://srv.test/d?u","expires_in":10,"interval":4})");
-  answerJson(400, R"({"error":"authorization_pending"})");
-  answerJson(400, R"({"error":"authorization_pending"})");
-  try {
-    client.fetchAccessTokenUsingDeviceAuthorization(builtInSession(), {});
-    FAIL() << "polled past the code's lifetime";
-  } catch (const IllegalStateException& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Authentication failed: ", 0), 0u) << e.what();
+TEST_F(TokenClientTest, DevicePollingNeverWaitsPastTheCodesDeadline) {
+  // Every poll is answered "authorization_pending" (or "slow_down" where named): the sign-in fails once the code's
+  // lifetime is over, and no wait reaches beyond it, however long the interval.
+  struct Case {
+    const char* name;
+    std::int64_t interval;
+    std::int64_t expiresIn;
+    std::vector<const char*> polls;
+    std::vector<std::chrono::milliseconds> sleeps;
+  };
+  const Case cases[] = {
+      {"interval far beyond the lifetime", 1'000'000'000, 3, {}, {3000ms}},
+      {"interval as long as the lifetime", 10, 10, {}, {10000ms}},
+      {"last wait is what is left", 4, 10, {"authorization_pending", "authorization_pending"}, {4000ms, 4000ms, 2000ms}},
+      {"slow down is clamped as well", 2, 10, {"slow_down", "authorization_pending"}, {2000ms, 7000ms, 1000ms}},
+      {"largest interval the answer may name", 2147483647, 1, {}, {1000ms}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sent->clear();
+    sleeps.clear();
+    answers->clear();
+    err.str("");
+    answerJson(200, R"({"device_code":"dc-1","user_code":"U","verification_uri":"https://srv.test/d",)"
+                    R"("verification_uri_complete":"https://srv.test/d?u","expires_in":)" +
+                        std::to_string(c.expiresIn) + R"(,"interval":)" + std::to_string(c.interval) + "}");
+    for (const char* error : c.polls) answerJson(400, std::string(R"({"error":")") + error + R"("})");
+    auto started = now;
+    try {
+      client.fetchAccessTokenUsingDeviceAuthorization(builtInSession(), {});
+      ADD_FAILURE() << "signed in past the code's lifetime";
+    } catch (const IllegalStateException& e) {
+      EXPECT_STREQ(e.what(), "Authentication failed: the code expired before the sign-in in the browser was completed.");
+    }
+    EXPECT_EQ(sleeps, c.sleeps);
+    EXPECT_EQ(sent->size(), 1 + c.polls.size());  // no poll at or after the deadline
+    EXPECT_EQ(now - started, std::chrono::seconds(c.expiresIn));
   }
-  EXPECT_EQ(sent->size(), 3u);  // the authorization and two polls, at 4 s and 8 s; none at 12 s
 }
 
 TEST_F(TokenClientTest, DeviceAuthorizationFormForUserTargetAndCustomClients) {

@@ -171,6 +171,11 @@ std::string CredentialServiceImpl::aquireAccessToken(const AuthenticationAttribu
   };
   if (rest::hasMember(answer, "error") || !text("access_token") || text("access_token")->empty())
     throw IllegalStateException("Authentication failed: " + rest::tokenAnswerText(answer));
+  // A credential that could end a header line (or carry anything but printable ASCII) is never stored or sent.
+  if (auto member = rest::invalidCredentialMember(answer)) {
+    env().vlog("The token answer's \"" + *member + "\" holds a character outside printable ASCII");
+    throw IllegalStateException("Authentication failed: " + rest::tokenAnswerText(answer));
+  }
 
   std::string token = *text("access_token");
   session->setAccessToken(token);

@@ -1,6 +1,9 @@
 #pragma once
 // The sessions of one run: loaded from the credentials file at the start, worked on by the command, written
 // back (or the file deleted after every session was logged out at once) at the end.
+#ifdef ORVANE_REST_LAYER
+#error "The REST layer reaches the sessions through rest::CredentialProvider, never through the credential service."
+#endif
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "cli/ServiceAccess.h"
+#include "cli/rest/CredentialProvider.h"
 #include "cli/storage/StoredCredentials.h"
 #include "norix/restcontract/Link.h"
 
@@ -18,9 +22,9 @@ using storage::StoredCredentials;
 using storage::CredentialMap;
 
 // Extra OAuth 2.0 parameters for the device-authorization request: name to values.
-using AuthenticationAttributes = std::map<std::string, std::vector<std::string>>;
+using AuthenticationAttributes = rest::AuthenticationAttributes;
 
-class CredentialServiceImpl : public ServiceAccess {
+class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvider {
  public:
   // Start of the run: the stored sessions, and the last active one made active.
   void init();
@@ -34,21 +38,21 @@ class CredentialServiceImpl : public ServiceAccess {
              std::optional<bool> clientCredentials, const std::optional<std::string>& targetClientId);
   void initActiveCredential(const std::optional<std::string>& uri, const std::optional<std::string>& clientId,
                             const std::optional<std::string>& targetClientId, std::optional<bool> clientCredentials);
-  std::string aquireAccessToken(const AuthenticationAttributes& attributes);
+  std::string aquireAccessToken(const AuthenticationAttributes& attributes) override;
   std::string aquireAccessToken() { return aquireAccessToken({}); }
-  std::optional<std::string> getVaultSession(bool renew);
+  std::optional<std::string> getVaultSession(bool renew) override;
   void unlockVault(const std::optional<std::string>& secret);
   void lockVault();
 
   // "Client is not connected, login first" without a session with a server address; a session for a target
   // client cannot address the server itself.
-  void assertAuthenticatedToOrvane() const;
+  void assertAuthenticatedToOrvane() const override;
   // As above, and the session must be a user's, not a client application's.
   void assertUserAuthenticatedToOrvane() const;
   bool isAuthenticated() const;
 
   // The active session (the stored object itself), or null.
-  std::shared_ptr<StoredCredential> getActiveCredential() const { return activeCredential_; }
+  std::shared_ptr<StoredCredential> getActiveCredential() const override { return activeCredential_; }
   // The stored sessions in ascending order of index; a session created in this run is not among them yet.
   std::vector<std::shared_ptr<StoredCredential>> getAllCredentials() const;
 

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/CLIEnvironment.h"
-#include "cli/auth/CredentialServiceImpl.h"
 #include "cli/print/TerminalText.h"
+#include "cli/rest/CredentialProvider.h"
 #include "cli/rest/CliRestClientBuilder.h"
 #include "cli/storage/StoredCredential.h"
 #include "norix/marshalling/JsonWriter.h"
@@ -83,8 +83,8 @@ std::string AbstractRestClient::jsonMediaType() {
 HttpClient& AbstractRestClient::http() const { return restClientBuilder().getClient(); }
 
 UriBuilder AbstractRestClient::resolve(std::string_view path) const {
-  credentials().assertAuthenticatedToOrvane();
-  return resolve(*credentials().getActiveCredential(), path);
+  credentialProvider().assertAuthenticatedToOrvane();
+  return resolve(*credentialProvider().getActiveCredential(), path);
 }
 
 UriBuilder AbstractRestClient::resolve(const storage::StoredCredential& credential, std::string_view path) {
@@ -96,7 +96,7 @@ UriBuilder AbstractRestClient::resolve(const storage::StoredCredential& credenti
 HttpRequest AbstractRestClient::relative(std::string_view path) const { return absolute(resolve(path).build()); }
 
 HttpRequest AbstractRestClient::absolute(const std::string& address) const {
-  auto session = credentials().getActiveCredential();
+  auto session = credentialProvider().getActiveCredential();
   if (!session || !session->getUri()) throw IllegalStateException(std::string("Client is not connected, login first"));
   // The bearer token and the vault session are for the session's own server only; an address taken from an
   // answer (a "self" link) could point anywhere.
@@ -106,7 +106,7 @@ HttpRequest AbstractRestClient::absolute(const std::string& address) const {
       target->host() != own->host() || effectivePort(*target) != effectivePort(*own))
     throw IllegalStateException("The address " + address + " is not on the server of the active session (" +
                                 *session->getUri() + "); its credentials are not sent there.");
-  std::string token = credentials().aquireAccessToken();
+  std::string token = credentialProvider().aquireAccessToken();
   HttpRequest request("GET", toAsciiUri(address));
   request.setHeader("Accept", jsonMediaType());
   request.setHeader("Authorization", "Bearer " + token);
@@ -114,7 +114,7 @@ HttpRequest AbstractRestClient::absolute(const std::string& address) const {
 }
 
 void AbstractRestClient::addVaultSession(HttpRequest& request) const {
-  request.setHeader(VAULT_SESSION_HEADER, credentials().getVaultSession(true));
+  request.setHeader(VAULT_SESSION_HEADER, credentialProvider().getVaultSession(true));
 }
 
 HttpResponse AbstractRestClient::execute(HttpRequest request, std::string_view method) const {
@@ -172,14 +172,23 @@ TokenAnswer AbstractRestClient::toMap(const HttpResponse& response, bool check) 
 }
 
 void AbstractRestClient::readPages(const std::string& address, bool notFoundIsEmpty,
-                                   const std::function<std::size_t(const HttpResponse&)>& takePage) const {
+                                   const std::function<std::size_t(HttpResponse&)>& takePage) const {
   std::int64_t first = 0;
   std::int64_t total = 0;
   bool firstPage = true;
+  // Item numbers near the end of the 64-bit range leave no room for the next page: such paging fails rather
+  // than wrapping into a malformed "Range".
+  std::string previousRange;
+  auto beyondRange = [&previousRange] {
+    return ProcessingException("The server's paging runs past the largest item number a range can name: " +
+                               previousRange);
+  };
   do {
+    auto range = RequestRange::startingAt(first, PAGE_SIZE);
+    if (!range) throw beyondRange();
     HttpRequest request = absolute(address);
     addVaultSession(request);
-    request.setHeader("Range", RequestRange(first, first + PAGE_SIZE - 1).toString());
+    request.setHeader("Range", range->toString());
     HttpResponse page = execute(std::move(request), "GET");
     // A missing list is empty only when the server says so at once; a 404 halfway is a failure.
     if (notFoundIsEmpty && firstPage && page.status == 404) return;
@@ -187,9 +196,12 @@ void AbstractRestClient::readPages(const std::string& address, bool notFoundIsEm
     std::size_t gathered = takePage(page);
     const std::string* contentRange = page.header("Content-Range");
     if (!contentRange) throw ProcessingException(std::string("The server sent a page without a Content-Range header"));
-    ResponseRange range(*contentRange);
-    std::int64_t next = range.getLast() + 1;
-    total = range.getTotal();
+    ResponseRange answered(*contentRange);
+    previousRange = *contentRange;
+    auto nextFirst = answered.nextFirst();
+    if (!nextFirst) throw beyondRange();
+    std::int64_t next = *nextFirst;
+    total = answered.getTotal();
     if (next <= first && next < total)
       throw ProcessingException("The server's paging does not advance: asked from item " + std::to_string(first) +
                                 ", answered " + *contentRange);
@@ -220,10 +232,10 @@ std::optional<HttpResponse> AbstractRestClient::retryWithReAuth(const HttpRespon
     }
   }
   parameters += "}";
-  auth::AuthenticationAttributes attributes;
+  AuthenticationAttributes attributes;
   attributes["authError"] = {*name};
   attributes["authErrorInfo"] = {parameters};
-  credentials().aquireAccessToken(attributes);
+  credentialProvider().aquireAccessToken(attributes);
   return retry();
 }
 

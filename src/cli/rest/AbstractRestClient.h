@@ -83,37 +83,46 @@ class AbstractRestClient : public ServiceAccess {
   HttpResponse execute(HttpRequest request, std::string_view method) const;
 
   // A record of the given type from a successful answer (status checked; an ErrorReport is read from any).
-  // A body that does not fit the type fails with RuntimeException naming the mapping failure.
+  // A body that does not fit the type fails with RuntimeException naming the mapping failure. This form leaves
+  // the answer as it is (small answers such as error reports); the one below takes its body.
   template <class T>
   std::shared_ptr<T> read(const HttpResponse& response) const {
     if constexpr (!std::is_same_v<T, norix::restcontract::ErrorReport>) checkResponseCode(response);
     try {
-      auto value = norix::marshalling::ObjectMapper::readValue<std::shared_ptr<T>>(response.body);
-      if (!value) throw norix::commons::JsonReadException(std::string("No value in the answer"));
-      return value;
+      return present(norix::marshalling::ObjectMapper::readValue<std::shared_ptr<T>>(response.body));
+    } catch (const norix::commons::OrvaneException& e) {
+      throw mappingFailure(e);
+    }
+  }
+  // The same, reading the body in place: the answer's body is taken (left empty), so that reading holds the
+  // answer and the record read from it, and nothing more.
+  template <class T>
+  std::shared_ptr<T> read(HttpResponse&& response) const {
+    if constexpr (!std::is_same_v<T, norix::restcontract::ErrorReport>) checkResponseCode(response);
+    try {
+      return present(norix::marshalling::ObjectMapper::readValueInPlace<std::shared_ptr<T>>(takeBody(response)));
     } catch (const norix::commons::OrvaneException& e) {
       throw mappingFailure(e);
     }
   }
 
-  // A list envelope from a successful answer; a body that does not fit fails as the HTTP layer's
-  // ProcessingException with the mapping failure as its cause.
+  // A list envelope from a successful answer, whose body it takes; a body that does not fit fails as the HTTP
+  // layer's ProcessingException with the mapping failure as its cause.
   template <class W>
-  std::shared_ptr<W> readList(const HttpResponse& response) const {
+  std::shared_ptr<W> readList(HttpResponse&& response) const {
     checkResponseCode(response);
     try {
-      auto value = norix::marshalling::ObjectMapper::readValue<std::shared_ptr<W>>(response.body);
-      if (!value) throw norix::commons::JsonReadException(std::string("No value in the answer"));
-      return value;
+      return present(norix::marshalling::ObjectMapper::readValueInPlace<std::shared_ptr<W>>(takeBody(response)));
     } catch (const norix::commons::OrvaneException& e) {
       throw ProcessingException(std::string(e.kind()) + ": " + e.what(), std::current_exception());
     }
   }
 
-  // The first item of a list envelope answer; an empty list fails with NoSuchElementException.
+  // The first item of a list envelope answer, whose body it takes; an empty list fails with
+  // NoSuchElementException.
   template <class W, class T>
-  std::shared_ptr<T> readFirst(const HttpResponse& response) const {
-    auto wrapper = read<W>(response);
+  std::shared_ptr<T> readFirst(HttpResponse&& response) const {
+    auto wrapper = read<W>(std::move(response));
     const auto& items = wrapper->getItems();
     if (!items || items->empty()) throw norix::commons::NoSuchElementException();
     auto first = std::dynamic_pointer_cast<T>(items->front());
@@ -127,8 +136,8 @@ class AbstractRestClient : public ServiceAccess {
   auto readAll(const std::string& address, bool notFoundIsEmpty = false) const {
     using Items = std::remove_cvref_t<decltype(*std::declval<W&>().getItems())>;
     Items result;
-    readPages(address, notFoundIsEmpty, [&](const HttpResponse& page) {
-      auto wrapper = readList<W>(page);
+    readPages(address, notFoundIsEmpty, [&](HttpResponse& page) {
+      auto wrapper = readList<W>(std::move(page));
       if (const auto& items = wrapper->getItems())
         for (const auto& item : *items) result.push_back(item);
       return result.size();
@@ -142,9 +151,20 @@ class AbstractRestClient : public ServiceAccess {
                                                const std::function<HttpResponse()>& retry) const;
 
  private:
-  // The paging loop; `takePage` reads one 206 answer and returns how many items have been gathered.
+  // The paging loop; `takePage` reads one 206 answer (and may take its body) and returns how many items have
+  // been gathered.
   void readPages(const std::string& address, bool notFoundIsEmpty,
-                 const std::function<std::size_t(const HttpResponse&)>& takePage) const;
+                 const std::function<std::size_t(HttpResponse&)>& takePage) const;
+  template <class P>
+  static P present(P value) {
+    if (!value) throw norix::commons::JsonReadException(std::string("No value in the answer"));
+    return value;
+  }
+  static std::string takeBody(HttpResponse& response) {
+    std::string body = std::move(response.body);
+    response.body.clear();
+    return body;
+  }
   ProcessingException errorFromReport(const HttpResponse& response,
                                       const norix::restcontract::ErrorReport& report) const;
   static norix::commons::RuntimeException mappingFailure(const norix::commons::OrvaneException& e);

@@ -15,13 +15,13 @@ constexpr std::string_view kRotatingPasswordNotEnabled = "Rotating password is n
 
 std::shared_ptr<Account> AccountRestClient::me() {
   HttpResponse response = execute(relative("account/me"), "GET");
-  return read<Account>(response);
+  return read<Account>(std::move(response));
 }
 
 AccountRestClient::AccountRef AccountRestClient::get(const Uuid& uuid) {
   std::string address = resolve("account").queryParam("uuid", uuid.str()).build();
   HttpResponse response = execute(absolute(address), "GET");
-  auto wrapper = readList<WRAPPER_TYPE>(response);
+  auto wrapper = readList<WRAPPER_TYPE>(std::move(response));
   const auto& items = wrapper->getItems();
   if (!items || items->empty() || !items->front())
     throw NoSuchElementException("No accounts with UUID '" + uuid.str() + "' exists or permission denied.");
@@ -47,7 +47,7 @@ AccountRestClient::ProvisioningStatusRef AccountRestClient::getProvisioningStatu
   if (filter && !filter->empty()) address.queryParam("filter", *filter);
   if (groupUuid) address.queryParam("groupUuid", groupUuid->str());
   HttpResponse response = execute(absolute(address.build()), "GET");
-  return read<ProvisioningStatus>(response);
+  return read<ProvisioningStatus>(std::move(response));
 }
 
 AccountRestClient::ProvisioningStatusRef AccountRestClient::updateProvisioningStatus(
@@ -58,7 +58,7 @@ AccountRestClient::ProvisioningStatusRef AccountRestClient::updateProvisioningSt
   json(request, status);
   HttpResponse response = execute(std::move(request), "PUT");
   // This answer has status rules of its own: a 406 is no version mismatch here.
-  if (response.status == 200) return read<ProvisioningStatus>(response);
+  if (response.status == 200) return read<ProvisioningStatus>(std::move(response));
   if (response.status == 401)
     throw IllegalStateException(std::string(
         "Server refused provisioning update with a HTTP 401. Please note that if you provision a group for the "
@@ -69,7 +69,7 @@ AccountRestClient::ProvisioningStatusRef AccountRestClient::updateProvisioningSt
 std::shared_ptr<TokenPassword> AccountRestClient::getTokenPassword() {
   HttpResponse response = execute(relative("account/provisioning/tokenpwd"), "GET");
   if (response.status == 409) throw IllegalStateException(std::string(kRotatingPasswordNotEnabled));
-  return read<TokenPassword>(response);
+  return read<TokenPassword>(std::move(response));
 }
 
 bool AccountRestClient::rotateTokenPassword() {

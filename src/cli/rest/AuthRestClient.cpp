@@ -216,14 +216,19 @@ TokenAnswer AuthRestClient::fetchAccessTokenUsingDeviceAuthorization(const Store
   env().browse(device.verificationUriComplete);
 
   // RFC 8628 section 3.5: wait the interval before every poll, five seconds more after each "slow_down",
-  // and give up once the device code has expired.
-  std::chrono::seconds interval{device.interval};
+  // and give up once the device code has expired. No wait runs past the code's deadline, however long the
+  // interval the server names.
+  std::chrono::milliseconds interval{std::chrono::seconds(device.interval)};
   auto deadline = env().now() + std::chrono::seconds(device.expiresIn);
+  auto expired = [] {
+    return IllegalStateException(
+        std::string("Authentication failed: the code expired before the sign-in in the browser was completed."));
+  };
   for (;;) {
-    env().sleep(std::chrono::duration_cast<std::chrono::milliseconds>(interval));
-    if (env().now() > deadline)
-      throw IllegalStateException(
-          std::string("Authentication failed: the code expired before the sign-in in the browser was completed."));
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - env().now());
+    if (left <= std::chrono::milliseconds::zero()) throw expired();
+    env().sleep(std::min(interval, left));
+    if (!(env().now() < deadline)) throw expired();
     TokenAnswer poll = tryFetchAccessTokenForDeviceGrant(session, device.deviceCode);
     auto error = memberText(poll, "error");
     if (error == "authorization_pending") continue;

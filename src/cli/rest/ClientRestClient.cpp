@@ -6,7 +6,7 @@ using servicecontract::model::client::OAuth2Client;
 
 std::shared_ptr<OAuth2Client> ClientRestClient::me() {
   HttpResponse response = execute(relative("client/me"), "GET");
-  return read<OAuth2Client>(response);
+  return read<OAuth2Client>(std::move(response));
 }
 
 }  // namespace orvane::cli::rest

@@ -8,7 +8,7 @@ using norix::marshalling::Uuid;
 GroupRestClient::GroupRef GroupRestClient::get(const Uuid& uuid) {
   std::string address = resolve("group").queryParam("uuid", uuid.str()).build();
   HttpResponse response = execute(absolute(address), "GET");
-  auto wrapper = readList<WRAPPER_TYPE>(response);
+  auto wrapper = readList<WRAPPER_TYPE>(std::move(response));
   const auto& items = wrapper->getItems();
   if (!items || items->empty() || !items->front())
     throw NoSuchElementException("No group with UUID '" + uuid.str() + "' exists or permission denied.");

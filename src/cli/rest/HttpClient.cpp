@@ -43,6 +43,30 @@ HttpRequest& HttpRequest::setHeader(std::string_view name, std::optional<std::st
   return *this;
 }
 
+ProcessingException AnswerBody::tooLarge(std::size_t limit) {
+  std::string size = std::to_string(limit) + " bytes";
+  if (limit % (1024 * 1024) == 0) size = std::to_string(limit / (1024 * 1024)) + " MiB (" + size + ")";
+  return ProcessingException("The server's answer is larger than " + size + ", the most that this client reads.");
+}
+
+void AnswerBody::announce(std::string_view contentLength) {
+  std::string_view digits = trim(contentLength);
+  std::size_t length = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return;  // not a length: libcurl itself refuses the answer
+    auto digit = static_cast<std::size_t>(c - '0');
+    if (length > limit_ / 10 || length * 10 + digit > limit_) throw tooLarge(limit_);
+    length = length * 10 + digit;
+  }
+  if (digits.empty()) return;
+  body_.reserve(body_.size() + length);
+}
+
+void AnswerBody::append(std::string_view chunk) {
+  if (chunk.size() > limit_ - body_.size()) throw tooLarge(limit_);
+  body_.append(chunk);
+}
+
 std::optional<std::string_view> standardReasonPhrase(int status) {
   switch (status) {
     case 100: return "Continue";
@@ -101,7 +125,34 @@ std::optional<std::string> HttpResponse::reasonPhrase() const {
   return statusLineReason;
 }
 
+namespace {
+
+// RFC 9110 field values: visible characters, blanks, tabs and bytes from 0x80 on. A control character, above all
+// CR or LF, could end the header line and start another one of the sender's choosing.
+bool isFieldValue(std::string_view value) {
+  for (unsigned char c : value)
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
+  return true;
+}
+
+bool isFieldName(std::string_view name) {
+  static constexpr std::string_view kSpecials = "!#$%&'*+-.^_`|~";
+  if (name.empty()) return false;
+  for (unsigned char c : name)
+    if (!std::isalnum(c) && kSpecials.find(static_cast<char>(c)) == std::string_view::npos) return false;
+  return true;
+}
+
+}  // namespace
+
 HttpResponse HttpClient::execute(HttpRequest request) {
+  for (const auto& h : request.headers) {
+    if (!isFieldName(h.name))
+      throw ProcessingException(std::string("A request header has a malformed name; nothing was sent."));
+    if (!isFieldValue(h.value))
+      throw ProcessingException("The request header " + h.name +
+                                " holds a character that a header cannot carry; nothing was sent.");
+  }
   for (auto& f : filters_) f->filter(request);
   HttpResponse response = transport_->send(request);
   for (auto& f : filters_) f->filter(request, response);
@@ -138,8 +189,16 @@ struct CurlSlist {
 struct Exchange {
   HttpResponse response;
   const HttpRequest* request = nullptr;
-  std::exception_ptr failure;  // raised by a body sink; rethrown once libcurl has returned
+  std::exception_ptr failure;  // raised in a callback (a body sink, an answer too large); rethrown after libcurl
 };
+
+// Whether the answer's body goes to the request's sink (a download) instead of being kept.
+bool streamed(const Exchange& exchange) {
+  const HttpRequest& request = *exchange.request;
+  if (!request.bodySink) return false;
+  int status = exchange.response.status;
+  return request.bodySinkStatus ? status == *request.bodySinkStatus : status >= 200 && status < 300;
+}
 
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
   auto* exchange = static_cast<Exchange*>(user);
@@ -163,26 +222,36 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
   }
   auto colon = text.find(':');
-  if (colon != std::string_view::npos && colon > 0)
-    exchange->response.headers.push_back({std::string(text.substr(0, colon)), std::string(trim(text.substr(colon + 1)))});
+  if (colon != std::string_view::npos && colon > 0) {
+    std::string_view name = text.substr(0, colon);
+    std::string_view value = trim(text.substr(colon + 1));
+    // A body that is to be kept and cannot fit fails before any of it arrives; one that fits is reserved whole.
+    int status = exchange->response.status;
+    if (equalsIgnoreCase(name, "Content-Length") && status >= 200 && !streamed(*exchange) &&
+        exchange->request->method != "HEAD") {
+      try {
+        AnswerBody(exchange->response.body).announce(value);
+      } catch (...) {
+        exchange->failure = std::current_exception();
+        return 0;  // makes libcurl stop the transfer
+      }
+    }
+    exchange->response.headers.push_back({std::string(name), std::string(value)});
+  }
   return size * count;
 }
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
   auto* exchange = static_cast<Exchange*>(user);
   std::string_view chunk(data, size * count);
-  int status = exchange->response.status;
-  const auto& sinkStatus = exchange->request->bodySinkStatus;
-  bool streamed = sinkStatus ? status == *sinkStatus : status >= 200 && status < 300;
-  if (exchange->request->bodySink && streamed) {
-    try {
+  try {
+    if (streamed(*exchange))
       exchange->request->bodySink(chunk);
-    } catch (...) {
-      exchange->failure = std::current_exception();
-      return 0;  // makes libcurl stop the transfer
-    }
-  } else {
-    exchange->response.body.append(chunk);
+    else
+      AnswerBody(exchange->response.body).append(chunk);
+  } catch (...) {
+    exchange->failure = std::current_exception();
+    return 0;  // makes libcurl stop the transfer
   }
   return size * count;
 }

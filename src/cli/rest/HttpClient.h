@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP client of the run. A request is a plain value (method, absolute address, headers, optional body);
-// the answer is read whole into memory, so nothing stays open once `execute` returns, on any path. Filters
+// the answer is read whole into memory (up to `AnswerBody::LIMIT`), so nothing stays open once `execute`
+// returns, on any path. Filters
 // see every exchange before it is sent and after its answer arrived (the request trace). The transport
 // underneath is replaceable so that tests can answer requests without a network.
 #include <chrono>
@@ -13,7 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "norix/commons/Exceptions.h"
+
 namespace orvane::cli::rest {
+
+using norix::commons::ProcessingException;
 
 struct HttpHeader {
   std::string name;
@@ -63,6 +68,27 @@ class HttpResponse {
 // The standard reason phrase of an HTTP status code, or absent for a code without one.
 std::optional<std::string_view> standardReasonPhrase(int status);
 
+// The body of an answer kept in memory. It never grows past a limit, announced or not (a chunked answer has no
+// length), and an announced length within the limit is reserved at once, so the text is never copied to grow.
+class AnswerBody {
+ public:
+  // The most that one answer may hold: room for any real list page, and for a record whose file secret holds a
+  // file of up to 192 MiB (Base64 takes four bytes for three).
+  static constexpr std::size_t LIMIT = std::size_t{256} * 1024 * 1024;
+
+  explicit AnswerBody(std::string& body, std::size_t limit = LIMIT) : body_(body), limit_(limit) {}
+  // The "Content-Length" the server announced: over the limit fails at once, before any of the body arrives.
+  void announce(std::string_view contentLength);
+  // Fails once the body would pass the limit.
+  void append(std::string_view chunk);
+  // The failure of an answer over the limit.
+  static ProcessingException tooLarge(std::size_t limit);
+
+ private:
+  std::string& body_;
+  std::size_t limit_;
+};
+
 class HttpFilter {
  public:
   virtual ~HttpFilter() = default;
@@ -104,7 +130,9 @@ class HttpClient {
   void addFilter(std::shared_ptr<HttpFilter> filter) { filters_.push_back(std::move(filter)); }
   void setTransport(std::unique_ptr<HttpTransport> transport) { transport_ = std::move(transport); }
 
-  // Runs the request hooks, sends, then runs the response hooks; a failed send runs no response hook.
+  // Runs the request hooks, sends, then runs the response hooks; a failed send runs no response hook. A header
+  // whose name is no token or whose value holds a control character (CR, LF, ...) fails the request before
+  // anything is traced or sent.
   HttpResponse execute(HttpRequest request);
 
  private:

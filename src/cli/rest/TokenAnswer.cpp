@@ -54,6 +54,22 @@ bool isSecretMember(std::string_view name) {
   return false;
 }
 
+bool isCredentialText(std::string_view text) {
+  for (unsigned char c : text)
+    if (c < 0x20 || c > 0x7E) return false;
+  return true;
+}
+
+std::optional<std::string> invalidCredentialMember(const TokenAnswer& answer) {
+  if (!answer.is_object()) return std::nullopt;
+  for (const char* name : {"access_token", "refresh_token", "vaultSession"}) {
+    auto it = answer.find(name);
+    if (it != answer.end() && it->is_string() && !isCredentialText(it->get_ref<const std::string&>()))
+      return std::string(name);
+  }
+  return std::nullopt;
+}
+
 std::string tokenAnswerText(const TokenAnswer& answer) { return text(answer, false); }
 
 std::string valueText(const Json& value) { return text(value, false); }

@@ -1,6 +1,6 @@
 #include "cli/rest/VaultRecordQuery.h"
 
-#include "cli/auth/CredentialServiceImpl.h"
+#include "cli/rest/CredentialProvider.h"
 #include "cli/storage/StoredCredential.h"
 
 namespace orvane::cli::rest {
@@ -15,7 +15,7 @@ std::vector<VaultRecordQuery::VaultRecordRef> VaultRecordQuery::query(const std:
                                                                       const std::optional<std::string>& query,
                                                                       const std::optional<VaultSecretType>& type) {
   UriBuilder address = resolve("/vaultrecord");
-  const auto& session = *credentials().getActiveCredential();
+  const auto& session = *credentialProvider().getActiveCredential();
   // The reach filter is what limits the answer to the signed-in party's own records; without its id the
   // query is not sent at all.
   const auto& partyId = session.getAuthPartyId();

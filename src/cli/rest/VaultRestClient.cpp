@@ -1,6 +1,6 @@
 #include "cli/rest/VaultRestClient.h"
 
-#include "cli/auth/CredentialServiceImpl.h"
+#include "cli/rest/CredentialProvider.h"
 #include "cli/rest/AccountRestClient.h"
 #include "cli/rest/GroupRestClient.h"
 #include "cli/storage/StoredCredential.h"
@@ -74,7 +74,7 @@ VaultRestClient::VaultRecordRef VaultRestClient::getRecord(const Uri& vaultAddre
   }
   if (response.status != 206) throw error(response);
   try {
-    return readFirst<WRAPPER_TYPE, VaultRecord>(response);
+    return readFirst<WRAPPER_TYPE, VaultRecord>(std::move(response));
   } catch (const NoSuchElementException&) {
     throw IllegalStateException("No record with " + query + " exists.", std::current_exception());
   }
@@ -89,7 +89,7 @@ VaultRestClient::VaultRecordRef VaultRestClient::fetchRecord(const Uri& vaultAdd
   HttpResponse response = execute(std::move(request), "GET");
   if (response.status != 206) throw error(response);
   try {
-    return readFirst<WRAPPER_TYPE, VaultRecord>(response);
+    return readFirst<WRAPPER_TYPE, VaultRecord>(std::move(response));
   } catch (const NoSuchElementException&) {
     throw IllegalStateException("No record with " + query + " exists.", std::current_exception());
   }
@@ -102,7 +102,7 @@ VaultRestClient::VaultRecordRef VaultRestClient::writeRecord(const Uri& vaultAdd
     addVaultSession(request);
     json(request, *record);
     HttpResponse response = execute(std::move(request), "PUT");
-    return read<VaultRecord>(response);
+    return read<VaultRecord>(std::move(response));
   }
   HttpRequest request = absolute(recordsOf(vaultAddress).build());
   addVaultSession(request);
@@ -110,7 +110,7 @@ VaultRestClient::VaultRecordRef VaultRestClient::writeRecord(const Uri& vaultAdd
   wrapper.add(record);
   json(request, wrapper);
   HttpResponse response = execute(std::move(request), "POST");
-  return readFirst<WRAPPER_TYPE, VaultRecord>(response);
+  return readFirst<WRAPPER_TYPE, VaultRecord>(std::move(response));
 }
 
 void VaultRestClient::removeRecord(const Uri& vaultAddress, const Uuid& recordUuid) {
@@ -196,7 +196,7 @@ std::string VaultRestClient::exportAddress(const std::string& sessionUri, const 
 }
 
 void VaultRestClient::exportTo(const Uri& location, const ByteSink& sink) {
-  const auto session = credentials().getActiveCredential();
+  const auto session = credentialProvider().getActiveCredential();
   if (!session || !session->getUri()) throw IllegalStateException(std::string("Client is not connected, login first"));
   HttpRequest request("GET", exportAddress(*session->getUri(), location));
   request.setHeader("Accept", std::string("text/csv"));

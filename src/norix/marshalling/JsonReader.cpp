@@ -1,5 +1,6 @@
 #include "norix/marshalling/JsonReader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -99,8 +100,10 @@ nlohmann::ordered_json JsonValue::toJson() const {
 // container closes, so every container is one contiguous block.
 class JsonDocument::Parser {
  public:
-  Parser(std::string_view text, std::pmr::monotonic_buffer_resource& arena)
-      : p_(text.data()), begin_(text.data()), end_(text.data() + text.size()), arena_(arena) {}
+  // With `writable` (the text itself, owned by the document), texts with escapes are decoded where they stand;
+  // otherwise into the arena.
+  Parser(std::string_view text, std::pmr::monotonic_buffer_resource& arena, char* writable)
+      : p_(text.data()), begin_(text.data()), end_(text.data() + text.size()), writable_(writable), arena_(arena) {}
 
   JsonValue parseDocument() {
     if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;  // a byte-order mark
@@ -342,10 +345,35 @@ class JsonDocument::Parser {
     return v;
   }
 
-  // The slow path for texts with escapes: decoded into the arena.
+  // Bytes from `from` up to the closing quote, escapes counted whole: no decoded text is longer.
+  std::size_t rawLength(const char* from) const {
+    const char* q = from;
+    while (q < end_ && *q != '"') q += *q == '\\' ? 2 : 1;
+    return static_cast<std::size_t>(std::min(q, end_) - from);
+  }
+
+  // The slow path for texts with escapes (`p_` at the first backslash): decoded in place when the text is
+  // writable, else into a block of the arena as long as the raw text. Every step writes no more bytes than it
+  // reads, so the decoded text never overtakes the bytes still to be read.
   std::string_view parseEscapedString(const char* start) {
-    scratch_.assign(start, p_);
+    char* text;
+    char* w;
+    if (writable_) {
+      text = writable_ + (start - begin_);
+      w = writable_ + (p_ - begin_);
+    } else {
+      std::size_t prefix = static_cast<std::size_t>(p_ - start);
+      text = static_cast<char*>(arena_.allocate(prefix + rawLength(p_) + 1, 1));
+      std::memcpy(text, start, prefix);
+      w = text + prefix;
+    }
     while (true) {
+      const char* run = p_;
+      skipPlain();
+      if (std::size_t n = static_cast<std::size_t>(p_ - run)) {
+        std::memmove(w, run, n);
+        w += n;
+      }
       if (p_ == end_) fail();
       unsigned char c = static_cast<unsigned char>(*p_);
       if (c == '"') break;
@@ -355,14 +383,14 @@ class JsonDocument::Parser {
         if (p_ == end_) fail();
         char e = *p_++;
         switch (e) {
-          case '"': scratch_ += '"'; break;
-          case '\\': scratch_ += '\\'; break;
-          case '/': scratch_ += '/'; break;
-          case 'b': scratch_ += '\b'; break;
-          case 'f': scratch_ += '\f'; break;
-          case 'n': scratch_ += '\n'; break;
-          case 'r': scratch_ += '\r'; break;
-          case 't': scratch_ += '\t'; break;
+          case '"': *w++ = '"'; break;
+          case '\\': *w++ = '\\'; break;
+          case '/': *w++ = '/'; break;
+          case 'b': *w++ = '\b'; break;
+          case 'f': *w++ = '\f'; break;
+          case 'n': *w++ = '\n'; break;
+          case 'r': *w++ = '\r'; break;
+          case 't': *w++ = '\t'; break;
           case 'u': {
             unsigned cp = hex4();
             if (cp >= 0xD800 && cp <= 0xDBFF) {
@@ -374,26 +402,26 @@ class JsonDocument::Parser {
             } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
               fail();
             }
-            commons::appendUtf8(scratch_, static_cast<char32_t>(cp));
+            std::string encoded;  // at most four bytes: no allocation
+            commons::appendUtf8(encoded, static_cast<char32_t>(cp));
+            std::memcpy(w, encoded.data(), encoded.size());
+            w += encoded.size();
             break;
           }
           default: fail();
         }
-      } else if (c < 0x80) {
-        scratch_ += static_cast<char>(c);
-        ++p_;
       } else {
         std::size_t n = utf8Length(p_);
         if (n == 0) fail();
-        scratch_.append(p_, n);
+        std::memmove(w, p_, n);
+        w += n;
         p_ += n;
       }
     }
     ++p_;
-    count(scratch_.size());
-    char* copy = static_cast<char*>(arena_.allocate(scratch_.size() + 1, 1));
-    std::memcpy(copy, scratch_.data(), scratch_.size());
-    return std::string_view(copy, scratch_.size());
+    std::size_t size = static_cast<std::size_t>(w - text);
+    count(size);
+    return std::string_view(text, size);
   }
 
   // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?; whole numbers that fit 64 bits stay integers.
@@ -477,14 +505,20 @@ class JsonDocument::Parser {
   const char* p_;
   const char* begin_;
   const char* end_;
+  char* writable_;
   std::pmr::monotonic_buffer_resource& arena_;
   std::vector<JsonValue> values_;
   std::vector<JsonMember> members_;
-  std::string scratch_;
 };
 
 JsonDocument::JsonDocument(std::string_view text) : arena_(text.size() + 256) {
-  Parser parser(text, arena_);
+  Parser parser(text, arena_, nullptr);
+  root_ = parser.parseDocument();
+}
+
+// The arena holds only the values here, no texts: a quarter of the text is room for a page of short members.
+JsonDocument::JsonDocument(std::string&& text, InPlace) : text_(std::move(text)), arena_(text_.size() / 4 + 256) {
+  Parser parser(text_, arena_, text_.data());
   root_ = parser.parseDocument();
 }
 

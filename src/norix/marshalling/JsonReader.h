@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory_resource>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -66,12 +67,17 @@ class JsonDocument {
   // Parses a whole text; malformed text, or nesting deeper than 256 levels, fails with JsonReadException
   // ("Malformed JSON at byte N"), never quoting the input. `text` must outlive the document.
   explicit JsonDocument(std::string_view text);
+  // Takes the text over and decodes texts with escapes in place, inside it: reading holds no second copy of the
+  // text, however many escapes it has (large answers).
+  struct InPlace {};
+  JsonDocument(std::string&& text, InPlace);
   JsonDocument(const JsonDocument&) = delete;
   JsonDocument& operator=(const JsonDocument&) = delete;
   const JsonValue& root() const { return root_; }
 
  private:
   class Parser;
+  std::string text_;  // the text taken over, when read in place
   std::pmr::monotonic_buffer_resource arena_;
   JsonValue root_;
 };

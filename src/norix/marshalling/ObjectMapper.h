@@ -24,6 +24,15 @@ class ObjectMapper {
     Codec<T>::read(document.root(), value);
     return value;
   }
+  // The same from a text it takes over: texts with escapes are decoded inside it, so that reading a large answer
+  // holds the answer and the value read from it, and no second copy of the text.
+  template <class T>
+  static T readValueInPlace(std::string&& text) {
+    JsonDocument document(std::move(text), JsonDocument::InPlace{});
+    T value{};
+    Codec<T>::read(document.root(), value);
+    return value;
+  }
   // The same from a parsed JSON value.
   template <class T>
   static T fromJson(const Json& json) {

@@ -1,6 +1,8 @@
 #pragma once
 // The value of the "Range" request header: the items from `from` to `to`, both inclusive, counted from 0.
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,13 @@ class RequestRange {
 
   RequestRange() = default;
   RequestRange(std::int64_t from, std::int64_t to) : from_(from), to_(to) {}
+
+  // The `count` items from `from` on (count at least 1); none when the last of them lies beyond the largest 64-bit
+  // number.
+  static std::optional<RequestRange> startingAt(std::int64_t from, std::int64_t count) {
+    if (from > std::numeric_limits<std::int64_t>::max() - (count - 1)) return std::nullopt;
+    return RequestRange(from, from + (count - 1));
+  }
 
   std::int64_t getFrom() const { return from_; }
   std::int64_t getTo() const { return to_; }

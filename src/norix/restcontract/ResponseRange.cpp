@@ -1,6 +1,7 @@
 #include "norix/restcontract/ResponseRange.h"
 
 #include <charconv>
+#include <limits>
 
 #include "norix/commons/Exceptions.h"
 
@@ -46,6 +47,11 @@ ResponseRange::ResponseRange(std::string_view text) {
   total_ = toLong(total);
   bool valid = first_ >= 0 && (first_ <= last_ || (first_ == total_ && last_ == first_ - 1));
   if (!valid) throw invalid();
+}
+
+std::optional<std::int64_t> ResponseRange::nextFirst() const {
+  if (last_ == std::numeric_limits<std::int64_t>::max()) return std::nullopt;
+  return last_ + 1;
 }
 
 }  // namespace orvane::norix::restcontract

@@ -1,6 +1,7 @@
 #pragma once
 // The parsed value of the "Content-Range" answer header: the items `first` to `last` (inclusive) of `total`.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ class ResponseRange {
   void setFirst(std::int64_t first) { first_ = first; }
   void setLast(std::int64_t last) { last_ = last; }
   void setTotal(std::int64_t total) { total_ = total; }
+  // The first item after this range (last + 1); none when last is the largest 64-bit number, so that the sum
+  // would overflow.
+  std::optional<std::int64_t> nextFirst() const;
   // items 0-99/250
   std::string toString() const {
     return "items " + std::to_string(first_) + "-" + std::to_string(last_) + "/" + std::to_string(total_);

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Peak memory of reading one large list page: `query accounts` against a page of about 100 MB (100 accounts, each
+# with an e-mail address of 1 MB, a member the plain form does not print, so what is measured is the reading),
+# once with plain texts and once with texts that hold an escape in every 100 bytes (those are decoded, not pointed
+# at); a page of one account whose e-mail address is one such text of 100 MB (as a record whose file secret has
+# its "/" escaped); then a page of 300 MB, over the answer limit, which must fail at once with little memory.
+# Reports the page size, the client's peak memory (max RSS) and their ratio, also less what the client takes
+# without a large answer (a page of one small account, measured first).
+#
+#   bench/large_page_memory.sh [path/to/orvane] [page MB]
+#
+# Needs python3, curl and GNU time (/usr/bin/time). Not a test: it prints figures.
+set -euo pipefail
+
+HERE="$(cd "$(dirname "$0")" && pwd)"
+ROOT="$(dirname "$HERE")"
+ORVANE="${1:-$ROOT/build/orvane}"
+PAGE_MB="${2:-100}"
+
+# shellcheck source=bench/fake_server.sh
+. "$HERE/fake_server.sh"
+start_fake_server memory
+control() { curl -sf -X "$1" -H 'Content-Type: application/json' ${3:+--data "$3"} "http://127.0.0.1:$CONTROL$2"; }
+
+TOKEN="$(control POST /_control/issue_token '{"username": "alice", "kind": "user", "lifetime": 86400}' |
+  python3 -c 'import json,sys; print(json.load(sys.stdin)["access_token"])')"
+mkdir -p "$WORK/home/.orvane"
+python3 - "$WORK/home/.orvane/credentials.json" "$BASE/" "$TOKEN" <<'EOF'
+import datetime, json, sys
+expires = (datetime.datetime.now(datetime.timezone.utc) + datetime.timedelta(hours=12)).strftime("%Y-%m-%dT%H:%M:%SZ")
+session = {"index": 1, "uri": sys.argv[2], "clientId": "bench-client", "clientCredentialsGrant": False,
+           "storeSecret": False, "username": "alice", "authPartyId": 1001, "accessToken": sys.argv[3],
+           "accessTokenExpiresAt": expires}
+json.dump({"lastActive": 1, "credentials": {"1": session}}, open(sys.argv[1], "w"))
+EOF
+
+# Seeds `count` accounts whose e-mail addresses take `each` bytes of JSON text, plain or with an escaped quote in
+# every 100 bytes (texts with escapes are decoded, not pointed at); prints the size of the page the server sends.
+seed() {
+  python3 - "$WORK/seed.json" "$1" "$2" "$3" <<'EOF'
+import json, sys
+path, count, each, kind = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+unit = "x" * 100 if kind == "plain" else "x" * 98 + '"'
+wire = len(json.dumps(unit)) - 2
+name = unit * (each // wire)
+accounts = [{"uuid": "00000000-0000-4000-8000-%012d" % (i + 1), "username": "user%05d" % i,
+             "email": name, "validity": "VALID"} for i in range(count)]
+json.dump({"accounts": accounts}, open(path, "w"))
+EOF
+  curl -sf --cacert "$CA" -X POST -H 'Content-Type: application/json' --data-binary "@$WORK/seed.json" \
+    "$BASE/_query/seed" >/dev/null
+  curl -sf --cacert "$CA" -H "Authorization: Bearer $TOKEN" -H "Range: items=0-99" \
+    -H "Accept: application/vnd.calvost.orvane+json;version=v87" \
+    -o /dev/null -w '%{size_download}\n' "$BASE/orvane/rest/v1/account"
+}
+
+run() {  # label, page bytes, expected status: one line of page size, max RSS and their ratio
+  local label="$1" bytes="$2" expected="$3" status=0
+  SSL_CERT_FILE="$CA" /usr/bin/time -f "%M" -o "$WORK/time" "$ORVANE" "-Duser.home=$WORK/home" query accounts \
+    >/dev/null 2>"$WORK/err" || status=$?
+  if [ "$status" -ne "$expected" ]; then
+    echo "$label: status $status, not $expected" >&2; cat "$WORK/err" >&2; exit 1
+  fi
+  local rss_kb; rss_kb="$(tail -n 1 "$WORK/time")"
+  python3 - "$label" "$bytes" "$rss_kb" "${BASE_KB:-}" <<'EOF'
+import sys
+label, size, rss = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]) * 1024
+line = f"{label:32} page {size / 1e6:7.1f} MB   max RSS {rss / 1e6:7.1f} MB"
+if sys.argv[4]:
+    base = int(sys.argv[4]) * 1024
+    line += f"   RSS / page {rss / size:5.2f}   (RSS - base) / page {max(rss - base, 0) / size:5.2f}"
+print(line)
+EOF
+  LAST_KB="$rss_kb"
+  if [ "$expected" -ne 0 ]; then sed 's/^/    /' "$WORK/err"; fi
+}
+
+BYTES="$(seed 1 100 plain)"
+run "page of one account (the base)" "$BYTES" 0
+BASE_KB="$LAST_KB"
+EACH=$((PAGE_MB * 1000 * 1000 / 100))
+BYTES="$(seed 100 "$EACH" plain)"
+run "page of plain text" "$BYTES" 0
+BYTES="$(seed 100 "$EACH" escaped)"
+run "page of texts with escapes" "$BYTES" 0
+BYTES="$(seed 1 $((PAGE_MB * 1000 * 1000)) escaped)"
+run "one text with escapes" "$BYTES" 0
+BYTES="$(seed 3 $((300 * 1000 * 1000 / 3)) plain)"
+run "page over the limit" "$BYTES" 1
