@@ -112,7 +112,7 @@ class TransferAfterSignInTest(VaultTestCase):
         self.assertEqual(token["form"]["grant_type"], ["client_credentials"])
         first, repeat = self.api_requests(method="POST", path=self.move_path)
         self.assertEqual(first["body"], repeat["body"])
-        session = self.credentials()["credentials"]["1"]
+        session = self.home.credentials_json()["credentials"]["1"]
         self.assertNotEqual(repeat["headers"]["authorization"], first["headers"]["authorization"])
         self.assertEqual(repeat["headers"]["authorization"], "Bearer " + session["accessToken"])
         self.assertEqual(repeat["headers"]["calvost-vault-session"], session["vaultSession"])
@@ -171,7 +171,7 @@ class SignInAgainTest(VaultTestCase):
                 first, repeat = self.api_requests(method="POST", path=path)
                 self.assertEqual(first["body"], repeat["body"])
                 self.assertEqual(first["headers"]["authorization"], "Bearer " + self.token)
-                session = self.credentials()["credentials"]["1"]
+                session = self.home.credentials_json()["credentials"]["1"]
                 self.assertEqual(repeat["headers"]["authorization"], "Bearer " + session["accessToken"])
                 self.assertNotEqual(session["accessToken"], self.token)
                 self.assertEqual(repeat["headers"]["calvost-vault-session"], session["vaultSession"])

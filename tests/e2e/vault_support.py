@@ -10,12 +10,10 @@ API port, and a few record builders.
 """
 import datetime
 import json
-import os
 import ssl
-import subprocess
 import urllib.request
 
-from fake_server import ORVANE_BIN, FakeServerTestCase
+from fake_server import FakeServerTestCase
 
 API = "/orvane/rest/v1"
 MEDIA = "application/vnd.calvost.orvane+json;version=v87"
@@ -70,19 +68,6 @@ class VaultTestCase(FakeServerTestCase):
                        "clientCredentialsGrant": False, "storeSecret": False, "username": "alice",
                        "authPartyUri": self.base + self.personal, "authPartyId": 1001}
         return self.store_session(session, token, later(), **members)
-
-    def command_line(self, *args):
-        """The command and the environment of a run, for tests that drive the process themselves."""
-        environment = {k: v for k, v in os.environ.items() if not k.lower().endswith("_proxy")}
-        environment["PATH"] = self.bin_dir + os.pathsep + environment.get("PATH", "")
-        environment["SSL_CERT_FILE"] = self.server.ca_file
-        environment.pop("SSL_CERT_DIR", None)
-        return [ORVANE_BIN, "-Duser.home=" + self.home, "-Dos.name=Linux"] + list(args), environment
-
-    def orvane_bytes(self, *args, input=b""):
-        """As `orvane`, with standard input and output as bytes."""
-        command, environment = self.command_line(*args)
-        return subprocess.run(command, input=input, capture_output=True, timeout=120, env=environment)
 
     # --- the fake server's vaults ---------------------------------------------------------------------
 
