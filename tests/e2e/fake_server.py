@@ -8,11 +8,14 @@
 
 Every test gets a fresh server state (`reset`), a fresh home directory (-Duser.home) and a recording stand-in
 for `xdg-open` on PATH that, unless told otherwise, approves the device sign-in it is asked to open through
-the server's control interface, as a person in the browser would.
+the server's control interface, as a person in the browser would. `SignedInTestCase` starts every test from a
+signed-in session instead (the base of the vault, query and provisioning tests).
 """
+import datetime
 import json
 import os
 import shutil
+import ssl
 import subprocess
 import sys
 import tempfile
@@ -22,6 +25,9 @@ import urllib.request
 from harness import HERE, ORVANE_BIN, OrvaneTestCase  # noqa: F401 (ORVANE_BIN: for the tests)
 
 SERVER = os.path.join(HERE, "..", "fake_server", "server.py")
+API = "/orvane/rest/v1"
+MEDIA = "application/vnd.calvost.orvane+json;version=v87"
+BUILT_IN_CLIENT = "5c7f3b0e-2f4d-4c1b-9a8e-6d2f1c0b7a91"
 
 # A recording browser: appends the address to a log and, when asked, approves the sign-in at the server.
 BROWSER_SCRIPT = """#!{python}
@@ -171,6 +177,15 @@ def make_ca(directory, name):
     return certs.make_ca(directory, name)
 
 
+def instant(moment):
+    return moment.astimezone(datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
+
+
+def from_now(**delta):
+    """An instant relative to now, whole seconds, as the server writes it."""
+    return instant(datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0) + datetime.timedelta(**delta))
+
+
 class FakeServerTestCase(OrvaneTestCase):
     """One fake server per test class; a fresh server state, home directory and browser for every test. Every run
     trusts the server's authority, finds the stand-in browser first on PATH and ignores proxy settings."""
@@ -249,3 +264,46 @@ class FakeServerTestCase(OrvaneTestCase):
         self.token = token["access_token"]
         self.vault_session = token.get("vaultSession")
         return session
+
+
+class SignedInTestCase(FakeServerTestCase):
+    """Starts from a signed-in session written straight into the credentials file (a token the fake server issued,
+    so no sign-in runs): the user "alice" with the account `account_uuid`, or the client application "app-1" with
+    the client `client_uuid`; a subclass names these and their numbers. `base` is the server's address without the
+    closing slash."""
+
+    account_uuid = account_number = client_uuid = client_number = None
+
+    def setUp(self):
+        super().setUp()
+        self.base = self.server.url.rstrip("/")
+        self.server.add_user("alice", displayName="Alice Example", uuid=self.account_uuid, id=self.account_number)
+
+    def sign_in(self, kind="user", refresh=False, vault_session=True, **members):
+        """Writes an active session with a valid token: a user ("alice") or the client application "app-1"; with a
+        refresh token and without a vault session when asked. `members` override the session's members."""
+        if kind == "client":
+            self.server.add_client("app-1", secret="s3cret", name="Robot", uuid=self.client_uuid, id=self.client_number)
+            token = self.server.issue_token(kind="client", client_id="app-1", vault=vault_session)
+            session = {"index": 1, "uri": self.server.url, "clientId": "app-1", "clientSecret": "s3cret",
+                       "clientCredentialsGrant": True, "storeSecret": True, "username": "Robot",
+                       "authPartyUri": self.base + API + "/client/" + self.client_uuid,
+                       "authPartyId": self.client_number}
+        else:
+            token = self.server.issue_token(username="alice", refresh=refresh, vault=vault_session)
+            session = {"index": 1, "uri": self.server.url, "clientId": BUILT_IN_CLIENT,
+                       "clientCredentialsGrant": False, "storeSecret": False, "username": "alice",
+                       "authPartyUri": self.base + API + "/account/" + self.account_uuid,
+                       "authPartyId": self.account_number}
+            if token.get("refresh_token"):
+                session["refreshToken"] = token["refresh_token"]
+        return self.store_session(session, token, from_now(hours=1), **members)
+
+    def api(self, method, path, data=None):
+        """A call to the test side of the server's API port (seeding and state), without a token."""
+        context = ssl.create_default_context(cafile=self.server.ca_file)
+        body = json.dumps(data).encode() if data is not None else None
+        request = urllib.request.Request(self.base + path, data=body, method=method,
+                                         headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request, timeout=30, context=context) as answer:
+            return json.loads(answer.read() or b"null")
