@@ -10,12 +10,15 @@ Every test gets a fresh server state (`reset`), a fresh home directory (-Duser.h
 for `xdg-open` on PATH that, unless told otherwise, approves the device sign-in it is asked to open through
 the server's control interface, as a person in the browser would. `SignedInTestCase` starts every test from a
 signed-in session instead (the base of the vault, query and provisioning tests).
+
+The tests talk to the server only through its control port (`FakeServer`): settings, scripted answers, the
+seeding and state of the vault, query and provisioning data (`call`), and the log of the requests, which so holds
+the requests of the client under test and nothing else.
 """
 import datetime
 import json
 import os
 import shutil
-import ssl
 import subprocess
 import sys
 import tempfile
@@ -298,12 +301,3 @@ class SignedInTestCase(FakeServerTestCase):
             if token.get("refresh_token"):
                 session["refreshToken"] = token["refresh_token"]
         return self.store_session(session, token, from_now(hours=1), **members)
-
-    def api(self, method, path, data=None):
-        """A call to the test side of the server's API port (seeding and state), without a token."""
-        context = ssl.create_default_context(cafile=self.server.ca_file)
-        body = json.dumps(data).encode() if data is not None else None
-        request = urllib.request.Request(self.base + path, data=body, method=method,
-                                         headers={"Content-Type": "application/json"})
-        with urllib.request.urlopen(request, timeout=30, context=context) as answer:
-            return json.loads(answer.read() or b"null")

@@ -1,5 +1,5 @@
 """Shared set-up of the query and provisioning end-to-end tests: a signed-in session (see `SignedInTestCase`), the
-fake server's accounts, groups, vault records and provisioning status seeded through its API port, and record
+fake server's accounts, groups, vault records and provisioning status seeded through its control port, and record
 builders.
 
     class MyTest(QueryTestCase):
@@ -56,16 +56,16 @@ class QueryTestCase(SignedInTestCase):
     client_number = CLIENT_ID
 
     def seed_query(self, **lists):
-        return self.api("POST", "/_query/seed", lists)
+        return self.server.call("POST", "/_query/seed", lists)
 
     def generate_accounts(self, count):
-        return self.api("POST", "/_query/generate", {"accounts": count})
+        return self.server.call("POST", "/_query/generate", {"accounts": count})
 
     def seed_provisioning(self, **data):
-        return self.api("POST", "/_provisioning/seed", data)
+        return self.server.call("POST", "/_provisioning/seed", data)
 
     def provisioning_state(self):
-        return self.api("GET", "/_provisioning/state")
+        return self.server.call("GET", "/_provisioning/state")
 
     def api_requests(self, path, method="GET"):
         """The logged requests of one REST path (under the API root), in order."""

@@ -1,5 +1,5 @@
 """Shared set-up of the vault end-to-end tests: a signed-in session (see `SignedInTestCase`), the fake server's
-vaults seeded and inspected through its API port, and a few record builders.
+vaults seeded and inspected through its control port, and a few record builders.
 
     class MyTest(VaultTestCase):
         def test_list(self):
@@ -48,13 +48,13 @@ class VaultTestCase(SignedInTestCase):
 
     def seed(self, holder, records, secrets=None, holder_record=None):
         data = {"holder": holder, "records": records, "secrets": secrets or {}, "holder_record": holder_record}
-        return self.api("POST", "/_vault/seed", data)["records"]
+        return self.server.call("POST", "/_vault/seed", data)["records"]
 
     def export_settings(self, **settings):
-        return self.api("POST", "/_vault/export", settings)
+        return self.server.call("POST", "/_vault/export", settings)
 
     def vault_state(self):
-        return self.api("GET", "/_vault/state")
+        return self.server.call("GET", "/_vault/state")
 
     def records_in(self, holder):
         return self.vault_state()["vaults"].get(holder, [])
@@ -76,7 +76,3 @@ class VaultTestCase(SignedInTestCase):
         return {"$type": "auth.Account", "links": [{"id": 9, "rel": "self", "href": self.base + API + "/account/" + uuid}],
                 "permissions": [], "additionalObjects": {}, "uuid": uuid, "username": username, "active": True,
                 "accountPermissions": []}
-
-    def api_requests(self, method=None, path=None):
-        """The requests of the run, without the test's own calls to the seed interface."""
-        return [r for r in self.server.requests(path=path, method=method) if not r["path"].startswith("/_vault/")]

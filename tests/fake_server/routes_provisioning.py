@@ -12,7 +12,7 @@ REST routes (bearer token and versioned media type checked; a client application
 - GET  /orvane/rest/v1/account/provisioning/tokenpwd   the rotating password (409 when it is not enabled)
 - POST /orvane/rest/v1/account/provisioning/rotatepwd  a new rotating password (409 when it is not enabled)
 
-Test side (HTTPS on the API port, no token; see tests/e2e/query_support.py):
+Test side (on the control port, so the request log holds none of it; see tests/e2e/query_support.py):
 
 - POST /_provisioning/seed  {"groups": [entry, ...], "tokenpwd": {"enabled": bool, "password": text},
                              "errors": {group uuid: [{"system": name, "displayName": text,
@@ -176,11 +176,7 @@ def rotate_token_password(api, request):
     _token_password(api, request, True)
 
 
-def seed(api, request):
-    try:
-        body = json.loads(request["body"] or "{}")
-    except ValueError:
-        return api._send(400, {"error": "not JSON"})
+def seed(body):
     with _state.lock:
         data = _data(_state)
         for name in ("groups", "errors"):
@@ -188,13 +184,12 @@ def seed(api, request):
                 data[name] = body[name]
         if "tokenpwd" in body:
             data["tokenpwd"].update(body["tokenpwd"])
-    api._send(200, {})
+    return {}
 
 
-def state(api, request):
+def state(body):
     with _state.lock:
-        body = json.dumps(_data(_state))
-    api._send(200, body, "application/json")
+        return copy.deepcopy(_data(_state))
 
 
 def register(router):
@@ -204,5 +199,5 @@ def register(router):
     router.add("PUT", API + "/account/provisioning", update_status)
     router.add("GET", API + "/account/provisioning/tokenpwd", get_token_password)
     router.add("POST", API + "/account/provisioning/rotatepwd", rotate_token_password)
-    router.add("POST", "/_provisioning/seed", seed)
-    router.add("GET", "/_provisioning/state", state)
+    router.control("POST", "/_provisioning/seed", seed)
+    router.control("GET", "/_provisioning/state", state)

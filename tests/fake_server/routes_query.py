@@ -14,7 +14,7 @@ REST routes (bearer token and versioned media type checked as for every REST rou
 Without seeded accounts the account query answers with the server's users. "q" matches, without regard to case,
 a part of the name-like members. Pages answer exactly the range asked for unless "page_limit" caps them.
 
-Test side (HTTPS on the API port, no token; see tests/e2e/query_support.py):
+Test side (on the control port, so the request log holds none of it; see tests/e2e/query_support.py):
 
 - POST /_query/seed  {"accounts": [...], "groups": [...], "records": [...], "page_limit": N | None}: replaces
                      the given lists. An entry holds the members of its record (None leaves one out) and may
@@ -199,18 +199,7 @@ def query_records(api, request):
     _page(api, request, records, limit, build, segmented=False)
 
 
-def _json_body(api, request):
-    try:
-        return json.loads(request["body"] or "{}")
-    except ValueError:
-        api._send(400, {"error": "not JSON"})
-        return None
-
-
-def seed(api, request):
-    body = _json_body(api, request)
-    if body is None:
-        return
+def seed(body):
     with _state.lock:
         data = _data(_state)
         for name in ("accounts", "groups", "records"):
@@ -218,20 +207,17 @@ def seed(api, request):
                 data[name] = body[name]
         if "page_limit" in body:
             data["page_limit"] = body["page_limit"]
-    api._send(200, {})
+    return {}
 
 
-def generate(api, request):
-    body = _json_body(api, request)
-    if body is None:
-        return
+def generate(body):
     count = int(body.get("accounts", 0))
     accounts = [{"uuid": "00000000-0000-4000-8000-%012d" % (i + 1), "username": "user%05d" % i,
                  "displayName": "User %d" % i, "email": "user%05d@example.test" % i, "validity": "VALID"}
                 for i in range(count)]
     with _state.lock:
         _data(_state)["accounts"] = accounts
-    api._send(200, {"accounts": count})
+    return {"accounts": count}
 
 
 def register(router):
@@ -240,5 +226,5 @@ def register(router):
     router.add("GET", API + "/account", query_accounts)
     router.add("GET", API + "/group", query_groups)
     router.add("GET", API + "/vaultrecord", query_records)
-    router.add("POST", "/_query/seed", seed)
-    router.add("POST", "/_query/generate", generate)
+    router.control("POST", "/_query/seed", seed)
+    router.control("POST", "/_query/generate", generate)

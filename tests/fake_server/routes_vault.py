@@ -15,7 +15,7 @@ REST routes (bearer token and versioned media type checked as for every REST rou
 {holder} is /orvane/rest/v1/account/{uuid}, /group/{uuid} or /client/{uuid}. Reading secrets needs the
 "calvost-Vault-session" header (else 401 VAULT_NOT_UNLOCKED), as the real server does.
 
-Test side (HTTPS on the API port, no token; see tests/e2e/vault_support.py):
+Test side (on the control port, so the request log holds none of it; see tests/e2e/vault_support.py):
 
 - POST /_vault/seed     {"holder": path, "records": [...], "secrets": {uuid: {...}}, "holder_record": {...}}
 - POST /_vault/export   {"location_host": "host:port" | None, "location": text | None, "status": 200,
@@ -48,14 +48,14 @@ def _vaults(state):
     return state.vault_data
 
 
-def _self_link(api, path):
-    return [{"id": abs(hash(path)) % 100000, "rel": "self", "href": api.base_url() + path}]
+def _self_link(base, path):
+    return [{"id": abs(hash(path)) % 100000, "rel": "self", "href": base + path}]
 
 
 def _holder_record(api, data, holder, kind, ident):
     if holder in data["holders"]:
         return data["holders"][holder]
-    base = {"links": _self_link(api, holder), "permissions": [], "additionalObjects": {}, "uuid": ident}
+    base = {"links": _self_link(api.base_url(), holder), "permissions": [], "additionalObjects": {}, "uuid": ident}
     if kind == "group":
         return {"$type": "group.GroupPrimer", **base, "admin": False, "name": "Group " + ident[:8]}
     if kind == "client":
@@ -97,12 +97,13 @@ def _answer_record(api, data, request, holder, kind, ident, record):
     return out
 
 
-def _store(api, data, holder, record, secret, record_uuid=None):
-    """Keeps a record as the server would: its own uuid and address, its secret types, no secrets inside."""
+def _store(base, data, holder, record, secret, record_uuid=None):
+    """Keeps a record as the server would: its own uuid and address (on the server at `base`), its secret types, no
+    secrets inside."""
     record = json.loads(json.dumps(record))
     record_uuid = record_uuid or record.get("uuid") or str(uuidlib.uuid4())
     record.update({"$type": "vault.VaultRecord", "uuid": record_uuid, "permissions": [],
-                   "links": _self_link(api, holder + "/vault/record/" + record_uuid)})
+                   "links": _self_link(base, holder + "/vault/record/" + record_uuid)})
     record.pop("additionalObjects", None)
     record["types"] = _types(secret)
     record.setdefault("color", "NONE")
@@ -183,7 +184,7 @@ def create_record(api, request, match):
                 return api._error_report(500, "refused", reason="Internal Server Error")
             secret = dict((item.get("additionalObjects") or {}).get("secret") or {})
             secret.pop("$type", None)
-            stored = _store(api, data, holder, {k: v for k, v in item.items() if k != "uuid"}, secret)
+            stored = _store(api.base_url(), data, holder, {k: v for k, v in item.items() if k != "uuid"}, secret)
             created.append(_answer_record(api, data, {"query": {}}, holder, match.group("kind"), match.group("id"),
                                           stored))
     api._send(201, {"items": created}, MEDIA)
@@ -208,7 +209,7 @@ def replace_record(api, request, match):
         old = data["secrets"].get(record_uuid, {})
         if "totpKey" not in secret and old.get("totpKey"):
             secret["totpKey"] = old["totpKey"]
-        stored = _store(api, data, holder, body, secret, record_uuid)
+        stored = _store(api.base_url(), data, holder, body, secret, record_uuid)
         answer = _answer_record(api, data, {"query": {}}, holder, match.group("kind"), match.group("id"), stored)
     api._send(200, answer, MEDIA)
 
@@ -251,10 +252,10 @@ def move_record(api, request, match):
             copy = {k: v for k, v in record.items() if k != "uuid"}
             if action == "SHARE":
                 copy["derived"] = True
-            _store(api, data, target_holder, copy, dict(data["secrets"].get(record_uuid, {})))
+            _store(api.base_url(), data, target_holder, copy, dict(data["secrets"].get(record_uuid, {})))
         elif action == "MOVE":
             data["vaults"][holder].remove(record)
-            _store(api, data, target_holder, record, data["secrets"].get(record_uuid, {}), record_uuid)
+            _store(api.base_url(), data, target_holder, record, data["secrets"].get(record_uuid, {}), record_uuid)
         else:
             return api._error_report(400, "Unknown action", reason="Bad Request")
     api._send(204)
@@ -351,11 +352,7 @@ def download(api, request, match):
     api.wfile.write(b"".join(batch))
 
 
-def seed(api, request):
-    _prompt(api)
-    body = _json_body(api, request)
-    if body is None:
-        return
+def seed(body):
     holder = body["holder"]
     with _state.lock:
         data = _vaults(_state)
@@ -364,29 +361,21 @@ def seed(api, request):
         stored = []
         for record in body.get("records", []):
             secret = (body.get("secrets") or {}).get(record.get("uuid"), {})
-            stored.append(_store(api, data, holder, record, dict(secret)))
-    api._send(200, {"records": stored})
+            stored.append(_store(_state.api_url, data, holder, record, dict(secret)))
+    return {"records": stored}
 
 
-def export_settings(api, request):
-    _prompt(api)
-    body = _json_body(api, request)
-    if body is None:
-        return
+def export_settings(body):
     with _state.lock:
         data = _vaults(_state)
         data["export"].update(body)
-        settings = dict(data["export"])
-    api._send(200, settings)
+        return dict(data["export"])
 
 
-def state(api, request):
-    _prompt(api)
+def state(body):
     with _state.lock:
         data = _vaults(_state)
-        answer = {"vaults": data["vaults"], "secrets": data["secrets"], "moves": data["moves"]}
-        body = json.dumps(answer)
-    api._send(200, body, "application/json")
+        return json.loads(json.dumps({"vaults": data["vaults"], "secrets": data["secrets"], "moves": data["moves"]}))
 
 
 def register(router):
@@ -399,6 +388,6 @@ def register(router):
     router.pattern("DELETE", HOLDER + r"/vault/record/(?P<uuid>[^/]+)", delete_record)
     router.pattern("POST", HOLDER + r"/vault/record/(?P<uuid>[^/]+)/move", move_record)
     router.pattern("GET", API + r"/vault/download/(?P<ticket>[0-9a-f]+)", download)
-    router.add("POST", "/_vault/seed", seed)
-    router.add("POST", "/_vault/export", export_settings)
-    router.add("GET", "/_vault/state", state)
+    router.control("POST", "/_vault/seed", seed)
+    router.control("POST", "/_vault/export", export_settings)
+    router.control("GET", "/_vault/state", state)

@@ -10,7 +10,8 @@ It serves HTTPS on 127.0.0.1 with a certificate of a throwaway test authority an
   "Range" header with "Content-Range".
 
 A second, plain-HTTP port on 127.0.0.1 is the control interface (JSON in, JSON out): tests script answers,
-change settings, approve device sign-ins and fetch the log of every request the API port received. A test can
+change settings, approve device sign-ins, seed and inspect the data of the route modules, and fetch the log of
+every request the API port received, which so holds only the requests of the client under test. A test can
 also hold answers back: POST /_control/hold {"name"} closes a gate and /_control/release {"name"} opens it;
 a request whose method and path make the name ("GET /orvane/rest/v1/info") is logged at once and answered only
 once the gate opens (60 seconds at most; a reset opens every gate). Route modules wait at gates of their own
@@ -24,7 +25,9 @@ Answers hold only members that the client's records declare, because the client 
 
 Route modules: every routes_<area>.py beside this file is imported at start and its `register(router)` called;
 `router.add(method, path, handler)` adds an exact route, `router.pattern(method, regex, handler)` one whose path
-matches the regular expression, and `router.state` is the server state (lock it while using it). A handler is
+matches the regular expression, `router.control(method, path, handler)` a path of the control port (called as
+handler(data) with the JSON body, or {}, and answered with the JSON value it returns), and `router.state` is the
+server state (lock it while using it; `state.api_url` is the API port's address). A handler is
 called as handler(api, request[, match]) with the connection's ApiHandler, whose helpers answer:
 api._authorized(request) (checks media type and bearer token, answers 406/401 itself and then returns None),
 api._send(status, body, content_type, headers), api._error_report(status, message, application_error,
@@ -501,9 +504,10 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
 
 
 # Exact routes: (method, path) -> handler(api, request). Pattern routes: (method, compiled regex, handler), the
-# handler called as handler(api, request, match). Route modules (routes_<area>.py beside this file) add theirs
-# through `register(router)`.
+# handler called as handler(api, request, match). Control paths of the route modules: (method, path) ->
+# handler(data). Route modules (routes_<area>.py beside this file) add theirs through `register(router)`.
 PATTERNS = []
+CONTROL = {}
 
 BUILT_IN = {
     ("POST", "/login/oauth2/token"): ApiHandler.oauth_token,
@@ -525,6 +529,9 @@ class Router:
 
     def pattern(self, method, regex, handler):
         PATTERNS.append((method, re.compile(regex), handler))
+
+    def control(self, method, path, handler):
+        CONTROL[(method, path)] = handler
 
 
 def load_route_modules():
@@ -557,8 +564,23 @@ class ControlHandler(http.server.BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length") or 0)
         return json.loads(self.rfile.read(length) or b"{}") if length else {}
 
+    def _route_module(self, path, data):
+        """Answers a control path of a route module; False when no module has that path."""
+        handler = CONTROL.get((self.command, path))
+        if handler is None:
+            return False
+        try:
+            answer = handler(data)
+        except (KeyError, TypeError, ValueError, AttributeError) as error:
+            self._reply({"error": "bad control request: %r" % (error,)}, 400)
+        else:
+            self._reply(answer)
+        return True
+
     def do_GET(self):
         path = urllib.parse.urlsplit(self.path).path
+        if self._route_module(path, {}):
+            return None
         with STATE.lock:
             if path == "/_control/requests":
                 return self._reply(STATE.requests)
@@ -581,7 +603,12 @@ class ControlHandler(http.server.BaseHTTPRequestHandler):
 
     def do_POST(self):
         path = urllib.parse.urlsplit(self.path).path
-        data = self._json()
+        try:
+            data = self._json()
+        except ValueError:
+            return self._reply({"error": "not JSON"}, 400)
+        if self._route_module(path, data):
+            return None
         with STATE.lock:
             if path == "/_control/reset":
                 STATE.reset()
@@ -694,6 +721,7 @@ def main():
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
     api.socket = context.wrap_socket(api.socket, server_side=True, do_handshake_on_connect=False)
+    STATE.api_url = f"https://127.0.0.1:{api.server_address[1]}"
     control = ThreadingServer(("127.0.0.1", 0), ControlHandler)
     SERVERS.extend([api, control])
 
