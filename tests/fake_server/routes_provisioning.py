@@ -28,19 +28,25 @@ import json
 import re
 import secrets
 
-API = "/orvane/rest/v1"
-MEDIA = "application/vnd.calvost.orvane+json;version=v87"
+from route_helpers import API, MEDIA, area, contains, filtered
 
 _state = None
 
 
+def _group(entry):
+    return entry.get("group") or {}
+
+
+# The filters of the status: parameter -> predicate(value, entry).
+STATUS_FILTERS = {
+    "filter": lambda value, e: _group(e).get("uuid") == value or contains(value, _group(e).get("name") or ""),
+    "groupUuid": lambda value, e: _group(e).get("uuid") == value,
+}
+
+
 def _data(state):
-    """The provisioning data of the current server state; a reset of the server state starts it afresh."""
-    if getattr(state, "_provisioning_owner", None) is not state.requests:
-        state._provisioning_owner = state.requests
-        state.provisioning_data = {"groups": [], "tokenpwd": {"enabled": True, "password": "rotating-1"},
-                                   "errors": {}}
-    return state.provisioning_data
+    return area(state, "provisioning", lambda: {"groups": [], "tokenpwd": {"enabled": True, "password": "rotating-1"},
+                                                "errors": {}})
 
 
 def _clean(members):
@@ -80,34 +86,22 @@ def _status(groups):
 
 
 def _user(api, request):
-    info = api._authorized(request)
+    info = api.authorized(request)
     if info is None:
         return None
     if info["kind"] != "user":
-        api._error_report(403, "Not an account", reason="Forbidden")
+        api.error_report(403, "Not an account", reason="Forbidden")
         return None
     return info
-
-
-def _one(query, name):
-    values = query.get(name)
-    return values[0] if values else None
 
 
 def get_status(api, request):
     if _user(api, request) is None:
         return
-    query = request["query"]
     with _state.lock:
         entries = copy.deepcopy(_data(_state)["groups"])
-    wanted = _one(query, "filter")
-    if wanted is not None:
-        entries = [e for e in entries if (e.get("group") or {}).get("uuid") == wanted
-                   or wanted.lower() in ((e.get("group") or {}).get("name") or "").lower()]
-    group_uuid = _one(query, "groupUuid")
-    if group_uuid is not None:
-        entries = [e for e in entries if (e.get("group") or {}).get("uuid") == group_uuid]
-    api._send(200, json.dumps(_status([_entry(e) for e in entries])), MEDIA)
+    entries = filtered(entries, request["query"], STATUS_FILTERS)
+    api.send(200, json.dumps(_status([_entry(e) for e in entries])), MEDIA)
 
 
 def _report(group, failures):
@@ -132,13 +126,13 @@ def update_status(api, request):
     if _user(api, request) is None:
         return
     if (request["headers"].get("content-type") or "") != MEDIA:
-        return api._error_report(415, "Unsupported media type", reason="Unsupported Media Type")
+        return api.error_report(415, "Unsupported media type", reason="Unsupported Media Type")
     try:
         body = json.loads(request["body"] or "")
     except ValueError:
         body = None
     if not isinstance(body, dict) or body.get("$type") != "provisioning.ProvisioningStatus":
-        return api._error_report(400, "Not a provisioning status", reason="Bad Request")
+        return api.error_report(400, "Not a provisioning status", reason="Bad Request")
     answer = []
     with _state.lock:
         data = _data(_state)
@@ -151,7 +145,7 @@ def update_status(api, request):
                 kept["provisioningEndTime"] = sent.get("provisioningEndTime")
                 out["statusReport"] = _report(group, data["errors"].get(group.get("uuid")))
             answer.append(out)
-    api._send(200, json.dumps(_status(answer)), MEDIA)
+    api.send(200, json.dumps(_status(answer)), MEDIA)
 
 
 def _token_password(api, request, rotate):
@@ -160,12 +154,12 @@ def _token_password(api, request, rotate):
     with _state.lock:
         setting = _data(_state)["tokenpwd"]
         if not setting.get("enabled"):
-            return api._error_report(409, "Rotating password not enabled", reason="Conflict")
+            return api.error_report(409, "Rotating password not enabled", reason="Conflict")
         if rotate:
             setting["password"] = "rotating-" + secrets.token_hex(4)
-            return api._send(200, b"")
+            return api.send(200, b"")
         password = setting.get("password")
-    api._send(200, json.dumps(_clean({"$type": "provisioning.TokenPassword", "password": password})), MEDIA)
+    api.send(200, json.dumps(_clean({"$type": "provisioning.TokenPassword", "password": password})), MEDIA)
 
 
 def get_token_password(api, request):
