@@ -98,7 +98,8 @@ class SessionCommands(OrvaneTestCase):
     def test_switch_to_a_missing_session(self):
         self.store(session(1), last_active=1)
         result = self.orvane("switch", "--index", "4")
-        self.assertEqual((result.returncode, result.stderr), (1, "IllegalArgumentException:Session 4 does not exist.\n"))
+        self.assertEqual((result.returncode, result.stderr),
+                         (1, "IllegalArgumentException:Session 4 does not exist.\n"))
         self.assertEqual(self.home.credentials_json()["lastActive"], 1)
 
     def test_logout_of_the_active_session_then_of_none(self):
@@ -109,7 +110,8 @@ class SessionCommands(OrvaneTestCase):
         self.assertNotIn("lastActive", data)
         self.assertEqual(list(data["credentials"]), ["1"])
         result = self.orvane("logout")
-        self.assertEqual((result.returncode, result.stderr), (1, "IllegalArgumentException:No active session to logout.\n"))
+        self.assertEqual((result.returncode, result.stderr),
+                         (1, "IllegalArgumentException:No active session to logout.\n"))
 
     def test_logout_all_deletes_the_file(self):
         self.store(session(1), session(2), last_active=2)
