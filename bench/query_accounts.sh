@@ -22,8 +22,7 @@ CONTROL_URL="http://127.0.0.1:$CONTROL"
 
 control() { curl -sf -X "$1" -H 'Content-Type: application/json' ${3:+--data "$3"} "$CONTROL_URL$2"; }
 
-curl -sf --cacert "$CA" -X POST -H 'Content-Type: application/json' --data "{\"accounts\": $ACCOUNTS}" \
-  "$BASE/_query/generate" >/dev/null
+control POST /_query/generate "{\"accounts\": $ACCOUNTS}" >/dev/null
 TOKEN="$(control POST /_control/issue_token '{"username": "alice", "kind": "user", "lifetime": 86400}' |
   python3 -c 'import json,sys; print(json.load(sys.stdin)["access_token"])')"
 

@@ -19,7 +19,6 @@ ROWS="${4:-5000}"
 . "$HERE/fake_server.sh"
 start_fake_server vault
 control() { curl -sf -X "$1" -H 'Content-Type: application/json' ${3:+--data "$3"} "http://127.0.0.1:$CONTROL$2"; }
-api() { curl -sf --cacert "$CA" -X "$1" -H 'Content-Type: application/json' ${3:+--data "$3"} "$BASE$2"; }
 
 ACCOUNT=0a0b0c0d-0000-4000-8000-0000000000b1
 control POST /_control/users "{\"username\": \"alice\", \"uuid\": \"$ACCOUNT\", \"id\": 1001}" >/dev/null
@@ -47,7 +46,7 @@ run() {  # label, then the command: one line of wall seconds and max RSS
 }
 
 for MB in "$SMALL_MB" "$LARGE_MB"; do
-  api POST /_vault/export "{\"generate_bytes\": $((MB * 1000 * 1000))}" >/dev/null
+  control POST /_vault/export "{\"generate_bytes\": $((MB * 1000 * 1000))}" >/dev/null
   run "export ${MB} MB to a file" "$ORVANE" "-Duser.home=$WORK/home" vault export --personal --file "$WORK/export.csv"
   printf '%-34s %d bytes\n' "  file written" "$(stat -c %s "$WORK/export.csv")"
   run "export ${MB} MB to standard output" sh -c "\"\$0\" -Duser.home=\"\$1\" vault export --personal >/dev/null" \
@@ -63,6 +62,6 @@ with open(sys.argv[1], "w") as f:
         f.write(f'record {i},GREEN,https://host.example/{i},user{i},"pass,{i}",,2030-01-31,TWO_WEEKS,"note\n{i}"\n')
 EOF
 run "import ${ROWS} rows" "$ORVANE" "-Duser.home=$WORK/home" vault import --personal --file "$WORK/import.csv"
-COUNT="$(api GET /_vault/state | python3 -c 'import json,sys; print(sum(len(v) for v in json.load(sys.stdin)["vaults"].values()))')"
+COUNT="$(control GET /_vault/state | python3 -c 'import json,sys; print(sum(len(v) for v in json.load(sys.stdin)["vaults"].values()))')"
 printf '%-34s %s\n' "  records in the vault" "$COUNT"
 [ "$COUNT" -eq "$ROWS" ] || { echo "the vault holds $COUNT records, not $ROWS" >&2; exit 1; }

@@ -8,8 +8,14 @@
 
 Every test gets a fresh server state (`reset`), a fresh home directory (-Duser.home) and a recording stand-in
 for `xdg-open` on PATH that, unless told otherwise, approves the device sign-in it is asked to open through
-the server's control interface, as a person in the browser would.
+the server's control interface, as a person in the browser would. `SignedInTestCase` starts every test from a
+signed-in session instead (the base of the vault, query and provisioning tests).
+
+The tests talk to the server only through its control port (`FakeServer`): settings, scripted answers, the
+seeding and state of the vault, query and provisioning data (`call`), and the log of the requests, which so holds
+the requests of the client under test and nothing else.
 """
+import datetime
 import json
 import os
 import shutil
@@ -17,12 +23,14 @@ import subprocess
 import sys
 import tempfile
 import time
-import unittest
 import urllib.request
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from harness import HERE, ORVANE_BIN, OrvaneTestCase  # noqa: F401 (ORVANE_BIN: for the tests)
+
 SERVER = os.path.join(HERE, "..", "fake_server", "server.py")
-ORVANE_BIN = os.environ.get("ORVANE_BIN", os.path.join(HERE, "..", "..", "build", "orvane"))
+API = "/orvane/rest/v1"
+MEDIA = "application/vnd.calvost.orvane+json;version=v87"
+BUILT_IN_CLIENT = "5c7f3b0e-2f4d-4c1b-9a8e-6d2f1c0b7a91"
 
 # A recording browser: appends the address to a log and, when asked, approves the sign-in at the server.
 BROWSER_SCRIPT = """#!{python}
@@ -92,6 +100,7 @@ class FakeServer:
         return f"http://127.0.0.1:{self.control_port}"
 
     def call(self, method, path, data=None):
+        """A call to the control port: `data` goes as JSON, the JSON answer comes back."""
         body = json.dumps(data).encode() if data is not None else None
         request = urllib.request.Request(self.control_url + path, data=body, method=method,
                                          headers={"Content-Type": "application/json"})
@@ -172,8 +181,18 @@ def make_ca(directory, name):
     return certs.make_ca(directory, name)
 
 
-class FakeServerTestCase(unittest.TestCase):
-    """One fake server per test class; a fresh server state, home directory and browser for every test."""
+def instant(moment):
+    return moment.astimezone(datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
+
+
+def from_now(**delta):
+    """An instant relative to now, whole seconds, as the server writes it."""
+    return instant(datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0) + datetime.timedelta(**delta))
+
+
+class FakeServerTestCase(OrvaneTestCase):
+    """One fake server per test class; a fresh server state, home directory and browser for every test. Every run
+    trusts the server's authority, finds the stand-in browser first on PATH and ignores proxy settings."""
 
     server = None
     ca_name = "ca"
@@ -191,9 +210,8 @@ class FakeServerTestCase(unittest.TestCase):
         shutil.rmtree(cls.workdir, ignore_errors=True)
 
     def setUp(self):
+        super().setUp()
         self.server.reset()
-        self.home = tempfile.mkdtemp(prefix="orvane-home-")
-        self.addCleanup(shutil.rmtree, self.home, True)
         self.bin_dir = os.path.join(self.home, "bin")
         os.makedirs(self.bin_dir)
         self.browser_log = os.path.join(self.home, "browser.log")
@@ -203,6 +221,22 @@ class FakeServerTestCase(unittest.TestCase):
             f.write(BROWSER_SCRIPT.format(python=sys.executable, log=self.browser_log, mode=self.browser_mode,
                                           control=self.server.control_url))
         os.chmod(script, 0o755)
+
+    def properties(self):
+        return dict(super().properties(), **{"os.name": "Linux"})
+
+    def environment(self):
+        environment = {k: v for k, v in super().environment().items() if not k.lower().endswith("_proxy")}
+        environment["PATH"] = self.bin_dir + os.pathsep + environment.get("PATH", "")
+        environment["SSL_CERT_FILE"] = self.server.ca_file
+        environment.pop("SSL_CERT_DIR", None)
+        return environment
+
+    def orvane(self, *words, ca_file=None, env=None, **options):
+        """Runs the binary; `ca_file` is the authority it trusts in place of the server's."""
+        if ca_file is not None:
+            env = dict(env or {}, SSL_CERT_FILE=ca_file)
+        return super().orvane(*words, env=env, **options)
 
     def browser(self, approve=True, allow=True, username=None):
         """How the stand-in browser behaves: approve the sign-in (or deny it), or do nothing at all."""
@@ -222,13 +256,6 @@ class FakeServerTestCase(unittest.TestCase):
                 return []
             time.sleep(0.05)
 
-    def credentials_file(self):
-        return os.path.join(self.home, ".orvane", "credentials.json")
-
-    def credentials(self):
-        with open(self.credentials_file()) as f:
-            return json.load(f)
-
     def store_session(self, session, token, expires_at, **members):
         """Writes `session` as the only, active session, holding the issued token; `members` override it and a
         member set to None is left out."""
@@ -237,22 +264,41 @@ class FakeServerTestCase(unittest.TestCase):
             session["vaultSession"] = token["vaultSession"]
         session.update(members)
         session = {k: v for k, v in session.items() if v is not None}
-        os.makedirs(os.path.join(self.home, ".orvane"), exist_ok=True)
-        with open(self.credentials_file(), "w") as f:
-            json.dump({"lastActive": 1, "credentials": {"1": session}}, f)
+        self.home.write_credentials({"lastActive": 1, "credentials": {"1": session}})
         self.token = token["access_token"]
         self.vault_session = token.get("vaultSession")
         return session
 
-    def orvane(self, *args, input=None, ca_file=None, timeout=60, properties=None, env=None):
-        """Runs the binary with the test's home directory, its browser and the server's authority trusted."""
-        environment = {k: v for k, v in os.environ.items() if not k.lower().endswith("_proxy")}
-        environment["PATH"] = self.bin_dir + os.pathsep + environment.get("PATH", "")
-        environment["SSL_CERT_FILE"] = ca_file or self.server.ca_file
-        environment.pop("SSL_CERT_DIR", None)
-        environment.update(env or {})
-        props = {"user.home": self.home, "os.name": "Linux"}
-        props.update(properties or {})
-        command = [ORVANE_BIN] + [f"-D{k}={v}" for k, v in props.items()] + list(args)
-        return subprocess.run(command, input=input, capture_output=True, text=True, timeout=timeout,
-                              env=environment, stdin=None if input is not None else subprocess.DEVNULL)
+
+class SignedInTestCase(FakeServerTestCase):
+    """Starts from a signed-in session written straight into the credentials file (a token the fake server issued,
+    so no sign-in runs): the user "alice" with the account `account_uuid`, or the client application "app-1" with
+    the client `client_uuid`; a subclass names these and their numbers. `base` is the server's address without the
+    closing slash."""
+
+    account_uuid = account_number = client_uuid = client_number = None
+
+    def setUp(self):
+        super().setUp()
+        self.base = self.server.url.rstrip("/")
+        self.server.add_user("alice", displayName="Alice Example", uuid=self.account_uuid, id=self.account_number)
+
+    def sign_in(self, kind="user", refresh=False, vault_session=True, **members):
+        """Writes an active session with a valid token: a user ("alice") or the client application "app-1"; with a
+        refresh token and without a vault session when asked. `members` override the session's members."""
+        if kind == "client":
+            self.server.add_client("app-1", secret="s3cret", name="Robot", uuid=self.client_uuid, id=self.client_number)
+            token = self.server.issue_token(kind="client", client_id="app-1", vault=vault_session)
+            session = {"index": 1, "uri": self.server.url, "clientId": "app-1", "clientSecret": "s3cret",
+                       "clientCredentialsGrant": True, "storeSecret": True, "username": "Robot",
+                       "authPartyUri": self.base + API + "/client/" + self.client_uuid,
+                       "authPartyId": self.client_number}
+        else:
+            token = self.server.issue_token(username="alice", refresh=refresh, vault=vault_session)
+            session = {"index": 1, "uri": self.server.url, "clientId": BUILT_IN_CLIENT,
+                       "clientCredentialsGrant": False, "storeSecret": False, "username": "alice",
+                       "authPartyUri": self.base + API + "/account/" + self.account_uuid,
+                       "authPartyId": self.account_number}
+            if token.get("refresh_token"):
+                session["refreshToken"] = token["refresh_token"]
+        return self.store_session(session, token, from_now(hours=1), **members)

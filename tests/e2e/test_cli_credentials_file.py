@@ -8,7 +8,7 @@ import subprocess
 import unittest
 
 from fake_server import FakeServerTestCase
-from harness import OrvaneTestCase, command_line
+from harness import OrvaneTestCase
 
 MOST = 2147483647
 
@@ -23,7 +23,7 @@ class UnreadableFiles(OrvaneTestCase):
             os.chmod(self.home.credentials_path, 0o644)
             result = self.orvane("status")
             copy = self.home.credentials_path + name
-            self.assertEqual((result.status, result.stdout), (0, "Status: disconnected\n"))
+            self.assertEqual((result.returncode, result.stdout), (0, "Status: disconnected\n"))
             self.assertEqual(result.stderr, "The credentials file %s could not be read; it was kept as %s\n"
                              % (self.home.credentials_path, copy))
             kept.append((copy, broken))
@@ -55,7 +55,7 @@ class RefusedPlaces(OrvaneTestCase):
         for words in (["status"], ["logout", "--all"], ["help"]):
             with self.subTest(words=words):
                 result = self.orvane(*words)
-                self.assertEqual((result.status, result.stdout), (1, ""))
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
                 self.assertEqual(result.stderr,
                                  "Unhandled failure: IllegalStateException:The credentials file %s is a directory; "
                                  "nothing was read or written. Move it out of the way.\n" % self.home.credentials_path)
@@ -74,7 +74,7 @@ class RefusedPlaces(OrvaneTestCase):
                     os.chown(self.home.config_dir, owner, owner)
                 os.chmod(self.home.config_dir, mode)
                 result = self.orvane("status")
-                self.assertEqual((result.status, result.stdout), (1, ""))
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
                 self.assertEqual(result.stderr, "Unhandled failure: IllegalStateException:The configuration directory "
                                                 "%s %s\n" % (self.home.config_dir, reason))
                 self.assertEqual(self.home.config_dir_mode(), mode)
@@ -88,7 +88,7 @@ class RefusedPlaces(OrvaneTestCase):
         os.makedirs(real, mode=0o700)
         os.symlink(real, self.home.config_dir)
         result = self.orvane("status")
-        self.assertEqual(result.status, 0, result)
+        self.assertEqual(result.returncode, 0, result)
         self.assertTrue(os.path.exists(os.path.join(real, "credentials.json")))
 
 
@@ -96,8 +96,9 @@ class Umask(OrvaneTestCase):
 
     def test_the_directory_and_file_are_owner_only_and_usable_whatever_the_umask(self):
         config = os.path.join(self.home.path, "a", "b")
-        done = subprocess.run(command_line(self.home, ["status"], {"orvane.config": config}), capture_output=True,
-                              timeout=60, preexec_fn=lambda: os.umask(0o777))
+        command, environment = self.command_line("status", properties={"orvane.config": config})
+        done = subprocess.run(command, env=environment, capture_output=True, timeout=60,
+                              preexec_fn=lambda: os.umask(0o777))
         self.assertEqual((done.returncode, done.stderr), (0, b""))
         self.assertEqual(done.stdout, b"Status: disconnected\n")
         for path in (os.path.join(self.home.path, "a"), config):
@@ -115,12 +116,12 @@ class SessionNumbers(FakeServerTestCase):
         os.makedirs(os.path.join(self.home, ".orvane"), mode=0o700)
         stored = {"index": MOST, "uri": "https://other.example", "clientCredentialsGrant": False,
                   "storeSecret": False}
-        with open(self.credentials_file(), "w") as f:
+        with open(self.home.credentials_path, "w") as f:
             json.dump({"lastActive": MOST, "credentials": {str(MOST): stored}}, f)
         result = self.orvane("login", "--uri", self.server.url, "--client-credentials-grant", "--client-id", "app-1",
                              "--client-secret", "s1")
         self.assertEqual((result.returncode, result.stderr), (0, ""))
-        data = self.credentials()
+        data = self.home.credentials_json()
         self.assertEqual(list(data["credentials"]), [str(MOST), "1"])
         self.assertEqual(data["credentials"]["1"]["index"], 1)
         self.assertEqual(data["credentials"]["1"]["clientId"], "app-1")

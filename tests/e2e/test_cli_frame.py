@@ -5,13 +5,13 @@ import stat
 import subprocess
 import unittest
 
-from harness import ORVANE_BIN, OrvaneTestCase, start, wait_until
+from harness import ORVANE_BIN, OrvaneTestCase, wait_until
 
 
 class StatusesAndStreams(OrvaneTestCase):
     def test_no_words_show_the_general_help_with_status_2(self):
         result = self.orvane()
-        self.assertEqual(result.status, 2, result)
+        self.assertEqual(result.returncode, 2, result)
         self.assertTrue(result.stdout.startswith("Usage: orvane <command>"), result)
         self.assertIn("Calvost Orvane CLI", result.stdout)
         self.assertEqual(result.stderr, "")
@@ -26,7 +26,7 @@ class StatusesAndStreams(OrvaneTestCase):
         ]
         for words, expected in cases:
             result = self.orvane(*words)
-            self.assertEqual(result.status, 0, result)
+            self.assertEqual(result.returncode, 0, result)
             self.assertEqual(result.stderr, "")
             if expected is not None:
                 self.assertEqual(result.stdout, expected)
@@ -39,7 +39,7 @@ class StatusesAndStreams(OrvaneTestCase):
         general = self.orvane().stdout
         for words in (["HELP", "status"], ["--verbose", "status"], ["frobnicate"]):
             result = self.orvane(*words)
-            self.assertEqual((result.status, result.stdout, result.stderr), (2, general, ""), words)
+            self.assertEqual((result.returncode, result.stdout, result.stderr), (2, general, ""), words)
 
     def test_usage_errors(self):
         cases = [
@@ -51,7 +51,7 @@ class StatusesAndStreams(OrvaneTestCase):
         ]
         for words, help_words in cases:
             result = self.orvane(*words)
-            self.assertEqual(result.status, 2, result)
+            self.assertEqual(result.returncode, 2, result)
             lines = result.stderr.split("\n")
             self.assertEqual(len(lines), 3, result)  # the message, an empty line, and the end
             self.assertNotEqual(lines[0], "")
@@ -61,20 +61,20 @@ class StatusesAndStreams(OrvaneTestCase):
 
     def test_a_failing_command_prints_one_line_per_cause(self):
         result = self.orvane("switch", "--index", "5")
-        self.assertEqual(result.status, 1, result)
+        self.assertEqual(result.returncode, 1, result)
         self.assertEqual(result.stdout, "")
         self.assertEqual(result.stderr, "IllegalArgumentException:Session 5 does not exist.\n")
 
     def test_server_commands_without_a_session_fail_clearly(self):
         for words in (["query", "accounts"], ["provisioning", "password"]):
             result = self.orvane(*words)
-            self.assertEqual(result.status, 1, result)
+            self.assertEqual(result.returncode, 1, result)
             self.assertEqual(result.stdout, "", words)
             self.assertEqual(result.stderr, "IllegalStateException:Client is not connected, login first\n", words)
 
     def test_version_first_line(self):
         result = self.orvane("version")
-        self.assertEqual(result.status, 0, result)
+        self.assertEqual(result.returncode, 0, result)
         self.assertTrue(result.stdout.startswith("CLI version: "), result)
         self.assertEqual(len(result.stdout.splitlines()), 1)
 
@@ -110,7 +110,7 @@ class RunTimeProperties(OrvaneTestCase):
 
     def test_a_dash_d_word_without_equals_stays_a_word(self):
         result = self.orvane("status", "-Dnothing")
-        self.assertEqual(result.status, 2, result)
+        self.assertEqual(result.returncode, 2, result)
         self.assertIn("'-Dnothing'", result.stderr)
 
     def test_no_environment_variable_decides_the_home(self):
@@ -124,7 +124,7 @@ class RunTimeProperties(OrvaneTestCase):
         with open(blocker, "w") as f:
             f.write("x")
         result = self.orvane("status", properties={"orvane.config": os.path.join(blocker, "sub")})
-        self.assertEqual(result.status, 1, result)
+        self.assertEqual(result.returncode, 1, result)
         self.assertEqual(result.stdout, "Status: disconnected\n")
         self.assertIn("Unhandled failure: RuntimeException:Cannot write the credentials file", result.stderr)
 
@@ -135,7 +135,7 @@ class Signals(OrvaneTestCase):
     def blocked_run(self):
         os.makedirs(self.home.config_dir)
         os.mkfifo(self.home.credentials_path)
-        process = start(self.home, "status")
+        process = self.start("status", stdin=subprocess.PIPE, text=False)
         self.addCleanup(self._end, process)
         self.assertTrue(wait_until(lambda: self._reading(process.pid)), "the run did not block on the file")
         return process

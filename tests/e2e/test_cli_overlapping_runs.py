@@ -4,7 +4,6 @@ fake server holds back until the other runs have ended, so the order is fixed an
 import fcntl
 import json
 import os
-import subprocess
 import time
 import unittest
 
@@ -20,19 +19,6 @@ class OverlappingRuns(VaultTestCase):
         super().setUp()
         self.seed(self.personal, [record("Mail", RECORD_1)])
         self.seed(self.client_vault, [record("Key", RECORD_2)])
-
-    def start(self, *args):
-        command, environment = self.command_line(*args)
-        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                   text=True, env=environment)
-        self.addCleanup(self._end, process)
-        return process
-
-    @staticmethod
-    def _end(process):
-        if process.poll() is None:
-            process.kill()
-        process.communicate()
 
     @staticmethod
     def finish(process):
@@ -69,11 +55,11 @@ class OverlappingRuns(VaultTestCase):
         return session
 
     def write_sessions(self, *sessions, last_active=None):
-        os.makedirs(os.path.join(self.home, ".orvane"), mode=0o700, exist_ok=True)
+        os.makedirs(self.home.config_dir, mode=0o700, exist_ok=True)
         data = {"credentials": {str(s["index"]): s for s in sessions}}
         if last_active is not None:
             data["lastActive"] = last_active
-        with open(self.credentials_file(), "w") as f:
+        with open(self.home.credentials_path, "w") as f:
             json.dump(data, f)
 
     def login_client(self, client_id):
@@ -91,7 +77,7 @@ class OverlappingRuns(VaultTestCase):
         self.server.release("POST " + TOKEN)
         for run in runs:
             self.assertEqual(self.finish(run), (0, "", ""))
-        data = self.credentials()
+        data = self.home.credentials_json()
         sessions = data["credentials"]
         self.assertEqual(sorted(sessions, key=int), [str(n) for n in range(1, 13)])
         for key, session in sessions.items():
@@ -119,12 +105,12 @@ class OverlappingRuns(VaultTestCase):
         status, _, err = self.finish(slow)
         self.assertEqual((status, err), (0, ""))
 
-        data = self.credentials()
+        data = self.home.credentials_json()
         self.assertEqual({k: s["clientId"] for k, s in data["credentials"].items()},
                          {"1": BUILT_IN_CLIENT, "2": "app-3"})
         self.assertEqual(data["lastActive"], 2)
         # The revoked token does not come back.
-        with open(self.credentials_file()) as f:
+        with open(self.home.credentials_path) as f:
             self.assertNotIn(robot["accessToken"], f.read())
 
     def test_a_session_logged_out_during_a_slow_run_stays_out_although_that_run_renewed_its_token(self):
@@ -142,7 +128,7 @@ class OverlappingRuns(VaultTestCase):
         self.server.release(gate)
         status, _, err = self.finish(slow)
         self.assertEqual((status, err), (0, ""))
-        self.assertEqual(self.credentials(), {"credentials": {}})
+        self.assertEqual(self.home.credentials_json(), {"credentials": {}})
 
     def test_logout_of_all_during_a_slow_run_leaves_no_session(self):
         # The slow run renews its token first, so the logout cannot revoke the token it goes on with.
@@ -155,12 +141,12 @@ class OverlappingRuns(VaultTestCase):
 
         result = self.orvane("logout", "--all")
         self.assertEqual((result.returncode, result.stderr), (0, ""))
-        self.assertFalse(os.path.exists(self.credentials_file()))
+        self.assertFalse(os.path.exists(self.home.credentials_path))
         self.server.release(gate)
         status, out, err = self.finish(slow)
         self.assertEqual((status, err), (0, ""))
         self.assertIn("Key", out)
-        self.assertEqual(self.credentials(), {"credentials": {}})
+        self.assertEqual(self.home.credentials_json(), {"credentials": {}})
 
 
 class LockHeldByAnotherRun(OrvaneTestCase):
@@ -178,7 +164,7 @@ class LockHeldByAnotherRun(OrvaneTestCase):
         started = time.monotonic()
         result = self.orvane("switch", "--index", "2", timeout=30)
         waited = time.monotonic() - started
-        self.assertEqual(result.status, 1, result)
+        self.assertEqual(result.returncode, 1, result)
         self.assertGreaterEqual(waited, 4.5)
         self.assertLess(waited, 20)
         self.assertEqual(result.stderr,

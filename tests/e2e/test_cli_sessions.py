@@ -16,7 +16,7 @@ def session(index, **members):
 class CredentialsFile(OrvaneTestCase):
     def test_first_run_creates_an_owner_only_directory_and_file(self):
         result = self.orvane("help")
-        self.assertEqual(result.status, 0)
+        self.assertEqual(result.returncode, 0)
         self.assertEqual(self.home.config_dir_mode(), 0o700)
         self.assertEqual(self.home.credentials_mode(), 0o600)
         self.assertEqual(self.home.credentials_text(), '{"credentials":{}}')
@@ -27,7 +27,7 @@ class CredentialsFile(OrvaneTestCase):
             '"username":"ann","index":1,"uri":"https://a.example","storeSecret":true,"clientSecret":"s"}},'
             '"lastActive":1}')
         result = self.orvane("status")
-        self.assertEqual(result.status, 0, result)
+        self.assertEqual(result.returncode, 0, result)
         self.assertEqual(self.home.credentials_text(),
                          '{"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://a.example",'
                          '"clientSecret":"s","clientCredentialsGrant":false,"storeSecret":true,"username":"ann",'
@@ -38,7 +38,7 @@ class CredentialsFile(OrvaneTestCase):
         self.home.write_credentials(broken)
         os.chmod(self.home.credentials_path, 0o644)
         result = self.orvane("status")
-        self.assertEqual(result.status, 0, result)
+        self.assertEqual(result.returncode, 0, result)
         self.assertEqual(result.stdout, "Status: disconnected\n")
         kept = self.home.credentials_path + ".corrupt"
         self.assertEqual(result.stderr, "The credentials file %s could not be read; it was kept as %s\n"
@@ -70,7 +70,7 @@ class SessionCommands(OrvaneTestCase):
                            accessTokenExpiresAt="2000-01-01T00:00:00Z"),
                    last_active=3)
         result = self.orvane("status")
-        self.assertEqual(result.status, 0, result)
+        self.assertEqual(result.returncode, 0, result)
         self.assertEqual(result.stdout,
                          "Session #1\n"
                          "Status: connected to https://orvane.example.com\n"
@@ -91,30 +91,32 @@ class SessionCommands(OrvaneTestCase):
 
     def test_switch_makes_another_session_active_for_the_next_run(self):
         self.store(session(1), session(2), last_active=1)
-        self.assertEqual(self.orvane("switch", "--index=2").status, 0)
+        self.assertEqual(self.orvane("switch", "--index=2").returncode, 0)
         self.assertEqual(self.home.credentials_json()["lastActive"], 2)
         self.assertIn("Session #2 (active)", self.orvane("status").stdout)
 
     def test_switch_to_a_missing_session(self):
         self.store(session(1), last_active=1)
         result = self.orvane("switch", "--index", "4")
-        self.assertEqual((result.status, result.stderr), (1, "IllegalArgumentException:Session 4 does not exist.\n"))
+        self.assertEqual((result.returncode, result.stderr),
+                         (1, "IllegalArgumentException:Session 4 does not exist.\n"))
         self.assertEqual(self.home.credentials_json()["lastActive"], 1)
 
     def test_logout_of_the_active_session_then_of_none(self):
         self.store(session(1), session(2), last_active=2)
         result = self.orvane("logout")
-        self.assertEqual((result.status, result.stdout, result.stderr), (0, "", ""))
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
         data = self.home.credentials_json()
         self.assertNotIn("lastActive", data)
         self.assertEqual(list(data["credentials"]), ["1"])
         result = self.orvane("logout")
-        self.assertEqual((result.status, result.stderr), (1, "IllegalArgumentException:No active session to logout.\n"))
+        self.assertEqual((result.returncode, result.stderr),
+                         (1, "IllegalArgumentException:No active session to logout.\n"))
 
     def test_logout_all_deletes_the_file(self):
         self.store(session(1), session(2), last_active=2)
         result = self.orvane("logout", "--all", "--index", "1", "--all")
-        self.assertEqual(result.status, 0, result)
+        self.assertEqual(result.returncode, 0, result)
         self.assertFalse(self.home.credentials_exist())
         self.assertEqual(self.orvane("status").stdout, "Status: disconnected\n")
         self.assertEqual(self.home.credentials_text(), '{"credentials":{}}')

@@ -45,7 +45,7 @@ class FarInstantsInTheVaultTest(VaultTestCase):
         result = self.orvane("vault", "read", "--personal", "--record", RECORD_1)
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "pw\n", ""))
         self.assertEqual(self.server.requests("/login/oauth2/token"), [])
-        self.assertEqual(self.credentials()["credentials"]["1"]["accessTokenExpiresAt"],
+        self.assertEqual(self.home.credentials_json()["credentials"]["1"]["accessTokenExpiresAt"],
                          "9999-12-31T23:59:59.999999999Z")
         status = self.orvane("status")
         self.assertIn("  Access token: valid until 9999-12-31T23:59:59.999999999Z\n", status.stdout)

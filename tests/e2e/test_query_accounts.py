@@ -174,7 +174,7 @@ class QueryAccountsTest(QueryTestCase):
     def test_without_a_session_nothing_is_sent(self):
         self.server.clear_requests()
         import os
-        os.remove(self.credentials_file())
+        os.remove(self.home.credentials_path)
         self.assertFails(self.orvane("query", "accounts"), "IllegalStateException:Client is not connected, login first\n")
         self.assertEqual(self.server.requests(), [])
 
@@ -191,12 +191,8 @@ class QueryAccountsTest(QueryTestCase):
         self.assertEqual(result.stdout.splitlines()[1], '"%s","bob",""' % uuid_of(2))
 
     def test_a_failed_write_to_standard_output_ends_with_status_1(self):
-        import os
         import subprocess
-        from fake_server import ORVANE_BIN
-        environment = dict(os.environ, SSL_CERT_FILE=self.server.ca_file)
-        environment.pop("SSL_CERT_DIR", None)
-        command = [ORVANE_BIN, "-Duser.home=" + self.home, "query", "accounts", "--output"]
+        command, environment = self.command_line("query", "accounts", "--output")
         for form in ("plain", "detail", "json", "csv"):
             # A full disk.
             with open("/dev/full", "w") as full:

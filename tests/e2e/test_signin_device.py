@@ -44,7 +44,7 @@ class DeviceSignInTest(FakeServerTestCase):
         ]
         for verification_uri, complete, opened in cases:
             with self.subTest(complete=complete):
-                for path in (self.credentials_file(), self.browser_log):
+                for path in (self.home.credentials_path, self.browser_log):
                     if os.path.exists(path):
                         os.remove(path)
                 self.browser(approve=False)
@@ -67,7 +67,7 @@ class DeviceSignInTest(FakeServerTestCase):
         first, second, third = self.polls()
         self.assertGreaterEqual(second["time"] - first["time"], 4.9)
         self.assertGreaterEqual(third["time"] - second["time"], 4.9)
-        self.assertIn("accessToken", self.credentials()["credentials"]["1"])
+        self.assertIn("accessToken", self.home.credentials_json()["credentials"]["1"])
 
     def test_polling_ends_once_the_code_has_expired(self):
         self.server.config(interval=1, device_expires_in=3)
@@ -84,14 +84,14 @@ class DeviceSignInTest(FakeServerTestCase):
         self.assertIn(len(polls), (1, 2))
         for poll in polls:
             self.assertLess(poll["time"] - device["time"], 3.5)
-        session = self.credentials()["credentials"]["1"]
+        session = self.home.credentials_json()["credentials"]["1"]
         self.assertNotIn("accessToken", session)
 
     def test_other_answers_end_the_polling_at_once(self):
         for error in ("access_denied", "expired_token"):
             with self.subTest(error=error):
-                if os.path.exists(self.credentials_file()):
-                    os.remove(self.credentials_file())
+                if os.path.exists(self.home.credentials_path):
+                    os.remove(self.home.credentials_path)
                 self.server.clear_requests()
                 self.browser(approve=False)
                 self.server.script(TOKEN, {"status": 400, "json": {"error": "authorization_pending"}},

@@ -31,7 +31,7 @@ class TokenExchangeTest(FakeServerTestCase):
         self.assertNotIn("authVault", device["form"])
         # A session for a target client looks up nobody.
         self.assertEqual(self.server.requests("/orvane/rest/v1/account/me"), [])
-        session = self.credentials()["credentials"]["1"]
+        session = self.home.credentials_json()["credentials"]["1"]
         (exchange,) = self.exchanges()
         self.assertEqual(exchange["form"], {
             "grant_type": ["urn:ietf:params:oauth:grant-type:token-exchange"],
@@ -40,7 +40,7 @@ class TokenExchangeTest(FakeServerTestCase):
             "resource": ["urn:qdl-clientid:portal"],
             "client_id": [session["clientId"]]})
         self.assertEqual(session["targetClientId"], "portal")
-        self.assertNotIn(result.stdout.strip(), json.dumps(self.credentials()))
+        self.assertNotIn(result.stdout.strip(), json.dumps(self.home.credentials_json()))
 
     def test_refused_exchange_signs_in_again_and_exchanges_once_more(self):
         self.server.script(TOKEN, {"status": 400, "json": {"error": "invalid_grant", "error_description": "stale"}},
@@ -77,13 +77,13 @@ class TokenExchangeTest(FakeServerTestCase):
         other = self.server.url.replace("127.0.0.1", "localhost")
         result = self.orvane("login", "--uri", other, "--target-client-id", "portal")
         self.assertEqual(result.returncode, 0, result.stderr)
-        sessions = self.credentials()["credentials"]
+        sessions = self.home.credentials_json()["credentials"]
         self.assertEqual(sorted((s["uri"], s["targetClientId"]) for s in sessions.values()),
                          sorted([(other, "portal"), (self.server.url, "portal")]))
         # Without --uri the active session of the target client stays.
         self.server.clear_requests()
         self.assertEqual(self.orvane("login", "--target-client-id", "portal").returncode, 0)
-        self.assertEqual(self.credentials()["lastActive"], 2)
+        self.assertEqual(self.home.credentials_json()["lastActive"], 2)
         self.assertEqual(self.server.requests(DEVICE), [])
 
     def test_exchanged_token_that_is_no_base64url_fails_after_the_session_was_updated(self):
@@ -93,7 +93,7 @@ class TokenExchangeTest(FakeServerTestCase):
         self.assertTrue(result.stderr.startswith("Authentication is required"), result.stderr)
         self.assertIn("IllegalArgumentException:", result.stderr)
         self.assertNotIn("not*base64", result.stderr)
-        self.assertIn("accessToken", self.credentials()["credentials"]["1"])
+        self.assertIn("accessToken", self.home.credentials_json()["credentials"]["1"])
 
 
     def test_exchange_answer_without_an_access_token_fails_with_the_masked_answer(self):

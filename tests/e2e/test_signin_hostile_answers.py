@@ -34,8 +34,8 @@ class HostileTokenAnswerTest(FakeServerTestCase):
         ]
         for member, value, text in cases:
             with self.subTest(member=member, value=value):
-                if os.path.exists(self.credentials_file()):
-                    os.remove(self.credentials_file())
+                if os.path.exists(self.home.credentials_path):
+                    os.remove(self.home.credentials_path)
                 self.server.clear_requests()
                 self.browser(approve=False)
                 # A token the server knows, so that a client that sent it on would reach the account look-up.
@@ -52,10 +52,10 @@ class HostileTokenAnswerTest(FakeServerTestCase):
                 # The sign-in ended at the token answer: nothing was looked up with it.
                 self.assertEqual(self.server.requests("/orvane/rest/v1/account/me"), [])
                 self.assert_nothing_injected()
-                session = self.credentials()["credentials"]["1"]
+                session = self.home.credentials_json()["credentials"]["1"]
                 for stored in ("accessToken", "refreshToken", "vaultSession"):
                     self.assertNotIn(stored, session)
-                self.assertNotIn("X-Injected", json.dumps(self.credentials()))
+                self.assertNotIn("X-Injected", json.dumps(self.home.credentials_json()))
 
 
 class StoredHostileCredentialTest(QueryTestCase):
@@ -67,7 +67,7 @@ class StoredHostileCredentialTest(QueryTestCase):
                 session = self.sign_in()
                 self.server.clear_requests()
                 session[member] = session[member] + "\r\n" + INJECTED
-                with open(self.credentials_file(), "w") as f:
+                with open(self.home.credentials_path, "w") as f:
                     json.dump({"lastActive": 1, "credentials": {"1": session}}, f)
                 result = self.orvane("query", "accounts")
                 self.assertEqual(result.returncode, 1, result.stderr)

@@ -14,12 +14,12 @@ import time
 import unittest
 import urllib.request
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from harness import HERE, ORVANE_BIN, OrvaneTestCase
+
 INTEROP = os.path.join(HERE, "..", "interop")
 sys.path.insert(0, os.path.join(HERE, "..", "fake_server"))
 import certs  # noqa: E402
 
-ORVANE_BIN = os.environ.get("ORVANE_BIN", os.path.join(HERE, "..", "..", "build", "orvane"))
 NODE = shutil.which("node")
 NPM = shutil.which("npm")
 
@@ -41,7 +41,7 @@ def built_in_client_id():
 
 
 @unittest.skipIf(NODE is None or NPM is None, "Node.js (node and npm) is not installed: interoperability not tested")
-class OidcProviderInteropTest(unittest.TestCase):
+class OidcProviderInteropTest(OrvaneTestCase):
     access_token_ttl = 3600
 
     @classmethod
@@ -76,8 +76,7 @@ class OidcProviderInteropTest(unittest.TestCase):
         shutil.rmtree(cls.workdir, ignore_errors=True)
 
     def setUp(self):
-        self.home = tempfile.mkdtemp(prefix="orvane-interop-home-")
-        self.addCleanup(shutil.rmtree, self.home, True)
+        super().setUp()
         self.bin_dir = os.path.join(self.home, "bin")
         os.makedirs(self.bin_dir)
         self.browser_log = os.path.join(self.home, "browser.log")
@@ -86,17 +85,20 @@ class OidcProviderInteropTest(unittest.TestCase):
             f.write(BROWSER.format(python=sys.executable, log=self.browser_log, ca=self.ca, base=self.base))
         os.chmod(script, 0o755)
 
-    def orvane(self, *words):
-        environment = {k: v for k, v in os.environ.items() if not k.lower().endswith("_proxy")}
+    def properties(self):
+        return dict(super().properties(), **{"os.name": "Linux"})
+
+    def environment(self):
+        environment = {k: v for k, v in super().environment().items() if not k.lower().endswith("_proxy")}
         environment["PATH"] = self.bin_dir + os.pathsep + environment.get("PATH", "")
         environment["SSL_CERT_FILE"] = self.ca
-        command = [ORVANE_BIN, "-Duser.home=" + self.home, "-Dos.name=Linux"] + list(words)
-        return subprocess.run(command, capture_output=True, text=True, timeout=120, env=environment,
-                              stdin=subprocess.DEVNULL)
+        return environment
+
+    def orvane(self, *words):
+        return super().orvane(*words, timeout=120)
 
     def session(self):
-        with open(os.path.join(self.home, ".orvane", "credentials.json")) as f:
-            return json.load(f)["credentials"]["1"]
+        return self.home.credentials_json()["credentials"]["1"]
 
     def account_me(self, token):
         request = urllib.request.Request(self.base + "/orvane/rest/v1/account/me",

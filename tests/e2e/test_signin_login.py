@@ -33,7 +33,7 @@ class DeviceSignInTest(FakeServerTestCase):
         self.assertEqual(result.stderr, instructions(self.server.url.rstrip("/") + "/device", user_code, complete))
         self.assertEqual(self.browser_calls(wait=2), [[complete]])
 
-        session = self.credentials()["credentials"]["1"]
+        session = self.home.credentials_json()["credentials"]["1"]
         built_in = session["clientId"]
         self.assertNotIn("authorization", device["headers"])
         self.assertEqual(device["form"], {"scope": ["profile access_vault provisioning"],
@@ -51,7 +51,7 @@ class DeviceSignInTest(FakeServerTestCase):
         self.assertEqual(me["headers"]["accept"], VERSIONED)
         self.assertNotIn("calvost-vault-session", me["headers"])
 
-        self.assertEqual(self.credentials()["lastActive"], 1)
+        self.assertEqual(self.home.credentials_json()["lastActive"], 1)
         self.assertEqual(session["index"], 1)
         self.assertEqual(session["uri"], self.server.url)
         self.assertEqual(session["username"], "alice")
@@ -63,21 +63,21 @@ class DeviceSignInTest(FakeServerTestCase):
 
     def test_second_login_with_a_valid_token_contacts_no_server(self):
         self.assertEqual(self.orvane("login", "--uri", self.server.url).returncode, 0)
-        before = self.credentials()
+        before = self.home.credentials_json()
         self.server.clear_requests()
         for words in (["login"], ["login", "--client-credentials-grant"]):
             result = self.orvane(*words)
             self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
         self.assertEqual(self.server.requests(), [])
-        self.assertEqual(self.credentials(), before)
+        self.assertEqual(self.home.credentials_json(), before)
 
     def test_same_arguments_take_the_same_session_and_another_address_a_new_one(self):
         self.assertEqual(self.orvane("login", "--uri", self.server.url).returncode, 0)
         self.assertEqual(self.orvane("login", "--uri", self.server.url).returncode, 0)
-        self.assertEqual(list(self.credentials()["credentials"]), ["1"])
+        self.assertEqual(list(self.home.credentials_json()["credentials"]), ["1"])
         # Without the trailing "/" the address is another session's key.
         self.assertEqual(self.orvane("login", "--uri", self.server.url.rstrip("/")).returncode, 0)
-        stored = self.credentials()
+        stored = self.home.credentials_json()
         self.assertEqual(sorted(stored["credentials"]), ["1", "2"])
         self.assertEqual(stored["lastActive"], 2)
 
@@ -87,7 +87,7 @@ class DeviceSignInTest(FakeServerTestCase):
         self.assertEqual(result.returncode, 1)
         self.assertTrue(result.stderr.endswith("IllegalStateException:Authentication failed: {error=access_denied}\n"),
                         result.stderr)
-        stored = self.credentials()
+        stored = self.home.credentials_json()
         self.assertEqual(stored["lastActive"], 1)
         self.assertEqual({k for k in stored["credentials"]["1"] if "oken" in k or k == "vaultSession"}, set())
 
@@ -112,7 +112,7 @@ class DeviceSignInTest(FakeServerTestCase):
         self.assertTrue(any(re.fullmatch(r"End of client request \(\d+ms\): GET on "
                                          + re.escape(self.server.url + "orvane/rest/v1/account/me") + ", status 200", m)
                             for m in ends), ends)
-        session = self.credentials()["credentials"]["1"]
+        session = self.home.credentials_json()["credentials"]["1"]
         for secret in (session["accessToken"], session["refreshToken"], session["vaultSession"]):
             self.assertNotIn(secret, result.stderr)
         self.assertNotIn("Bearer", result.stderr)
@@ -135,7 +135,7 @@ class ClientCredentialsTest(FakeServerTestCase):
         self.assertEqual(token["headers"]["authorization"], "Basic YXBwLTE6czMrY3IlM0FldA==")
         (me,) = self.server.requests(CLIENT_ME)
         self.assertEqual(self.server.requests(ACCOUNT_ME), [])
-        session = self.credentials()["credentials"]["1"]
+        session = self.home.credentials_json()["credentials"]["1"]
         self.assertEqual(me["headers"]["authorization"], "Bearer " + session["accessToken"])
         self.assertEqual(session["username"], "Build robot")
         self.assertTrue(session["clientCredentialsGrant"])
@@ -146,7 +146,7 @@ class ClientCredentialsTest(FakeServerTestCase):
         result = self.orvane("login", "--uri", self.server.url, "--client-id", "app-1", "--client-secret", "s3 cr:et",
                              "--store-secret", "--client-credentials-grant")
         self.assertEqual(result.returncode, 0, result.stderr)
-        session = self.credentials()["credentials"]["1"]
+        session = self.home.credentials_json()["credentials"]["1"]
         self.assertEqual((session["clientSecret"], session["storeSecret"]), ("s3 cr:et", True))
         self.server.expire_tokens()
         self.assertEqual(self.orvane("vault", "unlock").returncode, 0)
@@ -173,7 +173,7 @@ class LoginChecksTest(FakeServerTestCase):
             result = self.orvane("login", "--uri", address)
             self.assertEqual(result.returncode, 1, address)
             self.assertEqual(result.stderr, "IllegalArgumentException:Only https URIs are allowed, not " + address + "\n")
-        self.assertEqual(self.credentials()["credentials"], {})
+        self.assertEqual(self.home.credentials_json()["credentials"], {})
 
     def test_an_address_that_is_no_uri_is_a_usage_error_and_changes_nothing(self):
         help_text = self.orvane("help", "login").stdout
@@ -183,15 +183,15 @@ class LoginChecksTest(FakeServerTestCase):
             self.assertEqual(result.stderr,
                              "Invalid value for option '--uri': '%s' is not a valid URI\n\n" % address)
             self.assertEqual(result.stdout, help_text)
-            self.assertEqual(self.credentials()["credentials"], {}, address)
+            self.assertEqual(self.home.credentials_json()["credentials"], {}, address)
         # A stored session stays as it was, and stays the active one.
         token = self.server.issue_token(username="alice")
         self.store_session({"index": 1, "uri": self.server.url, "clientCredentialsGrant": False, "storeSecret": False},
                            token, "2099-01-01T00:00:00Z")
-        before = self.credentials()
+        before = self.home.credentials_json()
         result = self.orvane("login", "--uri", "https://[::1]x/")
         self.assertEqual(result.returncode, 2, result.stderr)
-        self.assertEqual(self.credentials(), before)
+        self.assertEqual(self.home.credentials_json(), before)
         self.assertEqual(self.server.requests(), [])
 
     def test_uri_is_required_without_an_active_session(self):
@@ -204,7 +204,7 @@ class LoginChecksTest(FakeServerTestCase):
         self.assertEqual(result.stderr,
                          "IllegalStateException:Client authentication cannot be combined with a target client.\n")
         self.assertEqual(self.server.requests(), [])
-        self.assertEqual(self.credentials()["credentials"], {})
+        self.assertEqual(self.home.credentials_json()["credentials"], {})
 
 
 if __name__ == "__main__":

@@ -43,7 +43,7 @@ class ReAuthenticationTest(QueryTestCase):
                 self.assertEqual((form["scope"], form["authRequiredLevel"], form["authVault"]),
                                  (["profile access_vault provisioning"], ["high"], ["access"]))
                 first, second = self.posts()
-                session = self.credentials()["credentials"]["1"]
+                session = self.home.credentials_json()["credentials"]["1"]
                 self.assertEqual(first["headers"]["authorization"], "Bearer " + self.token)
                 self.assertEqual(second["headers"]["authorization"], "Bearer " + session["accessToken"])
                 self.assertNotEqual(session["accessToken"], self.token)
@@ -53,7 +53,7 @@ class ReAuthenticationTest(QueryTestCase):
         result = self.orvane("login", "--uri", self.server.url, "--client-id", "app-1", "--client-secret", "s3cret",
                              "--store-secret")
         self.assertEqual(result.returncode, 0, result.stderr)
-        before = self.credentials()["credentials"]["1"]
+        before = self.home.credentials_json()["credentials"]["1"]
         self.server.clear_requests()
         self.server.script(ROTATE, refusal("VAULT_NOT_UNLOCKED", {}), method="POST")
         result = self.orvane("provisioning", "rotatepassword")
@@ -63,7 +63,7 @@ class ReAuthenticationTest(QueryTestCase):
         self.assertEqual(refresh["form"], {"grant_type": ["refresh_token"], "refresh_token": [before["refreshToken"]],
                                            "authVault": ["access"]})
         first, second = self.posts()
-        after = self.credentials()["credentials"]["1"]
+        after = self.home.credentials_json()["credentials"]["1"]
         self.assertEqual(first["headers"]["authorization"], "Bearer " + before["accessToken"])
         self.assertEqual(second["headers"]["authorization"], "Bearer " + after["accessToken"])
 

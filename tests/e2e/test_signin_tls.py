@@ -26,8 +26,8 @@ class WrongHostNameTest(FakeServerTestCase):
         self.assertEqual(self.server.requests(), [])
 
     def test_version_request_is_refused_as_well(self):
-        os.makedirs(os.path.dirname(self.credentials_file()), exist_ok=True)
-        with open(self.credentials_file(), "w") as f:
+        os.makedirs(os.path.dirname(self.home.credentials_path), exist_ok=True)
+        with open(self.home.credentials_path, "w") as f:
             f.write('{"credentials":{"1":{"index":1,"uri":"%s"}}}' % self.server.url)
         result = self.orvane("version")
         self.assertEqual(result.returncode, 1)

@@ -26,7 +26,7 @@ class RenewalTest(FakeServerTestCase):
         result = self.orvane("login", "--uri", self.server.url, "--client-id", "app-1", "--client-secret", "s3cret",
                              "--store-secret")
         self.assertEqual(result.returncode, 0, result.stderr)
-        return self.credentials()["credentials"]["1"]
+        return self.home.credentials_json()["credentials"]["1"]
 
     def test_expired_token_is_renewed_with_the_refresh_grant(self):
         self.server.config(token_lifetime=1)
@@ -44,7 +44,7 @@ class RenewalTest(FakeServerTestCase):
         self.assertEqual(self.server.requests(DEVICE), [])
         # The signed-in party is looked up after every new token.
         self.assertEqual(len(self.server.requests(ACCOUNT_ME)), 1)
-        renewed = self.credentials()["credentials"]["1"]
+        renewed = self.home.credentials_json()["credentials"]["1"]
         self.assertNotEqual(renewed["accessToken"], first["accessToken"])
         self.assertNotEqual(renewed["refreshToken"], first["refreshToken"])
 
@@ -53,7 +53,7 @@ class RenewalTest(FakeServerTestCase):
         first = self.login_custom_user()
         time.sleep(1.2)
         self.assertEqual(self.orvane("login").returncode, 0)
-        renewed = self.credentials()["credentials"]["1"]
+        renewed = self.home.credentials_json()["credentials"]["1"]
         self.assertNotEqual(renewed["accessToken"], first["accessToken"])
         self.assertEqual(renewed["refreshToken"], first["refreshToken"])
 
@@ -72,7 +72,7 @@ class RenewalTest(FakeServerTestCase):
     def test_built_in_client_without_secret_signs_in_again_instead_of_refreshing(self):
         self.server.config(token_lifetime=1)
         self.assertEqual(self.orvane("login", "--uri", self.server.url).returncode, 0)
-        self.assertIn("refreshToken", self.credentials()["credentials"]["1"])
+        self.assertIn("refreshToken", self.home.credentials_json()["credentials"]["1"])
         time.sleep(1.2)
         self.server.clear_requests()
         result = self.orvane("login", "--verbose")
@@ -109,7 +109,7 @@ class RenewalTest(FakeServerTestCase):
         self.server.config(issue_vault_session=False)
         result = self.orvane("vault", "unlock")
         self.assertEqual(result.returncode, 0, result.stderr)
-        renewed = self.credentials()["credentials"]["1"]
+        renewed = self.home.credentials_json()["credentials"]["1"]
         self.assertNotEqual(renewed["accessToken"], first["accessToken"])
         self.assertEqual(renewed["vaultSession"], first["vaultSession"])
 
@@ -126,8 +126,8 @@ class NoCredentialInTracesTest(FakeServerTestCase):
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertIn(" TRACE Start of client request: POST on " + self.server.url + "login/oauth2/", result.stderr)
             stderr.append(result.stderr)
-            if os.path.exists(self.credentials_file()):
-                for session in self.credentials()["credentials"].values():
+            if os.path.exists(self.home.credentials_path):
+                for session in self.home.credentials_json()["credentials"].values():
                     if "vaultSession" in session:
                         vault_sessions.add(session["vaultSession"])
             return result

@@ -38,9 +38,9 @@ class Listener:
 class TransportTest(FakeServerTestCase):
 
     def write_session(self, uri, **members):
-        os.makedirs(os.path.dirname(self.credentials_file()), exist_ok=True)
+        os.makedirs(os.path.dirname(self.home.credentials_path), exist_ok=True)
         session = {"index": 1, "uri": uri, "clientId": "c", **members}
-        with open(self.credentials_file(), "w") as f:
+        with open(self.home.credentials_path, "w") as f:
             json.dump({"lastActive": 1, "credentials": {"1": session}}, f)
 
     def listener(self):

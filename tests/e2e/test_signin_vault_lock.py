@@ -20,26 +20,26 @@ class VaultLockTest(FakeServerTestCase):
 
     def test_lock_drops_the_vault_session_without_a_request(self):
         self.assertEqual(self.orvane("login", "--uri", self.server.url).returncode, 0)
-        before = self.credentials()["credentials"]["1"]
+        before = self.home.credentials_json()["credentials"]["1"]
         self.server.clear_requests()
         result = self.orvane("vault", "lock")
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
         self.assertEqual(self.server.requests(), [])
-        after = self.credentials()["credentials"]["1"]
+        after = self.home.credentials_json()["credentials"]["1"]
         self.assertNotIn("vaultSession", after)
         self.assertEqual(after["accessToken"], before["accessToken"])
 
     def test_unlock_of_a_client_session_fetches_a_new_token_and_vault_session(self):
         self.assertEqual(self.orvane("login", "--uri", self.server.url, "--client-id", "app-1", "--client-credentials-grant",
                                      "--client-secret", "s3cret", "--store-secret").returncode, 0)
-        before = self.credentials()["credentials"]["1"]
+        before = self.home.credentials_json()["credentials"]["1"]
         self.assertEqual(self.orvane("vault", "lock").returncode, 0)
         self.server.clear_requests()
         result = self.orvane("vault", "unlock")
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
         (token,) = self.server.requests(TOKEN)
         self.assertEqual(token["form"]["grant_type"], ["client_credentials"])
-        after = self.credentials()["credentials"]["1"]
+        after = self.home.credentials_json()["credentials"]["1"]
         self.assertNotEqual(after["accessToken"], before["accessToken"])
         self.assertIn("vaultSession", after)
 
@@ -54,12 +54,12 @@ class VaultLockTest(FakeServerTestCase):
         result = self.orvane("vault", "unlock", "--client-secret", "-", input="s3cret\n")
         self.assertEqual((result.returncode, result.stdout), (0, "Secret: "), result.stderr)
         self.assertEqual(len(self.server.requests(TOKEN)), 1)
-        self.assertNotIn("clientSecret", self.credentials()["credentials"]["1"])
+        self.assertNotIn("clientSecret", self.home.credentials_json()["credentials"]["1"])
 
 
     def test_unlock_of_a_user_session_signs_in_again_and_asks_for_no_secret(self):
         self.assertEqual(self.orvane("login", "--uri", self.server.url).returncode, 0)
-        before = self.credentials()["credentials"]["1"]
+        before = self.home.credentials_json()["credentials"]["1"]
         self.server.clear_requests()
         # The built-in client needs no secret: "-" is not read, and no prompt is shown.
         result = self.orvane("vault", "unlock", "--client-secret", "-", input="unused\n")
@@ -67,7 +67,7 @@ class VaultLockTest(FakeServerTestCase):
         self.assertTrue(result.stderr.startswith("Authentication is required\n"), result.stderr)
         self.assertEqual(len(self.server.requests("/login/oauth2/authorizedevice")), 1)
         self.assertNotIn("refresh_token", [r["form"]["grant_type"][0] for r in self.server.requests(TOKEN)])
-        after = self.credentials()["credentials"]["1"]
+        after = self.home.credentials_json()["credentials"]["1"]
         self.assertNotEqual(after["accessToken"], before["accessToken"])
         self.assertNotEqual(after["vaultSession"], before["vaultSession"])
         self.assertNotIn("clientSecret", after)

@@ -13,7 +13,7 @@ class VersionTest(FakeServerTestCase):
         self.assertEqual(self.orvane("login", "--uri", self.server.url).returncode, 0)
         self.assertEqual(self.orvane("login", "--uri", self.server.url, "--client-id", "app-1", "--client-secret",
                                      "s3cret", "--client-credentials-grant").returncode, 0)
-        self.assertEqual(len(self.credentials()["credentials"]), 2)
+        self.assertEqual(len(self.home.credentials_json()["credentials"]), 2)
         self.server.config(version="25.9.0-rc1")
         self.server.clear_requests()
         result = self.orvane("version")

@@ -1,10 +1,8 @@
 """Commands that send no request start without loading the HTTP and TLS libraries (they are loaded on the
 first request only), and behave exactly as before."""
-import os
-import subprocess
 import unittest
 
-from harness import OrvaneTestCase, command_line
+from harness import OrvaneTestCase
 
 HTTP_LIBRARIES = ("libcurl.so", "libssl.so", "libcrypto.so")
 
@@ -12,9 +10,7 @@ HTTP_LIBRARIES = ("libcurl.so", "libssl.so", "libcrypto.so")
 class StartUp(OrvaneTestCase):
     def loaded_libraries(self, *words):
         # The dynamic loader's own trace names every library it loads, at start-up or later.
-        env = dict(os.environ, LD_DEBUG="libs")
-        done = subprocess.run(command_line(self.home, words), capture_output=True, env=env, timeout=60,
-                              stdin=subprocess.DEVNULL)
+        done = self.orvane_bytes(*words, input=None, timeout=60, env={"LD_DEBUG": "libs"})
         trace = done.stderr.decode(errors="replace")
         return done, [line for line in trace.splitlines() if "calling init:" in line]
 

@@ -34,7 +34,7 @@ class ImportTest(VaultTestCase):
         self.assertEqual(secrets[bank["uuid"]], {"totpKey": "JBSWY3DP", "comment": "two\nlines"})
         self.assertEqual((mail["color"], mail["endDate"], mail["warningPeriod"], bank["color"]),
                          ("GREEN", "2030-01-31", "TWO_WEEKS", "NONE"))
-        posts = self.api_requests(method="POST")
+        posts = self.server.requests(method="POST")
         self.assertEqual(len(posts), 2)
         self.assertTrue(all(p["headers"]["calvost-vault-session"] == self.vault_session for p in posts))
 
@@ -50,7 +50,7 @@ class ImportTest(VaultTestCase):
         for text in ("", HEADER):
             result = self.import_file(text, "--verbose")
             self.assertEqual((result.returncode, result.stdout), (0, ""), result.stderr)
-        self.assertEqual(self.api_requests(method="POST"), [])
+        self.assertEqual(self.server.requests(method="POST"), [])
 
     def test_a_bad_row_anywhere_writes_nothing_and_shows_no_content(self):
         result = self.import_file(HEADER + "good,,,,hunter2,,,,\n,,,,hunter2,,,,\n")
@@ -64,7 +64,7 @@ class ImportTest(VaultTestCase):
         self.assertEqual(result.stderr, "RuntimeException:Error reading csv at line 1\n"
                                         "IOException:Malformed CSV at line 2, column 6: a quoted field is not closed "
                                         "(it opens here)\n")
-        self.assertEqual(self.api_requests(method="POST"), [])
+        self.assertEqual(self.server.requests(method="POST"), [])
 
     def test_a_malformed_end_date_fails_without_the_row_number(self):
         for end_date in ("2030-1-31", "2030-02-30", "hunter2"):
@@ -72,7 +72,7 @@ class ImportTest(VaultTestCase):
             self.assertEqual((result.returncode, result.stdout), (1, ""))
             self.assertEqual(result.stderr, "DateTimeParseException:The value in column 7 (enddate) is not a date of "
                                             "the form yyyy-MM-dd (such as 2030-01-31).\n")
-        self.assertEqual(self.api_requests(method="POST"), [])
+        self.assertEqual(self.server.requests(method="POST"), [])
 
     def test_a_server_failure_keeps_the_rows_written_before(self):
         # The fake server refuses a record of that name.
@@ -86,7 +86,7 @@ class ImportTest(VaultTestCase):
         self.server.script(self.personal + "/vault/record", {"status": 201, "json": {"items": []}}, method="POST")
         result = self.import_file("a,,,,p,,,,\nb,,,,p,,,,\n")
         self.assertEqual((result.returncode, result.stderr), (1, "NoSuchElementException:null\n"))
-        self.assertEqual(len(self.api_requests(method="POST")), 1)
+        self.assertEqual(len(self.server.requests(method="POST")), 1)
 
 
 class ExportTest(VaultTestCase):
@@ -103,12 +103,12 @@ class ExportTest(VaultTestCase):
         self.server.clear_requests()
 
     def downloads(self):
-        return [r for r in self.api_requests(method="GET") if r["path"].startswith(API + "/vault/download/")]
+        return [r for r in self.server.requests(method="GET") if r["path"].startswith(API + "/vault/download/")]
 
     def test_to_standard_output_unchanged(self):
         result = self.orvane_bytes("vault", "export", "--personal")
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, self.expected, b""))
-        start, download = self.api_requests()
+        start, download = self.server.requests()
         self.assertEqual((start["method"], start["path"], start["query"]),
                          ("POST", self.personal + "/vault/record/export", {"sort": ["asc-name"]}))
         self.assertEqual(start["headers"]["calvost-vault-session"], self.vault_session)

@@ -32,7 +32,7 @@ class ExportInterrupted(VaultTestCase):
         self.target = os.path.join(self.out_dir, "vault.csv")
         with open(self.target, "w") as f:
             f.write("earlier")
-        with open(self.credentials_file()) as f:
+        with open(self.home.credentials_path) as f:
             self.credentials_text = f.read()
         self.export_settings(generate_bytes=40_000_000, hold_after=HELD_AFTER)
         self.server.hold("export download")
@@ -76,7 +76,7 @@ class ExportInterrupted(VaultTestCase):
             self.assertEqual(f.read(), "earlier")
         # The sessions were not written either, and no temporary file of theirs is left.
         self.assertEqual(os.listdir(os.path.join(self.home, ".orvane")), ["credentials.json"])
-        with open(self.credentials_file()) as f:
+        with open(self.home.credentials_path) as f:
             self.assertEqual(f.read(), self.credentials_text)
 
     def test_each_handled_signal_ends_the_run_and_leaves_only_the_earlier_file(self):

@@ -27,7 +27,7 @@ class VaultChoiceTest(VaultTestCase):
         for choice in (["--personal"], ["--group", GROUP]):
             result = self.orvane("vault", "list", *choice)
             self.assertEqual((result.returncode, result.stderr), (1, "IllegalStateException:CLI not logged in\n"))
-        self.assertEqual(self.api_requests(), [])
+        self.assertEqual(self.server.requests(), [])
 
     def test_a_group_without_its_address_has_no_vault(self):
         self.sign_in()
@@ -38,7 +38,7 @@ class VaultChoiceTest(VaultTestCase):
         result = self.orvane("vault", "list", "--group", GROUP)
         self.assertEqual((result.returncode, result.stdout, result.stderr),
                          (1, "", "IllegalStateException:The server sent the group %s without its address.\n" % GROUP))
-        self.assertEqual([r["path"] for r in self.api_requests()], [API + "/group"])
+        self.assertEqual([r["path"] for r in self.server.requests()], [API + "/group"])
 
     def test_without_a_session(self):
         result = self.orvane("vault", "read", "--personal", "--record", RECORD_1)
@@ -64,7 +64,7 @@ class VaultListTest(VaultTestCase):
                          + row % ("RECORD", "NAME", "URL", "USERNAME", "SECRETS")
                          + row % (RECORD_1, "Mail", "https://mail.example", "jo", "P   ")
                          + row % (RECORD_2, "Bank", "", "", "  TC"))
-        (listing,) = self.api_requests()
+        (listing,) = self.server.requests()
         self.assertEqual((listing["method"], listing["path"], listing["query"]),
                          ("GET", self.personal + "/vault/record", LIST_QUERY))
         self.assertEqual(listing["headers"]["range"], "items=0-99")
@@ -86,7 +86,7 @@ class VaultListTest(VaultTestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stdout, '"record","name","url","username","secrets"\n'
                                         '"%s","Shared","null","null","P   "\n' % RECORD_3)
-        lookup, listing = self.api_requests()
+        lookup, listing = self.server.requests()
         self.assertEqual((lookup["path"], lookup["query"]), (API + "/group", {"uuid": [GROUP]}))
         self.assertEqual(listing["path"], self.group_vault + "/vault/record")
 
@@ -97,7 +97,7 @@ class VaultListTest(VaultTestCase):
         result = self.orvane("vault", "list", "--personal", "--output", "json")
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual([r["name"] for r in json.loads(result.stdout)], ["r%03d" % i for i in range(150)])
-        self.assertEqual([r["headers"]["range"] for r in self.api_requests()], ["items=0-99", "items=100-199"])
+        self.assertEqual([r["headers"]["range"] for r in self.server.requests()], ["items=0-99", "items=100-199"])
 
     def test_an_existing_empty_vault(self):
         self.seed(self.personal, [])
@@ -108,7 +108,7 @@ class VaultListTest(VaultTestCase):
             result = self.orvane("vault", "list", "--personal", "--output", form)
             self.assertEqual((result.returncode, result.stdout, result.stderr), (0, expected, ""), form)
         # One request each: the empty page ends the listing.
-        self.assertEqual([r["headers"]["range"] for r in self.api_requests()], ["items=0-99"] * 4)
+        self.assertEqual([r["headers"]["range"] for r in self.server.requests()], ["items=0-99"] * 4)
 
     def test_a_vault_the_server_does_not_know_is_empty(self):
         self.server.script(self.personal + "/vault/record",
@@ -125,7 +125,7 @@ class VaultListTest(VaultTestCase):
         result = self.orvane("vault", "list", "--group", GROUP)
         self.assertEqual(result.returncode, 1)
         self.assertIn("is not on the server of the active session", result.stderr)
-        self.assertEqual([r["path"] for r in self.api_requests()], [API + "/group"])
+        self.assertEqual([r["path"] for r in self.server.requests()], [API + "/group"])
 
 
 class VaultReadTest(VaultTestCase):
@@ -149,7 +149,7 @@ class VaultReadTest(VaultTestCase):
     def test_the_request_asks_for_one_record_with_its_secrets(self):
         result = self.read(record_uuid=RECORD_1.upper())
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "pw\n", ""))
-        (request,) = self.api_requests()
+        (request,) = self.server.requests()
         self.assertEqual(request["query"], {"q": ["uuid='%s'" % RECORD_1], "additional": READ_ADDITIONAL})
         self.assertEqual(request["raw_query"].split("&")[0], "q=uuid%3D'" + RECORD_1 + "'")
         self.assertEqual(request["headers"]["range"], "items=0-0")
@@ -233,7 +233,7 @@ class VaultReadTest(VaultTestCase):
     def test_a_query_text_is_sent_as_it_is(self):
         result = self.orvane("vault", "read", "--personal", "--query", "name='Mail' & x")
         self.assertEqual(result.returncode, 1)
-        (request,) = self.api_requests()
+        (request,) = self.server.requests()
         self.assertEqual(request["query"]["q"], ["name='Mail' & x"])
         self.assertEqual(result.stderr, "IllegalStateException:No record with name='Mail' & x exists.\n"
                                         "NoSuchElementException:null\n")

@@ -26,7 +26,7 @@ class TransferTest(VaultTestCase):
     def test_move_to_a_group_sends_the_whole_group(self):
         result = self.transfer("mv", "--target-group", OTHER_GROUP)
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
-        fetch, lookup, move = self.api_requests()
+        fetch, lookup, move = self.server.requests()
         # The record is found first, without secrets and without the vault session.
         self.assertEqual((fetch["method"], fetch["path"], fetch["query"]),
                          ("GET", self.personal + "/vault/record", {"q": ["uuid='%s'" % RECORD_1]}))
@@ -49,7 +49,7 @@ class TransferTest(VaultTestCase):
             self.server.clear_requests()
             result = self.transfer(command, "--target-account", OTHER_ACCOUNT)
             self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""), command)
-            fetch, lookup, move = self.api_requests()
+            fetch, lookup, move = self.server.requests()
             self.assertEqual((lookup["path"], lookup["query"]), (API + "/account", {"uuid": [OTHER_ACCOUNT]}))
             self.assertNotIn("calvost-vault-session", lookup["headers"])
             body = json.loads(move["body"])
@@ -64,14 +64,14 @@ class TransferTest(VaultTestCase):
         self.assertEqual((result.returncode, result.stderr),
                          (1, "IllegalStateException:No record with uuid='%s' exists.\nNoSuchElementException:null\n"
                           % MISSING))
-        self.assertEqual([r["path"] for r in self.api_requests()], [self.personal + "/vault/record"])
+        self.assertEqual([r["path"] for r in self.server.requests()], [self.personal + "/vault/record"])
 
     def test_a_target_that_does_not_exist_stops_before_the_move(self):
         self.route_groups()
         result = self.transfer("cp", "--target-group", OTHER_GROUP)
         self.assertEqual((result.returncode, result.stderr),
                          (1, "NoSuchElementException:No group with UUID '%s' exists or permission denied.\n" % OTHER_GROUP))
-        self.assertEqual(self.api_requests(method="POST"), [])
+        self.assertEqual(self.server.requests(method="POST"), [])
 
     def test_answers_other_than_no_content_fail(self):
         move_path = self.personal + "/vault/record/%s/move" % RECORD_1
@@ -110,9 +110,9 @@ class TransferAfterSignInTest(VaultTestCase):
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
         (token,) = self.server.requests(path=TOKEN)
         self.assertEqual(token["form"]["grant_type"], ["client_credentials"])
-        first, repeat = self.api_requests(method="POST", path=self.move_path)
+        first, repeat = self.server.requests(method="POST", path=self.move_path)
         self.assertEqual(first["body"], repeat["body"])
-        session = self.credentials()["credentials"]["1"]
+        session = self.home.credentials_json()["credentials"]["1"]
         self.assertNotEqual(repeat["headers"]["authorization"], first["headers"]["authorization"])
         self.assertEqual(repeat["headers"]["authorization"], "Bearer " + session["accessToken"])
         self.assertEqual(repeat["headers"]["calvost-vault-session"], session["vaultSession"])
@@ -123,7 +123,7 @@ class TransferAfterSignInTest(VaultTestCase):
         self.assertEqual((result.returncode, result.stderr),
                          (1, "ProcessingException:Server reported 401 (VAULT_NOT_UNLOCKED) Unauthorized: E: locked\n"))
         self.assertEqual(len(self.server.requests(path=TOKEN)), 1)
-        self.assertEqual(len(self.api_requests(method="POST", path=self.move_path)), 2)
+        self.assertEqual(len(self.server.requests(method="POST", path=self.move_path)), 2)
 
 
 class SignInAgainTest(VaultTestCase):
@@ -168,10 +168,10 @@ class SignInAgainTest(VaultTestCase):
                     self.assertEqual(result.stdout, "")
                 (device,) = self.server.requests(path=self.DEVICE)
                 self.assertEqual((device["form"]["authError"], device["form"]["authErrorInfo"]), ([name], [info]))
-                first, repeat = self.api_requests(method="POST", path=path)
+                first, repeat = self.server.requests(method="POST", path=path)
                 self.assertEqual(first["body"], repeat["body"])
                 self.assertEqual(first["headers"]["authorization"], "Bearer " + self.token)
-                session = self.credentials()["credentials"]["1"]
+                session = self.home.credentials_json()["credentials"]["1"]
                 self.assertEqual(repeat["headers"]["authorization"], "Bearer " + session["accessToken"])
                 self.assertNotEqual(session["accessToken"], self.token)
                 self.assertEqual(repeat["headers"]["calvost-vault-session"], session["vaultSession"])
@@ -194,7 +194,7 @@ class SignInAgainTest(VaultTestCase):
                 self.assertEqual((result.returncode, result.stdout), (1, ""))
                 self.assertTrue(result.stderr.endswith("\n\n" + stderr), result.stderr)
                 self.assertEqual(len(self.server.requests(path=self.DEVICE)), 1)
-                self.assertEqual(len(self.api_requests(method="POST", path=path)), 2)
+                self.assertEqual(len(self.server.requests(method="POST", path=path)), 2)
                 self.assertEqual([r["name"] for r in self.records_in(self.personal)], ["Mail"])
 
     def test_another_refusal_is_not_repeated(self):
@@ -207,7 +207,7 @@ class SignInAgainTest(VaultTestCase):
                                  (1, "", "ProcessingException:Server reported 401 (SOMETHING_ELSE) Unauthorized: E: M\n"))
                 self.assertEqual(self.server.requests(path=self.DEVICE), [])
                 self.assertEqual(self.server.requests(path=TOKEN), [])
-                self.assertEqual(len(self.api_requests(method="POST", path=path)), 1)
+                self.assertEqual(len(self.server.requests(method="POST", path=path)), 1)
 
 
 class RemoveTest(VaultTestCase):
@@ -221,7 +221,7 @@ class RemoveTest(VaultTestCase):
     def test_remove(self):
         result = self.orvane("vault", "rm", "--personal", "--record", RECORD_1)
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
-        fetch, delete = self.api_requests()
+        fetch, delete = self.server.requests()
         self.assertEqual((delete["method"], delete["path"]), ("DELETE", self.personal + "/vault/record/" + RECORD_1))
         for request in (fetch, delete):
             self.assertNotIn("calvost-vault-session", request["headers"])
@@ -230,7 +230,7 @@ class RemoveTest(VaultTestCase):
     def test_a_record_that_does_not_exist_sends_no_delete(self):
         result = self.orvane("vault", "rm", "--personal", "--record", MISSING)
         self.assertEqual(result.returncode, 1)
-        self.assertEqual(self.api_requests(method="DELETE"), [])
+        self.assertEqual(self.server.requests(method="DELETE"), [])
 
     def test_a_refused_removal_is_reported(self):
         path = self.personal + "/vault/record/" + RECORD_1

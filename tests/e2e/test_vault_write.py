@@ -18,7 +18,7 @@ class VaultWriteNewTest(VaultTestCase):
         self.server.clear_requests()
 
     def created(self):
-        (post,) = self.api_requests(method="POST")
+        (post,) = self.server.requests(method="POST")
         self.assertEqual(post["path"], self.personal + "/vault/record")
         self.assertEqual(post["headers"]["content-type"], "application/vnd.calvost.orvane+json;version=v87")
         self.assertEqual(post["headers"]["calvost-vault-session"], self.vault_session)
@@ -77,7 +77,7 @@ class VaultWriteNewTest(VaultTestCase):
             result = self.orvane("vault", "write", "--personal", *words, input="data")
             self.assertEqual((result.returncode, result.stdout, result.stderr),
                              (1, "", "ParseArgumentsMissingException:Required arguments are missing: '%s'\n" % missing))
-        self.assertEqual(self.api_requests(method="POST"), [])
+        self.assertEqual(self.server.requests(method="POST"), [])
 
     def test_standard_input_is_read_for_one_option_only(self):
         self.route_groups(self.group_answer())
@@ -87,7 +87,7 @@ class VaultWriteNewTest(VaultTestCase):
         self.assertEqual(result.stderr, "IllegalArgumentException:Only one of --password, --totp, --file and --comment "
                                         "can be read from standard input ('-').\n")
         # Refused before anything was sent, the group look-up included.
-        self.assertEqual(self.api_requests(), [])
+        self.assertEqual(self.server.requests(), [])
 
     def test_an_unreadable_file(self):
         missing = os.path.join(self.home, "missing.bin")
@@ -95,7 +95,7 @@ class VaultWriteNewTest(VaultTestCase):
             result = self.orvane("vault", "write", "--personal", "--name", "n", "--file", path)
             self.assertEqual((result.returncode, result.stderr),
                              (1, "RuntimeException:%s: %s\nIOException:%s: %s\n" % (path, reason, path, reason)))
-        self.assertEqual(self.api_requests(method="POST"), [])
+        self.assertEqual(self.server.requests(method="POST"), [])
 
     def test_the_json_form_prints_the_stored_record(self):
         result = self.orvane("vault", "write", "--personal", "--name", "n", "--password", "p", "--output", "json")
@@ -124,7 +124,7 @@ class VaultWriteExistingTest(VaultTestCase):
         self.server.clear_requests()
 
     def replaced(self, uuid=RECORD_1):
-        (put,) = self.api_requests(method="PUT")
+        (put,) = self.server.requests(method="PUT")
         self.assertEqual(put["path"], self.personal + "/vault/record/" + uuid)
         self.assertEqual(put["headers"]["calvost-vault-session"], self.vault_session)
         return json.loads(put["body"])
@@ -132,7 +132,7 @@ class VaultWriteExistingTest(VaultTestCase):
     def test_a_new_name_keeps_everything_else_and_sends_the_secrets_back(self):
         result = self.orvane("vault", "write", "--personal", "--record", RECORD_1, "--name", "Webmail")
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, RECORD_1 + "\n", ""))
-        (read,) = self.api_requests(method="GET")
+        (read,) = self.server.requests(method="GET")
         self.assertEqual(read["query"]["q"], ["uuid='%s'" % RECORD_1])
         body = self.replaced()
         self.assertEqual((body["name"], body["url"], body["username"], body["filename"]),
@@ -188,7 +188,7 @@ class VaultWriteExistingTest(VaultTestCase):
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stderr, "IllegalStateException:The server sent the record %s without its secrets; it is "
                                         "left unchanged.\n" % RECORD_1)
-        self.assertEqual(self.api_requests(method="PUT"), [])
+        self.assertEqual(self.server.requests(method="PUT"), [])
 
 
 if __name__ == "__main__":

@@ -1,6 +1,5 @@
-"""Shared set-up of the vault end-to-end tests: a signed-in session written straight into the credentials file
-(a token the fake server issued, so no sign-in runs), the fake server's vaults seeded and inspected over its
-API port, and a few record builders.
+"""Shared set-up of the vault end-to-end tests: a signed-in session (see `SignedInTestCase`), the fake server's
+vaults seeded and inspected through its control port, and a few record builders.
 
     class MyTest(VaultTestCase):
         def test_list(self):
@@ -8,17 +7,8 @@ API port, and a few record builders.
             self.seed(self.personal, [record("Mail", RECORD_1)], {RECORD_1: {"password": "pw"}})
             result = self.orvane("vault", "list", "--personal")
 """
-import datetime
-import json
-import os
-import ssl
-import subprocess
-import urllib.request
+from fake_server import API, BUILT_IN_CLIENT, MEDIA, SignedInTestCase, from_now  # noqa: F401
 
-from fake_server import ORVANE_BIN, FakeServerTestCase
-
-API = "/orvane/rest/v1"
-MEDIA = "application/vnd.calvost.orvane+json;version=v87"
 ACCOUNT = "0a0b0c0d-0000-4000-8000-000000000001"
 CLIENT = "0c0c0c0c-0000-4000-8000-000000000002"
 GROUP = "06060606-0000-4000-8000-000000000003"
@@ -27,7 +17,6 @@ OTHER_ACCOUNT = "0a0b0c0d-0000-4000-8000-000000000005"
 RECORD_1 = "11111111-1111-4111-8111-111111111111"
 RECORD_2 = "22222222-2222-4222-8222-222222222222"
 RECORD_3 = "33333333-3333-4333-8333-333333333333"
-BUILT_IN_CLIENT = "5c7f3b0e-2f4d-4c1b-9a8e-6d2f1c0b7a91"
 
 
 def record(name, uuid, **members):
@@ -36,73 +25,36 @@ def record(name, uuid, **members):
 
 
 def later(seconds=3600):
-    moment = datetime.datetime.now(datetime.timezone.utc) + datetime.timedelta(seconds=seconds)
-    return moment.strftime("%Y-%m-%dT%H:%M:%SZ")
+    return from_now(seconds=seconds)
 
 
 def traces(stderr):
     return [line.split(" TRACE ", 1)[1] for line in stderr.splitlines() if " TRACE " in line]
 
 
-class VaultTestCase(FakeServerTestCase):
+class VaultTestCase(SignedInTestCase):
+    account_uuid = ACCOUNT
+    account_number = 1001
+    client_uuid = CLIENT
+    client_number = 42
 
     def setUp(self):
         super().setUp()
-        self.base = self.server.url.rstrip("/")
         self.personal = API + "/account/" + ACCOUNT
         self.client_vault = API + "/client/" + CLIENT
         self.group_vault = API + "/group/" + GROUP
-        self.server.add_user("alice", displayName="Alice Example", uuid=ACCOUNT, id=1001)
-
-    # --- the session --------------------------------------------------------------------------------
-
-    def sign_in(self, kind="user", vault_session=True, **members):
-        """Writes an active session with a valid token: a user ("alice") or the client application "app-1"."""
-        if kind == "client":
-            self.server.add_client("app-1", secret="s3cret", name="Robot", uuid=CLIENT, id=42)
-            token = self.server.issue_token(kind="client", client_id="app-1", vault=vault_session)
-            session = {"index": 1, "uri": self.server.url, "clientId": "app-1", "clientSecret": "s3cret",
-                       "clientCredentialsGrant": True, "storeSecret": True, "username": "Robot",
-                       "authPartyUri": self.base + self.client_vault, "authPartyId": 42}
-        else:
-            token = self.server.issue_token(username="alice", vault=vault_session)
-            session = {"index": 1, "uri": self.server.url, "clientId": BUILT_IN_CLIENT,
-                       "clientCredentialsGrant": False, "storeSecret": False, "username": "alice",
-                       "authPartyUri": self.base + self.personal, "authPartyId": 1001}
-        return self.store_session(session, token, later(), **members)
-
-    def command_line(self, *args):
-        """The command and the environment of a run, for tests that drive the process themselves."""
-        environment = {k: v for k, v in os.environ.items() if not k.lower().endswith("_proxy")}
-        environment["PATH"] = self.bin_dir + os.pathsep + environment.get("PATH", "")
-        environment["SSL_CERT_FILE"] = self.server.ca_file
-        environment.pop("SSL_CERT_DIR", None)
-        return [ORVANE_BIN, "-Duser.home=" + self.home, "-Dos.name=Linux"] + list(args), environment
-
-    def orvane_bytes(self, *args, input=b""):
-        """As `orvane`, with standard input and output as bytes."""
-        command, environment = self.command_line(*args)
-        return subprocess.run(command, input=input, capture_output=True, timeout=120, env=environment)
 
     # --- the fake server's vaults ---------------------------------------------------------------------
 
-    def _api(self, method, path, data=None):
-        context = ssl.create_default_context(cafile=self.server.ca_file)
-        body = json.dumps(data).encode() if data is not None else None
-        request = urllib.request.Request(self.base + path, data=body, method=method,
-                                         headers={"Content-Type": "application/json"})
-        with urllib.request.urlopen(request, timeout=30, context=context) as answer:
-            return json.loads(answer.read() or b"null")
-
     def seed(self, holder, records, secrets=None, holder_record=None):
-        return self._api("POST", "/_vault/seed", {"holder": holder, "records": records, "secrets": secrets or {},
-                                                  "holder_record": holder_record})["records"]
+        data = {"holder": holder, "records": records, "secrets": secrets or {}, "holder_record": holder_record}
+        return self.server.call("POST", "/_vault/seed", data)["records"]
 
     def export_settings(self, **settings):
-        return self._api("POST", "/_vault/export", settings)
+        return self.server.call("POST", "/_vault/export", settings)
 
     def vault_state(self):
-        return self._api("GET", "/_vault/state")
+        return self.server.call("GET", "/_vault/state")
 
     def records_in(self, holder):
         return self.vault_state()["vaults"].get(holder, [])
@@ -124,7 +76,3 @@ class VaultTestCase(FakeServerTestCase):
         return {"$type": "auth.Account", "links": [{"id": 9, "rel": "self", "href": self.base + API + "/account/" + uuid}],
                 "permissions": [], "additionalObjects": {}, "uuid": uuid, "username": username, "active": True,
                 "accountPermissions": []}
-
-    def api_requests(self, method=None, path=None):
-        """The requests of the run, without the test's own calls to the seed interface."""
-        return [r for r in self.server.requests(path=path, method=method) if not r["path"].startswith("/_vault/")]

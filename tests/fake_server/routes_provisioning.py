@@ -12,7 +12,7 @@ REST routes (bearer token and versioned media type checked; a client application
 - GET  /orvane/rest/v1/account/provisioning/tokenpwd   the rotating password (409 when it is not enabled)
 - POST /orvane/rest/v1/account/provisioning/rotatepwd  a new rotating password (409 when it is not enabled)
 
-Test side (HTTPS on the API port, no token; see tests/e2e/query_support.py):
+Test side (on the control port, so the request log holds none of it; see tests/e2e/query_support.py):
 
 - POST /_provisioning/seed  {"groups": [entry, ...], "tokenpwd": {"enabled": bool, "password": text},
                              "errors": {group uuid: [{"system": name, "displayName": text,
@@ -28,19 +28,25 @@ import json
 import re
 import secrets
 
-API = "/orvane/rest/v1"
-MEDIA = "application/vnd.calvost.orvane+json;version=v87"
+from route_helpers import API, MEDIA, area, contains, filtered
 
 _state = None
 
 
+def _group(entry):
+    return entry.get("group") or {}
+
+
+# The filters of the status: parameter -> predicate(value, entry).
+STATUS_FILTERS = {
+    "filter": lambda value, e: _group(e).get("uuid") == value or contains(value, _group(e).get("name") or ""),
+    "groupUuid": lambda value, e: _group(e).get("uuid") == value,
+}
+
+
 def _data(state):
-    """The provisioning data of the current server state; a reset of the server state starts it afresh."""
-    if getattr(state, "_provisioning_owner", None) is not state.requests:
-        state._provisioning_owner = state.requests
-        state.provisioning_data = {"groups": [], "tokenpwd": {"enabled": True, "password": "rotating-1"},
-                                   "errors": {}}
-    return state.provisioning_data
+    return area(state, "provisioning", lambda: {"groups": [], "tokenpwd": {"enabled": True, "password": "rotating-1"},
+                                                "errors": {}})
 
 
 def _clean(members):
@@ -80,34 +86,22 @@ def _status(groups):
 
 
 def _user(api, request):
-    info = api._authorized(request)
+    info = api.authorized(request)
     if info is None:
         return None
     if info["kind"] != "user":
-        api._error_report(403, "Not an account", reason="Forbidden")
+        api.error_report(403, "Not an account", reason="Forbidden")
         return None
     return info
-
-
-def _one(query, name):
-    values = query.get(name)
-    return values[0] if values else None
 
 
 def get_status(api, request):
     if _user(api, request) is None:
         return
-    query = request["query"]
     with _state.lock:
         entries = copy.deepcopy(_data(_state)["groups"])
-    wanted = _one(query, "filter")
-    if wanted is not None:
-        entries = [e for e in entries if (e.get("group") or {}).get("uuid") == wanted
-                   or wanted.lower() in ((e.get("group") or {}).get("name") or "").lower()]
-    group_uuid = _one(query, "groupUuid")
-    if group_uuid is not None:
-        entries = [e for e in entries if (e.get("group") or {}).get("uuid") == group_uuid]
-    api._send(200, json.dumps(_status([_entry(e) for e in entries])), MEDIA)
+    entries = filtered(entries, request["query"], STATUS_FILTERS)
+    api.send(200, json.dumps(_status([_entry(e) for e in entries])), MEDIA)
 
 
 def _report(group, failures):
@@ -132,13 +126,13 @@ def update_status(api, request):
     if _user(api, request) is None:
         return
     if (request["headers"].get("content-type") or "") != MEDIA:
-        return api._error_report(415, "Unsupported media type", reason="Unsupported Media Type")
+        return api.error_report(415, "Unsupported media type", reason="Unsupported Media Type")
     try:
         body = json.loads(request["body"] or "")
     except ValueError:
         body = None
     if not isinstance(body, dict) or body.get("$type") != "provisioning.ProvisioningStatus":
-        return api._error_report(400, "Not a provisioning status", reason="Bad Request")
+        return api.error_report(400, "Not a provisioning status", reason="Bad Request")
     answer = []
     with _state.lock:
         data = _data(_state)
@@ -151,7 +145,7 @@ def update_status(api, request):
                 kept["provisioningEndTime"] = sent.get("provisioningEndTime")
                 out["statusReport"] = _report(group, data["errors"].get(group.get("uuid")))
             answer.append(out)
-    api._send(200, json.dumps(_status(answer)), MEDIA)
+    api.send(200, json.dumps(_status(answer)), MEDIA)
 
 
 def _token_password(api, request, rotate):
@@ -160,12 +154,12 @@ def _token_password(api, request, rotate):
     with _state.lock:
         setting = _data(_state)["tokenpwd"]
         if not setting.get("enabled"):
-            return api._error_report(409, "Rotating password not enabled", reason="Conflict")
+            return api.error_report(409, "Rotating password not enabled", reason="Conflict")
         if rotate:
             setting["password"] = "rotating-" + secrets.token_hex(4)
-            return api._send(200, b"")
+            return api.send(200, b"")
         password = setting.get("password")
-    api._send(200, json.dumps(_clean({"$type": "provisioning.TokenPassword", "password": password})), MEDIA)
+    api.send(200, json.dumps(_clean({"$type": "provisioning.TokenPassword", "password": password})), MEDIA)
 
 
 def get_token_password(api, request):
@@ -176,11 +170,7 @@ def rotate_token_password(api, request):
     _token_password(api, request, True)
 
 
-def seed(api, request):
-    try:
-        body = json.loads(request["body"] or "{}")
-    except ValueError:
-        return api._send(400, {"error": "not JSON"})
+def seed(body):
     with _state.lock:
         data = _data(_state)
         for name in ("groups", "errors"):
@@ -188,13 +178,12 @@ def seed(api, request):
                 data[name] = body[name]
         if "tokenpwd" in body:
             data["tokenpwd"].update(body["tokenpwd"])
-    api._send(200, {})
+    return {}
 
 
-def state(api, request):
+def state(body):
     with _state.lock:
-        body = json.dumps(_data(_state))
-    api._send(200, body, "application/json")
+        return copy.deepcopy(_data(_state))
 
 
 def register(router):
@@ -204,5 +193,5 @@ def register(router):
     router.add("PUT", API + "/account/provisioning", update_status)
     router.add("GET", API + "/account/provisioning/tokenpwd", get_token_password)
     router.add("POST", API + "/account/provisioning/rotatepwd", rotate_token_password)
-    router.add("POST", "/_provisioning/seed", seed)
-    router.add("GET", "/_provisioning/state", state)
+    router.control("POST", "/_provisioning/seed", seed)
+    router.control("GET", "/_provisioning/state", state)

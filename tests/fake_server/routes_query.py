@@ -14,7 +14,7 @@ REST routes (bearer token and versioned media type checked as for every REST rou
 Without seeded accounts the account query answers with the server's users. "q" matches, without regard to case,
 a part of the name-like members. Pages answer exactly the range asked for unless "page_limit" caps them.
 
-Test side (HTTPS on the API port, no token; see tests/e2e/query_support.py):
+Test side (on the control port, so the request log holds none of it; see tests/e2e/query_support.py):
 
 - POST /_query/seed  {"accounts": [...], "groups": [...], "records": [...], "page_limit": N | None}: replaces
                      the given lists. An entry holds the members of its record (None leaves one out) and may
@@ -27,29 +27,20 @@ Test side (HTTPS on the API port, no token; see tests/e2e/query_support.py):
 import json
 import re
 
-API = "/orvane/rest/v1"
-MEDIA = "application/vnd.calvost.orvane+json;version=v87"
+from route_helpers import API, MEDIA, area, contains, filtered, one, self_link
 
 _state = None
 
 
 def _data(state):
-    """The query data of the current server state; a reset of the server state starts it afresh."""
-    if getattr(state, "_query_owner", None) is not state.requests:
-        state._query_owner = state.requests
-        state.query_data = {"accounts": None, "groups": [], "records": [], "page_limit": None}
-    return state.query_data
-
-
-def _self_link(api, path, number):
-    return [{"id": number, "rel": "self", "href": api.base_url() + API + path}]
+    return area(state, "query", lambda: {"accounts": None, "groups": [], "records": [], "page_limit": None})
 
 
 def _record(api, entry, default_type, path, number):
     """The wire form of a seeded entry: its members without the server-side ones and the absent ones."""
     out = {"$type": entry.get("$type", default_type)}
     if "links" not in entry:
-        out["links"] = _self_link(api, path, number)
+        out["links"] = self_link(api.base_url(), API + path, number)
     out.setdefault("permissions", [])
     out.setdefault("additionalObjects", {})
     for name, value in entry.items():
@@ -67,16 +58,6 @@ def _users_as_accounts(state):
     return accounts
 
 
-def _contains(needle, *texts):
-    needle = needle.lower()
-    return any(text is not None and needle in text.lower() for text in texts)
-
-
-def _one(query, name):
-    values = query.get(name)
-    return values[0] if values else None
-
-
 def _page(api, request, entries, limit, build, segmented=True):
     """Answers one page of the list as the "Range" header asks, or the whole list as a look-up without it. Only
     the entries of the page are built into records, so long lists stay cheap to serve. Account and group answers
@@ -85,10 +66,10 @@ def _page(api, request, entries, limit, build, segmented=True):
     range_header = request["headers"].get("range")
     if range_header is None:
         items = [build(i, entry) for i, entry in enumerate(entries)]
-        return api._send(200, {"items": items, **extra}, MEDIA)
+        return api.send(200, {"items": items, **extra}, MEDIA)
     match = re.fullmatch(r"items=(\d+)-(\d+)", range_header)
     if not match:
-        return api._error_report(416, "Bad range " + range_header, reason="Requested Range Not Satisfiable")
+        return api.error_report(416, "Bad range " + range_header, reason="Requested Range Not Satisfiable")
     first, last = int(match.group(1)), int(match.group(2))
     if limit:
         last = min(last, first + limit - 1)
@@ -97,7 +78,7 @@ def _page(api, request, entries, limit, build, segmented=True):
     # An empty answer still names a valid range: its first item, as the client's parser wants two numbers.
     shown_last = first + len(chunk) - 1 if chunk else first
     body = json.dumps({"items": chunk, **extra})
-    api._send(206, body, MEDIA, {"Content-Range": f"items {first}-{shown_last}/{total}"})
+    api.send(206, body, MEDIA, {"Content-Range": f"items {first}-{shown_last}/{total}"})
 
 
 def _sorted(items, order):
@@ -105,8 +86,31 @@ def _sorted(items, order):
     return sorted(items, key=lambda item: tuple((item.get(k) is not None, item.get(k) or "") for k in order))
 
 
+# The filters of each query: parameter -> predicate(value, entry).
+ACCOUNT_FILTERS = {
+    "username": lambda value, a: a.get("username") == value,
+    "uuid": lambda value, a: a.get("uuid") == value,
+    "usernameContains": lambda value, a: contains(value, a.get("username")),
+    "q": lambda value, a: contains(value, a.get("username"), a.get("displayName"), a.get("email")),
+}
+GROUP_FILTERS = {
+    "name": lambda value, g: g.get("name") == value,
+    "uuid": lambda value, g: g.get("uuid") == value,
+    "nameContains": lambda value, g: contains(value, g.get("name")),
+    "q": lambda value, g: contains(value, g.get("name"), g.get("description")),
+    "containsAccount": lambda value, g: value in [str(m) for m in g.get("_members", [])],
+}
+RECORD_FILTERS = {
+    "name": lambda value, r: r.get("name") == value,
+    "uuid": lambda value, r: r.get("uuid") == value,
+    "nameContains": lambda value, r: contains(value, r.get("name")),
+    "q": lambda value, r: contains(value, r.get("name"), r.get("url"), r.get("username")),
+    "type": lambda value, r: value in (r.get("types") or []),
+}
+
+
 def query_accounts(api, request):
-    if api._authorized(request) is None:
+    if api.authorized(request) is None:
         return
     query = request["query"]
     with _state.lock:
@@ -114,15 +118,7 @@ def query_accounts(api, request):
         seeded = data["accounts"]
         accounts = list(seeded if seeded is not None else _users_as_accounts(_state))
         limit = data["page_limit"]
-    if "username" in query:
-        accounts = [a for a in accounts if a.get("username") == _one(query, "username")]
-    if "uuid" in query:
-        accounts = [a for a in accounts if a.get("uuid") == _one(query, "uuid")]
-    if "usernameContains" in query:
-        accounts = [a for a in accounts if _contains(_one(query, "usernameContains"), a.get("username"))]
-    if "q" in query:
-        accounts = [a for a in accounts
-                    if _contains(_one(query, "q"), a.get("username"), a.get("displayName"), a.get("email"))]
+    accounts = filtered(accounts, query, ACCOUNT_FILTERS)
     if "asc-username" in query.get("sort", []):
         accounts = _sorted(accounts, ["username"])
     _page(api, request, accounts, limit,
@@ -130,24 +126,14 @@ def query_accounts(api, request):
 
 
 def query_groups(api, request):
-    if api._authorized(request) is None:
+    if api.authorized(request) is None:
         return
     query = request["query"]
     with _state.lock:
         data = _data(_state)
         groups = list(data["groups"])
         limit = data["page_limit"]
-    if "name" in query:
-        groups = [g for g in groups if g.get("name") == _one(query, "name")]
-    if "uuid" in query:
-        groups = [g for g in groups if g.get("uuid") == _one(query, "uuid")]
-    if "nameContains" in query:
-        groups = [g for g in groups if _contains(_one(query, "nameContains"), g.get("name"))]
-    if "q" in query:
-        groups = [g for g in groups if _contains(_one(query, "q"), g.get("name"), g.get("description"))]
-    if "containsAccount" in query:
-        member = _one(query, "containsAccount")
-        groups = [g for g in groups if member in [str(m) for m in g.get("_members", [])]]
+    groups = filtered(groups, query, GROUP_FILTERS)
     if "asc-name" in query.get("sort", []):
         groups = _sorted(groups, ["name"])
     _page(api, request, groups, limit,
@@ -160,7 +146,7 @@ def _vault_name(record):
 
 
 def query_records(api, request):
-    info = api._authorized(request)
+    info = api.authorized(request)
     if info is None:
         return
     query = request["query"]
@@ -168,23 +154,15 @@ def query_records(api, request):
         data = _data(_state)
         records = list(data["records"])
         limit = data["page_limit"]
+    # The one required filter: the party (an account or a client) the records are accessible by.
     if "accessibleByAccount" in query:
-        reach, party = "account", _one(query, "accessibleByAccount")
+        reach, party = "account", one(query, "accessibleByAccount")
     elif "accessibleByClient" in query:
-        reach, party = "client", _one(query, "accessibleByClient")
+        reach, party = "client", one(query, "accessibleByClient")
     else:
-        return api._error_report(400, "No reach filter", reason="Bad Request")
+        return api.error_report(400, "No reach filter", reason="Bad Request")
     records = [r for r in records if party in [str(i) for i in (r.get("_reach") or {}).get(reach, [])]]
-    if "name" in query:
-        records = [r for r in records if r.get("name") == _one(query, "name")]
-    if "uuid" in query:
-        records = [r for r in records if r.get("uuid") == _one(query, "uuid")]
-    if "nameContains" in query:
-        records = [r for r in records if _contains(_one(query, "nameContains"), r.get("name"))]
-    if "q" in query:
-        records = [r for r in records if _contains(_one(query, "q"), r.get("name"), r.get("url"), r.get("username"))]
-    if "type" in query:
-        records = [r for r in records if _one(query, "type") in (r.get("types") or [])]
+    records = filtered(records, query, RECORD_FILTERS)
     if query.get("sort") == ["asc-vaultName", "asc-name"]:
         records = sorted(records, key=lambda r: ((_vault_name(r) or "").lower(), (r.get("name") or "").lower()))
     asked = query.get("additional", [])
@@ -199,18 +177,7 @@ def query_records(api, request):
     _page(api, request, records, limit, build, segmented=False)
 
 
-def _json_body(api, request):
-    try:
-        return json.loads(request["body"] or "{}")
-    except ValueError:
-        api._send(400, {"error": "not JSON"})
-        return None
-
-
-def seed(api, request):
-    body = _json_body(api, request)
-    if body is None:
-        return
+def seed(body):
     with _state.lock:
         data = _data(_state)
         for name in ("accounts", "groups", "records"):
@@ -218,20 +185,17 @@ def seed(api, request):
                 data[name] = body[name]
         if "page_limit" in body:
             data["page_limit"] = body["page_limit"]
-    api._send(200, {})
+    return {}
 
 
-def generate(api, request):
-    body = _json_body(api, request)
-    if body is None:
-        return
+def generate(body):
     count = int(body.get("accounts", 0))
     accounts = [{"uuid": "00000000-0000-4000-8000-%012d" % (i + 1), "username": "user%05d" % i,
                  "displayName": "User %d" % i, "email": "user%05d@example.test" % i, "validity": "VALID"}
                 for i in range(count)]
     with _state.lock:
         _data(_state)["accounts"] = accounts
-    api._send(200, {"accounts": count})
+    return {"accounts": count}
 
 
 def register(router):
@@ -240,5 +204,5 @@ def register(router):
     router.add("GET", API + "/account", query_accounts)
     router.add("GET", API + "/group", query_groups)
     router.add("GET", API + "/vaultrecord", query_records)
-    router.add("POST", "/_query/seed", seed)
-    router.add("POST", "/_query/generate", generate)
+    router.control("POST", "/_query/seed", seed)
+    router.control("POST", "/_query/generate", generate)

@@ -15,7 +15,7 @@ REST routes (bearer token and versioned media type checked as for every REST rou
 {holder} is /orvane/rest/v1/account/{uuid}, /group/{uuid} or /client/{uuid}. Reading secrets needs the
 "calvost-Vault-session" header (else 401 VAULT_NOT_UNLOCKED), as the real server does.
 
-Test side (HTTPS on the API port, no token; see tests/e2e/vault_support.py):
+Test side (on the control port, so the request log holds none of it; see tests/e2e/vault_support.py):
 
 - POST /_vault/seed     {"holder": path, "records": [...], "secrets": {uuid: {...}}, "holder_record": {...}}
 - POST /_vault/export   {"location_host": "host:port" | None, "location": text | None, "status": 200,
@@ -30,8 +30,8 @@ import socket
 import urllib.parse
 import uuid as uuidlib
 
-API = "/orvane/rest/v1"
-MEDIA = "application/vnd.calvost.orvane+json;version=v87"
+from route_helpers import API, MEDIA, area, json_body, one, self_link
+
 HOLDER = r"(?P<holder>/orvane/rest/v1/(?P<kind>account|group|client)/(?P<id>[^/]+))"
 CSV_HEADER = "name,color,url,username,password,totp,enddate,warningperiod,comment\n"
 
@@ -39,23 +39,21 @@ _state = None
 
 
 def _vaults(state):
-    """The vault data of the current server state; a reset of the server state starts it afresh."""
-    if getattr(state, "_vault_owner", None) is not state.requests:
-        state._vault_owner = state.requests
-        state.vault_data = {"vaults": {}, "secrets": {}, "holders": {}, "moves": [], "tickets": {},
-                            "export": {"location_host": None, "location": None, "status": 200,
-                                       "generate_bytes": None, "fail_after": None, "hold_after": None}}
-    return state.vault_data
+    return area(state, "vault", lambda: {"vaults": {}, "secrets": {}, "holders": {}, "moves": [], "tickets": {},
+                                         "export": {"location_host": None, "location": None, "status": 200,
+                                                    "generate_bytes": None, "fail_after": None, "hold_after": None}})
 
 
-def _self_link(api, path):
-    return [{"id": abs(hash(path)) % 100000, "rel": "self", "href": api.base_url() + path}]
+def _number(path):
+    """The record number of an address: the same for the same address while the server runs."""
+    return abs(hash(path)) % 100000
 
 
 def _holder_record(api, data, holder, kind, ident):
     if holder in data["holders"]:
         return data["holders"][holder]
-    base = {"links": _self_link(api, holder), "permissions": [], "additionalObjects": {}, "uuid": ident}
+    base = {"links": self_link(api.base_url(), holder, _number(holder)), "permissions": [], "additionalObjects": {},
+            "uuid": ident}
     if kind == "group":
         return {"$type": "group.GroupPrimer", **base, "admin": False, "name": "Group " + ident[:8]}
     if kind == "client":
@@ -97,12 +95,14 @@ def _answer_record(api, data, request, holder, kind, ident, record):
     return out
 
 
-def _store(api, data, holder, record, secret, record_uuid=None):
-    """Keeps a record as the server would: its own uuid and address, its secret types, no secrets inside."""
+def _store(base, data, holder, record, secret, record_uuid=None):
+    """Keeps a record as the server would: its own uuid and address (on the server at `base`), its secret types, no
+    secrets inside."""
     record = json.loads(json.dumps(record))
     record_uuid = record_uuid or record.get("uuid") or str(uuidlib.uuid4())
+    address = holder + "/vault/record/" + record_uuid
     record.update({"$type": "vault.VaultRecord", "uuid": record_uuid, "permissions": [],
-                   "links": _self_link(api, holder + "/vault/record/" + record_uuid)})
+                   "links": self_link(base, address, _number(address))})
     record.pop("additionalObjects", None)
     record["types"] = _types(secret)
     record.setdefault("color", "NONE")
@@ -136,21 +136,13 @@ def _prompt(api):
 def _vault_unlocked(api, request):
     if request["headers"].get("calvost-vault-session"):
         return True
-    api._error_report(401, "Vault not unlocked", "VAULT_NOT_UNLOCKED", reason="Unauthorized")
+    api.error_report(401, "Vault not unlocked", "VAULT_NOT_UNLOCKED", reason="Unauthorized")
     return False
-
-
-def _json_body(api, request):
-    try:
-        return json.loads(request["body"] or "null")
-    except ValueError:
-        api._error_report(400, "Body is not JSON", reason="Bad Request")
-        return None
 
 
 def list_records(api, request, match):
     _prompt(api)
-    if api._authorized(request) is None:
+    if api.authorized(request) is None:
         return
     holder, kind, ident = match.group("holder"), match.group("kind"), match.group("id")
     wants_secret = "secret" in request["query"].get("additional", [])
@@ -159,19 +151,19 @@ def list_records(api, request, match):
     with _state.lock:
         data = _vaults(_state)
         records = list(data["vaults"].get(holder, []))
-        q = (request["query"].get("q") or [None])[0]
+        q = one(request["query"], "q")
         if q is not None:
             found = re.fullmatch(r"uuid='([^']*)'", q)
             records = [r for r in records if found and r["uuid"] == found.group(1)]
         items = [_answer_record(api, data, request, holder, kind, ident, r) for r in records]
-    api._send_page({"paged": items}, request)
+    api.send_page({"paged": items}, request)
 
 
 def create_record(api, request, match):
     _prompt(api)
-    if api._authorized(request) is None or not _vault_unlocked(api, request):
+    if api.authorized(request) is None or not _vault_unlocked(api, request):
         return
-    body = _json_body(api, request)
+    body = json_body(api, request)
     if body is None:
         return
     holder = match.group("holder")
@@ -180,27 +172,27 @@ def create_record(api, request, match):
         created = []
         for item in body.get("items", []):
             if item.get("name") == "server-error":
-                return api._error_report(500, "refused", reason="Internal Server Error")
+                return api.error_report(500, "refused", reason="Internal Server Error")
             secret = dict((item.get("additionalObjects") or {}).get("secret") or {})
             secret.pop("$type", None)
-            stored = _store(api, data, holder, {k: v for k, v in item.items() if k != "uuid"}, secret)
+            stored = _store(api.base_url(), data, holder, {k: v for k, v in item.items() if k != "uuid"}, secret)
             created.append(_answer_record(api, data, {"query": {}}, holder, match.group("kind"), match.group("id"),
                                           stored))
-    api._send(201, {"items": created}, MEDIA)
+    api.send(201, {"items": created}, MEDIA)
 
 
 def replace_record(api, request, match):
     _prompt(api)
-    if api._authorized(request) is None or not _vault_unlocked(api, request):
+    if api.authorized(request) is None or not _vault_unlocked(api, request):
         return
-    body = _json_body(api, request)
+    body = json_body(api, request)
     if body is None:
         return
     holder, record_uuid = match.group("holder"), match.group("uuid")
     with _state.lock:
         data = _vaults(_state)
         if _find(data, holder, record_uuid) is None:
-            return api._error_report(404, "No such record", reason="Not Found")
+            return api.error_report(404, "No such record", reason="Not Found")
         secret = dict((body.get("additionalObjects") or {}).get("secret") or {})
         secret.pop("$type", None)
         # "totp" is a delivered code, not a key. Without "totpKey" the stored key stays; an empty one removes it.
@@ -208,30 +200,30 @@ def replace_record(api, request, match):
         old = data["secrets"].get(record_uuid, {})
         if "totpKey" not in secret and old.get("totpKey"):
             secret["totpKey"] = old["totpKey"]
-        stored = _store(api, data, holder, body, secret, record_uuid)
+        stored = _store(api.base_url(), data, holder, body, secret, record_uuid)
         answer = _answer_record(api, data, {"query": {}}, holder, match.group("kind"), match.group("id"), stored)
-    api._send(200, answer, MEDIA)
+    api.send(200, answer, MEDIA)
 
 
 def delete_record(api, request, match):
     _prompt(api)
-    if api._authorized(request) is None:
+    if api.authorized(request) is None:
         return
     holder, record_uuid = match.group("holder"), match.group("uuid")
     with _state.lock:
         data = _vaults(_state)
         record = _find(data, holder, record_uuid)
         if record is None:
-            return api._error_report(404, "No such record", reason="Not Found")
+            return api.error_report(404, "No such record", reason="Not Found")
         data["vaults"][holder].remove(record)
-    api._send(204)
+    api.send(204)
 
 
 def move_record(api, request, match):
     _prompt(api)
-    if api._authorized(request) is None or not _vault_unlocked(api, request):
+    if api.authorized(request) is None or not _vault_unlocked(api, request):
         return
-    body = _json_body(api, request)
+    body = json_body(api, request)
     if body is None:
         return
     holder, record_uuid = match.group("holder"), match.group("uuid")
@@ -240,29 +232,29 @@ def move_record(api, request, match):
         data["moves"].append(body)
         record = _find(data, holder, record_uuid)
         if record is None:
-            return api._error_report(404, "No such record", reason="Not Found")
+            return api.error_report(404, "No such record", reason="Not Found")
         target = body.get("group") or body.get("account") or {}
         links = [l for l in target.get("links", []) if l.get("rel") == "self"]
         if not links:
-            return api._error_report(400, "No target", reason="Bad Request")
+            return api.error_report(400, "No target", reason="Bad Request")
         target_holder = urllib.parse.urlsplit(links[0]["href"]).path
         action = body.get("action")
         if action in ("COPY", "SHARE"):
             copy = {k: v for k, v in record.items() if k != "uuid"}
             if action == "SHARE":
                 copy["derived"] = True
-            _store(api, data, target_holder, copy, dict(data["secrets"].get(record_uuid, {})))
+            _store(api.base_url(), data, target_holder, copy, dict(data["secrets"].get(record_uuid, {})))
         elif action == "MOVE":
             data["vaults"][holder].remove(record)
-            _store(api, data, target_holder, record, data["secrets"].get(record_uuid, {}), record_uuid)
+            _store(api.base_url(), data, target_holder, record, data["secrets"].get(record_uuid, {}), record_uuid)
         else:
-            return api._error_report(400, "Unknown action", reason="Bad Request")
-    api._send(204)
+            return api.error_report(400, "Unknown action", reason="Bad Request")
+    api.send(204)
 
 
 def start_export(api, request, match):
     _prompt(api)
-    if api._authorized(request) is None or not _vault_unlocked(api, request):
+    if api.authorized(request) is None or not _vault_unlocked(api, request):
         return
     holder = match.group("holder")
     ticket = secrets.token_hex(8)
@@ -276,7 +268,7 @@ def start_export(api, request, match):
         host = settings["location_host"]
         origin = ("https://" + host) if host else api.base_url()
         location = origin + API + "/vault/download/" + ticket + "?sig=" + ticket[:4] + "%2B" + ticket[4:]
-    api._send(202, b"", None, {"Location": location})
+    api.send(202, b"", None, {"Location": location})
 
 
 def _csv_field(value):
@@ -312,11 +304,11 @@ def download(api, request, match):
         data = _vaults(_state)
         job = data["tickets"].get(ticket)
     if job is None:
-        return api._send(404, "no such export\n", "text/plain")
+        return api.send(404, "no such export\n", "text/plain")
     if request["headers"].get("accept") != "text/csv":
-        return api._send(406, "", None)
+        return api.send(406, "", None)
     if job["status"] != 200:
-        return api._error_report(job["status"], "Export refused", reason=None)
+        return api.error_report(job["status"], "Export refused", reason=None)
     if job["generate_bytes"] is not None:
         length, chunks = _generated_rows(job["generate_bytes"])
     else:
@@ -351,11 +343,7 @@ def download(api, request, match):
     api.wfile.write(b"".join(batch))
 
 
-def seed(api, request):
-    _prompt(api)
-    body = _json_body(api, request)
-    if body is None:
-        return
+def seed(body):
     holder = body["holder"]
     with _state.lock:
         data = _vaults(_state)
@@ -364,29 +352,21 @@ def seed(api, request):
         stored = []
         for record in body.get("records", []):
             secret = (body.get("secrets") or {}).get(record.get("uuid"), {})
-            stored.append(_store(api, data, holder, record, dict(secret)))
-    api._send(200, {"records": stored})
+            stored.append(_store(_state.api_url, data, holder, record, dict(secret)))
+    return {"records": stored}
 
 
-def export_settings(api, request):
-    _prompt(api)
-    body = _json_body(api, request)
-    if body is None:
-        return
+def export_settings(body):
     with _state.lock:
         data = _vaults(_state)
         data["export"].update(body)
-        settings = dict(data["export"])
-    api._send(200, settings)
+        return dict(data["export"])
 
 
-def state(api, request):
-    _prompt(api)
+def state(body):
     with _state.lock:
         data = _vaults(_state)
-        answer = {"vaults": data["vaults"], "secrets": data["secrets"], "moves": data["moves"]}
-        body = json.dumps(answer)
-    api._send(200, body, "application/json")
+        return json.loads(json.dumps({"vaults": data["vaults"], "secrets": data["secrets"], "moves": data["moves"]}))
 
 
 def register(router):
@@ -399,6 +379,6 @@ def register(router):
     router.pattern("DELETE", HOLDER + r"/vault/record/(?P<uuid>[^/]+)", delete_record)
     router.pattern("POST", HOLDER + r"/vault/record/(?P<uuid>[^/]+)/move", move_record)
     router.pattern("GET", API + r"/vault/download/(?P<ticket>[0-9a-f]+)", download)
-    router.add("POST", "/_vault/seed", seed)
-    router.add("POST", "/_vault/export", export_settings)
-    router.add("GET", "/_vault/state", state)
+    router.control("POST", "/_vault/seed", seed)
+    router.control("POST", "/_vault/export", export_settings)
+    router.control("GET", "/_vault/state", state)

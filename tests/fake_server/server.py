@@ -10,7 +10,8 @@ It serves HTTPS on 127.0.0.1 with a certificate of a throwaway test authority an
   "Range" header with "Content-Range".
 
 A second, plain-HTTP port on 127.0.0.1 is the control interface (JSON in, JSON out): tests script answers,
-change settings, approve device sign-ins and fetch the log of every request the API port received. A test can
+change settings, approve device sign-ins, seed and inspect the data of the route modules, and fetch the log of
+every request the API port received, which so holds only the requests of the client under test. A test can
 also hold answers back: POST /_control/hold {"name"} closes a gate and /_control/release {"name"} opens it;
 a request whose method and path make the name ("GET /orvane/rest/v1/info") is logged at once and answered only
 once the gate opens (60 seconds at most; a reset opens every gate). Route modules wait at gates of their own
@@ -24,12 +25,15 @@ Answers hold only members that the client's records declare, because the client 
 
 Route modules: every routes_<area>.py beside this file is imported at start and its `register(router)` called;
 `router.add(method, path, handler)` adds an exact route, `router.pattern(method, regex, handler)` one whose path
-matches the regular expression, and `router.state` is the server state (lock it while using it). A handler is
+matches the regular expression, `router.control(method, path, handler)` a path of the control port (called as
+handler(data) with the JSON body, or {}, and answered with the JSON value it returns), and `router.state` is the
+server state (lock it while using it; `state.api_url` is the API port's address). A handler is
 called as handler(api, request[, match]) with the connection's ApiHandler, whose helpers answer:
-api._authorized(request) (checks media type and bearer token, answers 406/401 itself and then returns None),
-api._send(status, body, content_type, headers), api._error_report(status, message, application_error,
-parameters, reason), api._send_page(route, request) for {"paged": items}, api.base_url(). The request is the
-logged dict: method, path, raw_query, query, headers (lower-case names), form, body, connection.
+api.authorized(request) (checks media type and bearer token, answers 406/401 itself and then returns None),
+api.send(status, body, content_type, headers), api.error_report(status, message, application_error,
+parameters, reason), api.send_page(route, request) for {"paged": items}, api.base_url(). The request is the
+logged dict: method, path, raw_query, query, headers (lower-case names), form, body, connection. What the route
+modules share (the data of an area in the state, query filters, self links, JSON bodies) is in route_helpers.py.
 """
 import argparse
 import base64
@@ -50,10 +54,9 @@ import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import certs  # noqa: E402
+from route_helpers import API as API_ROOT, MEDIA as MEDIA_TYPE_VERSIONED, one, self_link  # noqa: E402
 
-API_ROOT = "/orvane/rest/v1"
-MEDIA_TYPE = "application/vnd.calvost.orvane+json"
-MEDIA_TYPE_VERSIONED = MEDIA_TYPE + ";version=v87"
+MEDIA_TYPE = MEDIA_TYPE_VERSIONED.split(";")[0]
 DEVICE_CODE_GRANT = "urn:ietf:params:oauth:grant-type:device_code"
 TOKEN_EXCHANGE_GRANT = "urn:ietf:params:oauth:grant-type:token-exchange"
 
@@ -105,6 +108,7 @@ class State:
             for gate in getattr(self, "gates", {}).values():
                 gate.set()
             self.gates = {}          # name -> threading.Event, set once the gate opens
+            self.areas = {}          # area name -> the data of a route module (route_helpers.area)
             self.serial = itertools.count(1)
             self.add_user("alice", display_name="Alice Example", email="alice@example.test")
 
@@ -142,11 +146,6 @@ def _form_of(body):
     return urllib.parse.parse_qs(body, keep_blank_values=True)
 
 
-def _first(form, name):
-    values = form.get(name)
-    return values[0] if values else None
-
-
 def _matches(expected, actual):
     """Every expected name holds the expected value (a text, or a list of texts) in the actual multi-map."""
     for name, value in (expected or {}).items():
@@ -178,7 +177,7 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length") or 0)
         return self.rfile.read(length).decode("utf-8", "replace") if length else ""
 
-    def _send(self, status, body=b"", content_type=None, headers=None, reason=None):
+    def send(self, status, body=b"", content_type=None, headers=None, reason=None):
         if isinstance(body, (dict, list)):
             body = json.dumps(body).encode()
             content_type = content_type or "application/json"
@@ -209,7 +208,7 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
             time.sleep(delay)
         if "generate" in response:
             return self._send_generated(status, response["generate"], content_type, headers)
-        self._send(status, body, content_type, headers, response.get("reason"))
+        self.send(status, body, content_type, headers, response.get("reason"))
 
     def _send_generated(self, status, spec, content_type, headers):
         """A large body made on the fly: {"bytes": N} filler bytes in chunks without a length ("chunked": true), or
@@ -238,13 +237,13 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
         except OSError:
             pass  # the client stopped reading
 
-    def _error_report(self, status, message, application_error=None, parameters=None, reason=None):
+    def error_report(self, status, message, application_error=None, parameters=None, reason=None):
         report = {"code": status, "reason": reason, "exception": "WebApplicationException", "message": message}
         if application_error:
             report["applicationError"] = application_error
         report["applicationErrorParameters"] = parameters or {}
         report = {k: v for k, v in report.items() if v is not None}
-        self._send(status, report, MEDIA_TYPE_VERSIONED)
+        self.send(status, report, MEDIA_TYPE_VERSIONED)
 
     def _handle(self):
         parsed = urllib.parse.urlsplit(self.path)
@@ -270,10 +269,10 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
             return self._send_scripted(scripted, request)
         route = STATE.routes.get((self.command, parsed.path))
         if route is not None:
-            if route.get("auth", True) and parsed.path.startswith(API_ROOT) and not self._authorized(request):
+            if route.get("auth", True) and parsed.path.startswith(API_ROOT) and not self.authorized(request):
                 return
             if "paged" in route:
-                return self._send_page(route, request)
+                return self.send_page(route, request)
             return self._send_scripted(route["response"], request)
         handler = BUILT_IN.get((self.command, parsed.path))
         if handler is None:
@@ -282,8 +281,8 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
                 if method == self.command and match:
                     return pattern_handler(self, request, match)
             if parsed.path.startswith(API_ROOT):
-                return self._error_report(404, "No resource at " + parsed.path, reason="Not Found")
-            return self._send(404, "no such path\n", "text/plain")
+                return self.error_report(404, "No resource at " + parsed.path, reason="Not Found")
+            return self.send(404, "no such path\n", "text/plain")
         handler(self, request)
 
     def _take_script(self, request):
@@ -307,21 +306,21 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
         header = request["headers"].get("authorization", "")
         return header[len("Bearer "):] if header.startswith("Bearer ") else None
 
-    def _authorized(self, request, versioned=True):
+    def authorized(self, request, versioned=True):
         """Checks the media type and the bearer token of a REST request; answers the failure itself."""
         if versioned and request["headers"].get("accept") != MEDIA_TYPE_VERSIONED:
-            self._send(406, "", None)
+            self.send(406, "", None)
             return None
         token = self._token_of(request)
         with STATE.lock:
             info = STATE.access_tokens.get(token) if token else None
             valid = info is not None and not info["revoked"] and info["expires_at"] > time.time()
         if not valid:
-            self._error_report(401, "Not authorized", reason="Unauthorized")
+            self.error_report(401, "Not authorized", reason="Unauthorized")
             return None
         return info
 
-    def _send_page(self, route, request):
+    def send_page(self, route, request):
         items = route["paged"]
         match = re.fullmatch(r"items=(\d+)-(\d+)", request["headers"].get("range", ""))
         first, last = (int(match.group(1)), int(match.group(2))) if match else (0, len(items) - 1)
@@ -329,7 +328,7 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
         total = len(items)
         # An empty page still names a valid range (as the query routes do): "items 0--1/0" is refused.
         shown_last = first + len(chunk) - 1 if chunk else first
-        self._send(route.get("page_status", 206), {"items": chunk}, MEDIA_TYPE_VERSIONED,
+        self.send(route.get("page_status", 206), {"items": chunk}, MEDIA_TYPE_VERSIONED,
                    {"Content-Range": f"items {first}-{shown_last}/{total}"})
 
     def base_url(self):
@@ -349,21 +348,21 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
                 client_id = urllib.parse.unquote_plus(raw_id)
                 secret = urllib.parse.unquote_plus(raw_secret)
             except Exception:  # noqa: BLE001
-                self._send(401, {"error": "invalid_client", "error_description": "bad basic header"})
+                self.send(401, {"error": "invalid_client", "error_description": "bad basic header"})
                 return None
             with STATE.lock:
                 client = STATE.clients.get(client_id)
             if client is None or client["secret"] is None or client["secret"] != secret:
-                self._send(401, {"error": "invalid_client", "error_description": "client authentication failed"})
+                self.send(401, {"error": "invalid_client", "error_description": "client authentication failed"})
                 return None
             return client_id
-        client_id = _first(form, "client_id")
+        client_id = one(form, "client_id")
         with STATE.lock:
             client = STATE.clients.get(client_id)
             accept = STATE.config["accept_public_clients"]
         if public_allowed and client_id and ((client and client["secret"] is None) or (client is None and accept)):
             return client_id
-        self._send(401, {"error": "invalid_client", "error_description": "client authentication required"})
+        self.send(401, {"error": "invalid_client", "error_description": "client authentication required"})
         return None
 
     def _issue(self, client_id, username, kind, with_refresh, with_vault, extra=None):
@@ -390,72 +389,72 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
 
     def oauth_token(self, request):
         form = request["form"] or {}
-        grant = _first(form, "grant_type")
+        grant = one(form, "grant_type")
         if grant == "client_credentials":
             client_id = self._client_auth(request, public_allowed=False)
             if client_id is None:
                 return
             with STATE.lock:
-                answer = self._issue(client_id, None, "client", False, _first(form, "authVault") == "access")
-            return self._send(200, answer)
+                answer = self._issue(client_id, None, "client", False, one(form, "authVault") == "access")
+            return self.send(200, answer)
         if grant == "refresh_token":
             client_id = self._client_auth(request)
             if client_id is None:
                 return
             with STATE.lock:
-                info = STATE.refresh_tokens.get(_first(form, "refresh_token"))
+                info = STATE.refresh_tokens.get(one(form, "refresh_token"))
                 if info is None or info["revoked"] or info["client_id"] != client_id:
-                    return self._send(400, {"error": "invalid_grant", "error_description": "refresh token unknown"})
+                    return self.send(400, {"error": "invalid_grant", "error_description": "refresh token unknown"})
                 rotate = STATE.config["rotate_refresh_token"]
                 if rotate:
                     info["revoked"] = True
                 answer = self._issue(client_id, info["username"], info["kind"], rotate,
-                                     _first(form, "authVault") == "access")
-            return self._send(200, answer)
+                                     one(form, "authVault") == "access")
+            return self.send(200, answer)
         if grant == DEVICE_CODE_GRANT:
             client_id = self._client_auth(request)
             if client_id is None:
                 return
             with STATE.lock:
-                device = STATE.device_codes.get(_first(form, "device_code"))
+                device = STATE.device_codes.get(one(form, "device_code"))
                 if device is None or device["client_id"] != client_id:
-                    return self._send(400, {"error": "invalid_grant", "error_description": "unknown device code"})
+                    return self.send(400, {"error": "invalid_grant", "error_description": "unknown device code"})
                 device["polls"] += 1
                 auto = STATE.config["device_auto_approve_after"]
                 if device["status"] == "pending" and auto is not None and device["polls"] > auto:
                     device["status"] = "approved"
                     device["username"] = device["username"] or STATE.config["device_username"]
                 if device["status"] == "pending":
-                    return self._send(400, {"error": "authorization_pending"})
+                    return self.send(400, {"error": "authorization_pending"})
                 if device["status"] == "denied":
-                    return self._send(400, {"error": "access_denied"})
+                    return self.send(400, {"error": "access_denied"})
                 if device["status"] == "used":
-                    return self._send(400, {"error": "invalid_grant", "error_description": "code already used"})
+                    return self.send(400, {"error": "invalid_grant", "error_description": "code already used"})
                 device["status"] = "used"
                 asked = device["form"]
-                target = _first(asked, "resource")
+                target = one(asked, "resource")
                 answer = self._issue(client_id, device["username"], "user",
-                                     STATE.config["issue_refresh_token"], _first(asked, "authVault") == "access")
+                                     STATE.config["issue_refresh_token"], one(asked, "authVault") == "access")
                 if target:
                     STATE.access_tokens[answer["access_token"]]["resource"] = target
-            return self._send(200, answer)
+            return self.send(200, answer)
         if grant == TOKEN_EXCHANGE_GRANT:
             client_id = self._client_auth(request)
             if client_id is None:
                 return
             with STATE.lock:
-                info = STATE.access_tokens.get(_first(form, "subject_token"))
+                info = STATE.access_tokens.get(one(form, "subject_token"))
                 valid = info is not None and not info["revoked"] and info["expires_at"] > time.time()
                 if not valid:
-                    return self._send(400, {"error": "invalid_grant", "error_description": "subject token invalid"})
-                claims = json.dumps({"sub": info["username"], "aud": _first(form, "resource")},
+                    return self.send(400, {"error": "invalid_grant", "error_description": "subject token invalid"})
+                claims = json.dumps({"sub": info["username"], "aud": one(form, "resource")},
                                     separators=(",", ":"))
                 exchanged = base64.urlsafe_b64encode(claims.encode()).decode().rstrip("=")
                 answer = {"access_token": exchanged, "issued_token_type":
                           "urn:ietf:params:oauth:token-type:access_token", "token_type": "Bearer",
                           "expires_in": STATE.config["token_lifetime"]}
-            return self._send(200, answer)
-        return self._send(400, {"error": "unsupported_grant_type"})
+            return self.send(200, answer)
+        return self.send(400, {"error": "unsupported_grant_type"})
 
     def oauth_authorize_device(self, request):
         client_id = self._client_auth(request)
@@ -474,7 +473,7 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
                   "expires_in": config["device_expires_in"]}
         if config["interval"] is not None:
             answer["interval"] = config["interval"]
-        self._send(200, answer)
+        self.send(200, answer)
 
     def oauth_revoke(self, request):
         client_id = self._client_auth(request)
@@ -482,57 +481,57 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
             return
         form = request["form"] or {}
         with STATE.lock:
-            STATE.revocations.append({"client_id": client_id, "token": _first(form, "token")})
-            info = STATE.access_tokens.get(_first(form, "token"))
+            STATE.revocations.append({"client_id": client_id, "token": one(form, "token")})
+            info = STATE.access_tokens.get(one(form, "token"))
             if info is not None:
                 info["revoked"] = True
-        self._send(200, b"")
+        self.send(200, b"")
 
     def rest_info(self, request):
         if request["headers"].get("accept") != MEDIA_TYPE:
-            return self._send(406, "", None)
+            return self.send(406, "", None)
         with STATE.lock:
             version = STATE.config["version"]
-        self._send(200, {"$type": "simple.VersionInfo", "orvaneVersion": version, "contractVersions": [87]},
+        self.send(200, {"$type": "simple.VersionInfo", "orvaneVersion": version, "contractVersions": [87]},
                    MEDIA_TYPE)
 
-    def _self_link(self, path, number):
-        return [{"id": number, "rel": "self", "href": self.base_url() + API_ROOT + path}]
-
     def rest_account_me(self, request):
-        info = self._authorized(request)
+        info = self.authorized(request)
         if info is None:
             return
         if info["kind"] != "user":
-            return self._error_report(403, "Not an account", reason="Forbidden")
+            return self.error_report(403, "Not an account", reason="Forbidden")
         with STATE.lock:
             user = STATE.users.get(info["username"])
         if user is None:
-            return self._error_report(404, "No such account", reason="Not Found")
-        account = {"$type": "auth.Account", "links": self._self_link("/account/" + user["uuid"], user["id"]),
+            return self.error_report(404, "No such account", reason="Not Found")
+        links = self_link(self.base_url(), API_ROOT + "/account/" + user["uuid"], user["id"])
+        account = {"$type": "auth.Account", "links": links,
                    "permissions": [], "additionalObjects": {}, "validity": "VALID", "uuid": user["uuid"],
                    "username": user["username"], "displayName": user["displayName"], "active": True,
                    "email": user["email"], "accountPermissions": [], "directoryName": "Internal"}
-        self._send(200, {k: v for k, v in account.items() if v is not None}, MEDIA_TYPE_VERSIONED)
+        self.send(200, {k: v for k, v in account.items() if v is not None}, MEDIA_TYPE_VERSIONED)
 
     def rest_client_me(self, request):
-        info = self._authorized(request)
+        info = self.authorized(request)
         if info is None:
             return
         if info["kind"] != "client":
-            return self._error_report(403, "Not a client", reason="Forbidden")
+            return self.error_report(403, "Not a client", reason="Forbidden")
         with STATE.lock:
             client = STATE.clients.get(info["client_id"])
-        client_app = {"$type": "client.OAuth2Client", "links": self._self_link("/client/" + client["uuid"], client["id"]),
+        links = self_link(self.base_url(), API_ROOT + "/client/" + client["uuid"], client["id"])
+        client_app = {"$type": "client.OAuth2Client", "links": links,
                       "permissions": [], "additionalObjects": {}, "uuid": client["uuid"],
                       "clientId": info["client_id"], "name": client["name"], "accountPermissions": []}
-        self._send(200, client_app, MEDIA_TYPE_VERSIONED)
+        self.send(200, client_app, MEDIA_TYPE_VERSIONED)
 
 
 # Exact routes: (method, path) -> handler(api, request). Pattern routes: (method, compiled regex, handler), the
-# handler called as handler(api, request, match). Route modules (routes_<area>.py beside this file) add theirs
-# through `register(router)`.
+# handler called as handler(api, request, match). Control paths of the route modules: (method, path) ->
+# handler(data). Route modules (routes_<area>.py beside this file) add theirs through `register(router)`.
 PATTERNS = []
+CONTROL = {}
 
 BUILT_IN = {
     ("POST", "/login/oauth2/token"): ApiHandler.oauth_token,
@@ -554,6 +553,9 @@ class Router:
 
     def pattern(self, method, regex, handler):
         PATTERNS.append((method, re.compile(regex), handler))
+
+    def control(self, method, path, handler):
+        CONTROL[(method, path)] = handler
 
 
 def load_route_modules():
@@ -586,8 +588,23 @@ class ControlHandler(http.server.BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length") or 0)
         return json.loads(self.rfile.read(length) or b"{}") if length else {}
 
+    def _route_module(self, path, data):
+        """Answers a control path of a route module; False when no module has that path."""
+        handler = CONTROL.get((self.command, path))
+        if handler is None:
+            return False
+        try:
+            answer = handler(data)
+        except (KeyError, TypeError, ValueError, AttributeError) as error:
+            self._reply({"error": "bad control request: %r" % (error,)}, 400)
+        else:
+            self._reply(answer)
+        return True
+
     def do_GET(self):
         path = urllib.parse.urlsplit(self.path).path
+        if self._route_module(path, {}):
+            return None
         with STATE.lock:
             if path == "/_control/requests":
                 return self._reply(STATE.requests)
@@ -610,7 +627,12 @@ class ControlHandler(http.server.BaseHTTPRequestHandler):
 
     def do_POST(self):
         path = urllib.parse.urlsplit(self.path).path
-        data = self._json()
+        try:
+            data = self._json()
+        except ValueError:
+            return self._reply({"error": "not JSON"}, 400)
+        if self._route_module(path, data):
+            return None
         with STATE.lock:
             if path == "/_control/reset":
                 STATE.reset()
@@ -723,6 +745,7 @@ def main():
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
     api.socket = context.wrap_socket(api.socket, server_side=True, do_handshake_on_connect=False)
+    STATE.api_url = f"https://127.0.0.1:{api.server_address[1]}"
     control = ThreadingServer(("127.0.0.1", 0), ControlHandler)
     SERVERS.extend([api, control])
 
