@@ -1,9 +1,8 @@
 // Reading a list page of 100 vault records, as the server answers a vault listing (links, permissions and the
 // additional objects "audit", "vaultholder" and "passwordMetadata"), and writing it back.
-#include <benchmark/benchmark.h>
-
 #include <string>
 
+#include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include "norix/marshalling/ObjectMapper.h"
@@ -28,7 +27,8 @@ std::string pageText() {
   for (int i = 0; i < 100; ++i) {
     auto r = std::make_shared<VaultRecord>();
     std::string n = std::to_string(i);
-    r->setLink(Link::self(1000 + i, Uri::parse("https://orvane.example.com/orvane/rest/v1/group/42/vault/record/" + n)));
+    r->setLink(
+        Link::self(1000 + i, Uri::parse("https://orvane.example.com/orvane/rest/v1/group/42/vault/record/" + n)));
     auto permission = std::make_shared<Permission>();
     permission->setFull("vault.VaultRecord:READ,UPDATE,DELETE:vault(42)");
     permission->setType("vault.VaultRecord");

@@ -1,15 +1,15 @@
 #include "cli/CLIEnvironment.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
 
 #include "cli/FdStream.h"
 #include "cli/SystemProperties.h"

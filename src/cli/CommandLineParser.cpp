@@ -31,8 +31,7 @@ ParseResult CommandLineParser::parse(const std::vector<std::string>& words) cons
     if (const auto* group = program_.findGroup(words[0])) {
       if (words.size() < 2) throw ParseException("No command given for the group '" + group->name + "'");
       const auto* command = group->find(words[1]);
-      if (!command)
-        throw ParseException("Unknown command '" + words[1] + "' in the group '" + group->name + "'");
+      if (!command) throw ParseException("Unknown command '" + words[1] + "' in the group '" + group->name + "'");
       result.group = group;
       result.model = command;
       next = 2;

@@ -59,8 +59,8 @@ class CommandOptions {
 
   template <class T>
   OptionModel& value(std::string name, std::optional<T>& field, std::string help) {
-    auto& option = add(std::move(name), std::move(help), true,
-                       std::string(types::OrvaneCLITypeConverter::typeName<T>()));
+    auto& option =
+        add(std::move(name), std::move(help), true, std::string(types::OrvaneCLITypeConverter::typeName<T>()));
     option.assign = [&field, n = option.name](std::string_view raw) {
       field = types::OrvaneCLITypeConverter::convert<T>(n, raw);
     };
@@ -69,8 +69,8 @@ class CommandOptions {
 
   template <class T>
   OptionModel& value(std::string name, T& field, std::string help) {
-    auto& option = add(std::move(name), std::move(help), true,
-                       std::string(types::OrvaneCLITypeConverter::typeName<T>()));
+    auto& option =
+        add(std::move(name), std::move(help), true, std::string(types::OrvaneCLITypeConverter::typeName<T>()));
     option.assign = [&field, n = option.name](std::string_view raw) {
       field = types::OrvaneCLITypeConverter::convert<T>(n, raw);
     };
@@ -83,8 +83,8 @@ class CommandOptions {
 
   // An enumeration kept as the constant itself.
   template <class E>
-  OptionModel& enumeration(std::string name, std::optional<E>& field,
-                           std::vector<std::pair<std::string, E>> constants, std::string help) {
+  OptionModel& enumeration(std::string name, std::optional<E>& field, std::vector<std::pair<std::string, E>> constants,
+                           std::string help) {
     std::vector<std::string> names;
     for (const auto& c : constants) names.push_back(c.first);
     auto& option = addEnumeration(std::move(name), std::move(help), names);

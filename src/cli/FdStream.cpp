@@ -1,9 +1,9 @@
 #include "cli/FdStream.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace orvane::cli {
 

@@ -97,8 +97,7 @@ void HelpGenerator::summary(std::ostream& out, bool includeHidden) const {
     wrapText(out, group.description, 4 + group.name.size(), WIDTH);
     commandList(out, group.commands, 4, nameWidth - 2, includeHidden);
   }
-  out << "\nSee '" << p << " help <command>' or '" << p
-      << " help <group> <command>' for the options of a command.\n";
+  out << "\nSee '" << p << " help <command>' or '" << p << " help <group> <command>' for the options of a command.\n";
 }
 
 void HelpGenerator::fullUsage(std::ostream& out, bool includeHidden) const {

@@ -22,8 +22,7 @@ class HelpGenerator {
   void summary(std::ostream& out, bool includeHidden) const;
   void fullUsage(std::ostream& out, bool includeHidden) const;
   void groupUsage(std::ostream& out, const GroupModel& group, bool includeHidden) const;
-  void commandUsage(std::ostream& out, const GroupModel* group, const CommandModel& command,
-                    bool includeHidden) const;
+  void commandUsage(std::ostream& out, const GroupModel* group, const CommandModel& command, bool includeHidden) const;
 
  private:
   const ProgramModel& program_;

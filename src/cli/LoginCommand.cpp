@@ -46,10 +46,14 @@ std::string decodeBase64Url(const std::string& text) {
   while (end > 0 && text[end - 1] == '=') --end;
   for (std::size_t i = 0; i < end; ++i) {
     char c = text[i];
-    if (std::isalnum(static_cast<unsigned char>(c))) standard += c;
-    else if (c == '-') standard += '+';
-    else if (c == '_') standard += '/';
-    else valid = false;
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      standard += c;
+    else if (c == '-')
+      standard += '+';
+    else if (c == '_')
+      standard += '/';
+    else
+      valid = false;
   }
   if (!valid || standard.size() % 4 == 1 || text.size() - end > 2)
     throw norix::commons::IllegalArgumentException(std::string("The exchanged access token is not valid Base64url."));
@@ -87,9 +91,9 @@ void LoginCommand::doRun() {
     answer = authClient().exchange(*credentials().getActiveCredential());
   }
   if (rest::hasMember(answer, "error"))
-    throw norix::commons::IllegalStateException("Authentication failed: " +
-                                                rest::memberText(answer, "error").value_or("null") + ": " +
-                                                rest::memberText(answer, "error_description").value_or("null"));
+    throw norix::commons::IllegalStateException(
+        "Authentication failed: " + rest::memberText(answer, "error").value_or("null") + ": " +
+        rest::memberText(answer, "error_description").value_or("null"));
   auto token = answer.find("access_token");
   if (token == answer.end() || !token->is_string())
     throw norix::commons::IllegalStateException("Authentication failed: " + rest::tokenAnswerText(answer));

@@ -38,15 +38,15 @@ ProgramModel buildProgramModel() {
   program.description = "Calvost Orvane CLI";
   program.defaultCommand = "help";
 
-  program.groups.push_back(GroupModel{
-      "query",
-      "Query for different types of objects in Calvost Orvane",
-      false,
-      {
-          command<QueryAccountsCommand>("accounts", "Query for accounts."),
-          command<QueryGroupsCommand>("groups", "Query for groups."),
-          command<QueryVaultRecordsCommand>("records", "Query for vault records over all vaults."),
-      }});
+  program.groups.push_back(
+      GroupModel{"query",
+                 "Query for different types of objects in Calvost Orvane",
+                 false,
+                 {
+                     command<QueryAccountsCommand>("accounts", "Query for accounts."),
+                     command<QueryGroupsCommand>("groups", "Query for groups."),
+                     command<QueryVaultRecordsCommand>("records", "Query for vault records over all vaults."),
+                 }});
   program.groups.push_back(GroupModel{
       "vault",
       "Access vaults in Calvost Orvane",

@@ -1,10 +1,10 @@
 #include "cli/Signals.h"
 
-#include <pthread.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstring>
+
+#include <pthread.h>
+#include <unistd.h>
 
 #include "cli/Terminal.h"
 

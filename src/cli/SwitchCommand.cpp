@@ -6,9 +6,7 @@ namespace orvane::cli {
 
 void SwitchCommand::declare(CommandOptions& options) {
   AbstractOrvaneCommand::declare(options);
-  options
-      .value("--index", index_,
-             "The index of the session to active. Use 'status' to list the available sessions.")
+  options.value("--index", index_, "The index of the session to active. Use 'status' to list the available sessions.")
       .require()
       .once();
 }

@@ -1,10 +1,10 @@
 #include "cli/SystemProperties.h"
 
+#include <vector>
+
 #include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
-
-#include <vector>
 
 namespace orvane::cli {
 

@@ -1,12 +1,12 @@
 #include "cli/Terminal.h"
 
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <atomic>
-#include <csignal>
 
 namespace orvane::cli {
 

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/auth/CredentialServiceImpl.h"
-#include "cli/rest/AuthRestClient.h"
-
 #include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
+#include "cli/auth/CredentialServiceImpl.h"
 #include "cli/print/TerminalText.h"
+#include "cli/rest/AuthRestClient.h"
 
 namespace orvane::cli {
 

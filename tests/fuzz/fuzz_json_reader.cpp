@@ -1,8 +1,8 @@
 // Reads arbitrary bytes first as a plain document, which must accept exactly what an independent JSON parser
-// accepts (apart from our nesting limit) and read to the same value, in place as well as from a view, then as a few record types of the contract:
-// a list envelope of linkable records (any type the two contracts declare may stand in it), an error report, and a
-// linkable record with its additional objects. A read may fail only with the program's own failures; whatever is
-// read must write and read back to the same text.
+// accepts (apart from our nesting limit) and read to the same value, in place as well as from a view, then as a few
+// record types of the contract: a list envelope of linkable records (any type the two contracts declare may stand in
+// it), an error report, and a linkable record with its additional objects. A read may fail only with the program's own
+// failures; whatever is read must write and read back to the same text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

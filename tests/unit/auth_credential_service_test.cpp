@@ -1,9 +1,9 @@
 // The credential service: choosing the session, handing out and renewing the access token, the signed-in
 // party, the vault session.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "cli/BuildSettings.h"
 #include "cli/auth/CredentialServiceImpl.h"
@@ -21,9 +21,8 @@ const std::string kBuiltIn = build::kBuiltInClientId;
 constexpr const char* kAccount =
     R"({"$type":"auth.Account","links":[{"id":1001,"rel":"self","href":"https://srv.test/orvane/rest/v1/account/\u00e9"}],)"
     R"("uuid":"0b1c","username":"alice"})";
-constexpr const char* kDevice =
-    R"({"device_code":"dc-1","user_code":"U","verification_uri":"https://srv.test/d",)"
-    R"("verification_uri_complete":"https://srv.test/d?u","expires_in":600,"interval":1})";
+constexpr const char* kDevice = R"({"device_code":"dc-1","user_code":"U","verification_uri":"https://srv.test/d",)"
+                                R"("verification_uri_complete":"https://srv.test/d?u","expires_in":600,"interval":1})";
 
 // A session of the built-in client, or of the custom client "app" with its secret, stored in a credentials
 // file of a temporary configuration directory and loaded as the active session.
@@ -181,8 +180,9 @@ TEST_F(CredentialServiceTest, TokenWithoutUsableLifetimeServesTheRunWithoutNewGr
     sent->clear();
     session(R"("clientId":"app","clientSecret":"s","clientCredentialsGrant":true)");
     answerJson(200, std::string(R"({"access_token":"at-1")") + lifetime + "}");
-    answer(jsonAnswer(200, R"({"$type":"client.OAuth2Client","links":[{"id":7,"rel":"self","href":"https://srv.test/c/7"}],)"
-                           R"("name":"Robot"})",
+    answer(jsonAnswer(200,
+                      R"({"$type":"client.OAuth2Client","links":[{"id":7,"rel":"self","href":"https://srv.test/c/7"}],)"
+                      R"("name":"Robot"})",
                       "application/json"));
     EXPECT_EQ(credentials().aquireAccessToken(), "at-1") << lifetime;
     now += std::chrono::seconds(5);
@@ -199,8 +199,9 @@ TEST_F(CredentialServiceTest, HugeLifetimeIsCappedSoTheExpiryStaysAFutureInstant
     sent->clear();
     session(R"("clientId":"app","clientSecret":"s","clientCredentialsGrant":true)");
     answerJson(200, std::string(R"({"access_token":"at-1","expires_in":)") + lifetime + "}");
-    answer(jsonAnswer(200, R"({"$type":"client.OAuth2Client","links":[{"id":7,"rel":"self","href":"https://srv.test/c/7"}]})",
-                      "application/json"));
+    answer(jsonAnswer(
+        200, R"({"$type":"client.OAuth2Client","links":[{"id":7,"rel":"self","href":"https://srv.test/c/7"}]})",
+        "application/json"));
     EXPECT_EQ(credentials().aquireAccessToken(), "at-1") << lifetime;
     EXPECT_EQ(active().getAccessTokenExpiresAt(), now + std::chrono::seconds(100LL * 366 * 24 * 3600)) << lifetime;
     now += std::chrono::hours(24 * 365 * 50);
@@ -215,7 +216,8 @@ TEST_F(CredentialServiceTest, CappedLifetimeAtTheEndOfTheCalendar) {
   now = norix::marshalling::parseInstant("9999-12-31T23:59:59Z");
   session(R"("clientId":"app","clientSecret":"s","clientCredentialsGrant":true)");
   answerJson(200, R"({"access_token":"at-1","expires_in":1e300})");
-  answer(jsonAnswer(200, R"({"$type":"client.OAuth2Client","links":[{"id":7,"rel":"self","href":"https://srv.test/c/7"}]})",
+  answer(jsonAnswer(200,
+                    R"({"$type":"client.OAuth2Client","links":[{"id":7,"rel":"self","href":"https://srv.test/c/7"}]})",
                     "application/json"));
   EXPECT_EQ(credentials().aquireAccessToken(), "at-1");
   ASSERT_TRUE(active().getAccessTokenExpiresAt());
@@ -279,8 +281,12 @@ class SessionChoiceTest : public CredentialServiceTest {
  protected:
   void stored() {
     write(R"({"lastActive":4,"credentials":{)"
-          R"("1":{"index":1,"uri":"https://a.test/","clientId":")" + kBuiltIn + R"("},)"
-          R"("4":{"index":4,"uri":"https://b.test/","clientId":")" + kBuiltIn + R"(","targetClientId":"T"},)"
+          R"("1":{"index":1,"uri":"https://a.test/","clientId":")" +
+          kBuiltIn +
+          R"("},)"
+          R"("4":{"index":4,"uri":"https://b.test/","clientId":")" +
+          kBuiltIn +
+          R"(","targetClientId":"T"},)"
           R"("2":{"index":2,"uri":"https://c.test/","clientId":"app","targetClientId":"T"}}})");
   }
   std::int32_t choose(std::optional<std::string> uri, std::optional<std::string> clientId,
@@ -306,9 +312,9 @@ TEST_F(SessionChoiceTest, TakesOrCreatesTheSessionOfTheKey) {
 }
 
 TEST_F(SessionChoiceTest, TargetClientSessionMatchesTheGivenServerAndClient) {
-  EXPECT_EQ(choose(std::nullopt, std::nullopt, "T"), 4);           // the active one
-  EXPECT_EQ(choose("https://c.test/", std::nullopt, "T"), 2);      // the one of that server
-  EXPECT_EQ(choose("https://b.test/", "app", "T"), 5);             // none of that client there: new
+  EXPECT_EQ(choose(std::nullopt, std::nullopt, "T"), 4);       // the active one
+  EXPECT_EQ(choose("https://c.test/", std::nullopt, "T"), 2);  // the one of that server
+  EXPECT_EQ(choose("https://b.test/", "app", "T"), 5);         // none of that client there: new
   EXPECT_EQ(active().getUri(), "https://b.test/");
   EXPECT_EQ(active().getClientId(), "app");
   EXPECT_EQ(choose(std::nullopt, "app", "T"), 2);

@@ -1,12 +1,5 @@
 // The environment: trace lines, the browser launch, run-time properties, the secret prompt on a terminal and
 // on piped input, and the terminal echo coming back when a signal ends the run.
-#include <gtest/gtest.h>
-#include <fcntl.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -15,6 +8,13 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include "cli/CLIEnvironment.h"
 #include "cli/FdStream.h"
@@ -111,7 +111,8 @@ TEST_F(Environment, OnlyAbsoluteWebAddressesReachTheBrowser) {
 
 TEST_F(Environment, ALauncherFailureIsSwallowed) {
   SystemProperties::instance().set("os.name", "Linux");
-  env.setLauncher([](const std::string&, const std::string&) { throw norix::commons::RuntimeException(std::string("boom")); });
+  env.setLauncher(
+      [](const std::string&, const std::string&) { throw norix::commons::RuntimeException(std::string("boom")); });
   EXPECT_NO_THROW(env.browse("https://x.example/"));
 }
 
@@ -141,8 +142,8 @@ TEST(Browse, StartsTheProgramDirectlyWithTheAddressAsOneArgument) {
 TEST(Properties, DashDWordsAreTakenOutAnywhere) {
   auto& p = SystemProperties::instance();
   p.clear();
-  auto rest = p.extract({"-Dorvane.config=/tmp/x", "status", "-Dempty=", "-Dnoequals", "-D=v", "--verbose",
-                         "-Duser.home=/h=1"});
+  auto rest = p.extract(
+      {"-Dorvane.config=/tmp/x", "status", "-Dempty=", "-Dnoequals", "-D=v", "--verbose", "-Duser.home=/h=1"});
   EXPECT_EQ(rest, (std::vector<std::string>{"status", "-Dnoequals", "-D=v", "--verbose"}));
   EXPECT_EQ(p.get("orvane.config"), "/tmp/x");
   EXPECT_EQ(p.get("empty"), "");

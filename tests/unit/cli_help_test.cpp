@@ -1,9 +1,9 @@
 // Help generated from the declared model: complete (every command, every option with its help text), in the
 // declared order, hidden options only when asked, and silent about the once-only restriction.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "cli/HelpGenerator.h"
 #include "cli/OrvaneCommand.h"
@@ -48,11 +48,11 @@ TEST(Help, SummaryListsCommandsAndGroupsInDeclaredOrder) {
   auto top = positions(text, {"\n  login ", "\n  logout ", "\n  status ", "\n  switch ", "\n  version ", "\n  help "});
   EXPECT_TRUE(std::is_sorted(top.begin(), top.end()));
   EXPECT_EQ(std::count(top.begin(), top.end(), std::string::npos), 0);
-  auto groups = positions(text, {"\n  query: Query for different types of objects in Calvost Orvane",
-                                 "\n    accounts ", "\n    records ", "\n  vault: Access vaults in Calvost Orvane",
-                                 "\n    unlock ", "\n    lock ", "\n    list ", "\n    export ",
-                                 "\n  provisioning: Control account provisioning in Calvost Orvane",
-                                 "\n    password ", "\n    deactivate "});
+  auto groups = positions(
+      text,
+      {"\n  query: Query for different types of objects in Calvost Orvane", "\n    accounts ", "\n    records ",
+       "\n  vault: Access vaults in Calvost Orvane", "\n    unlock ", "\n    lock ", "\n    list ", "\n    export ",
+       "\n  provisioning: Control account provisioning in Calvost Orvane", "\n    password ", "\n    deactivate "});
   EXPECT_TRUE(std::is_sorted(groups.begin(), groups.end()));
   EXPECT_EQ(std::count(groups.begin(), groups.end(), std::string::npos), 0);
   EXPECT_NE(flat(text).find("Imports all records from a CSV file into a vault. The CSV file must contain the "

@@ -1,9 +1,9 @@
 // The parser against a small model of its own (to see the values it stores) and against the program's model
 // (to see which command lines are usage errors).
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "cli/CommandLineParser.h"
 #include "cli/OrvaneHelp.h"
@@ -58,9 +58,9 @@ ProgramModel probeModel() {
   p.defaultCommand = "help";
   p.groups.push_back(GroupModel{"grp", "A group", false, {command<Probe>("probe", "Probes.")}});
   p.commands.push_back(command<Required>("req", "Needs --index."));
-  p.commands.push_back(CommandModel{"help", "Help.", false, [](const ProgramModel& m) -> std::unique_ptr<OrvaneCommand> {
-                                      return std::make_unique<OrvaneHelp>(m);
-                                    }});
+  p.commands.push_back(CommandModel{
+      "help", "Help.", false,
+      [](const ProgramModel& m) -> std::unique_ptr<OrvaneCommand> { return std::make_unique<OrvaneHelp>(m); }});
   return p;
 }
 
@@ -177,7 +177,8 @@ TEST_F(ProbeParse, CommandChoice) {
 
 TEST(HelpWords, EveryWordButIncludeHiddenIsTaken) {
   auto model = buildProgramModel();
-  auto parsed = CommandLineParser(model).parse({"help", "vault", "--include-hidden", "read", "--bogus", "-", "--include-hidden"});
+  auto parsed =
+      CommandLineParser(model).parse({"help", "vault", "--include-hidden", "read", "--bogus", "-", "--include-hidden"});
   auto& help = dynamic_cast<OrvaneHelp&>(*parsed.command);
   EXPECT_TRUE(help.isIncludeHidden());
   EXPECT_EQ(help.getCommand(), (std::vector<std::string>{"vault", "read", "--bogus", "-"}));
@@ -245,8 +246,8 @@ TEST(ProgramModelParse, UsageErrorsOfTheDeclaredCommands) {
       {"login", "--client-secret", "-", "--uri", "https://orvane.example.com", "--store-secret"},
       {"login", "--uri", "ftp://any.scheme/passes"},
       {"vault", "read", "--group", uuid, "--record", uuid, "--type", "password", "--output=detail"},
-      {"vault", "write", "--client", "--name", "n", "--color", "green", "--enddate", "2025-12-31",
-       "--warningperiod", "two_weeks", "--password", "-"},
+      {"vault", "write", "--client", "--name", "n", "--color", "green", "--enddate", "2025-12-31", "--warningperiod",
+       "two_weeks", "--password", "-"},
       {"vault", "export", "--personal"},
       {"query", "records", "--type", "TOTP", "--matches", ""},
       {"query", "groups", "--own", "--output", "csv"},
@@ -266,8 +267,7 @@ TEST(ProgramModelParse, ImportNeedsAReadableFile) {
   auto file = std::filesystem::temp_directory_path() / "cli_parser_import.csv";
   std::ofstream(file) << "name,color,url\n";
   EXPECT_NO_THROW(CommandLineParser(model).parse({"vault", "import", "--personal", "--file", file.string()}));
-  EXPECT_THROW(CommandLineParser(model).parse(
-                   {"vault", "import", "--personal", "--file", file.parent_path().string()}),
+  EXPECT_THROW(CommandLineParser(model).parse({"vault", "import", "--personal", "--file", file.parent_path().string()}),
                ParseException);
   std::filesystem::remove(file);
 }
@@ -280,8 +280,8 @@ TEST(ProgramModelParse, EveryOptionButTwoIsOnceOnly) {
     CommandOptions options;
     instance->declare(options);
     for (const auto& option : options.options()) {
-      bool repeatable = (path == "logout" && option.name == "--all") ||
-                        (path == "help" && option.name == "--include-hidden");
+      bool repeatable =
+          (path == "logout" && option.name == "--all") || (path == "help" && option.name == "--include-hidden");
       EXPECT_EQ(option.isOnce(), !repeatable) << path << " " << option.name;
     }
   };

@@ -1,11 +1,5 @@
 // The file that replaces an earlier one only once it is complete (the export and the credentials file), with an
 // unnamed temporary file and with a named one, and the signals that end a run while such a file is open.
-#include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -13,6 +7,12 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "cli/ReplacingFile.h"
 #include "cli/Signals.h"
@@ -83,7 +83,8 @@ class ReplacingFileTest : public TemporaryDirectory, public ::testing::WithParam
 
 TEST_P(ReplacingFileTest, CommitReplacesTheEarlierFileWithAnOwnerOnlyOne) {
   std::ofstream(target) << "earlier";
-  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(target,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   {
     ReplacingFile file(target, GetParam());
     file.write("name,color\n");
@@ -198,20 +199,18 @@ TEST_P(EndedBySignal, LeavesNoTemporaryFile) {
   EXPECT_EQ(entries(), std::vector<std::string>{"export.csv"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ReplacingFileTest,
-                         ::testing::Values(Temporary::UnnamedWherePossible, Temporary::Named),
+INSTANTIATE_TEST_SUITE_P(Kinds, ReplacingFileTest, ::testing::Values(Temporary::UnnamedWherePossible, Temporary::Named),
                          [](const auto& info) {
                            return std::string(info.param == Temporary::Named ? "Named" : "UnnamedWherePossible");
                          });
 
-INSTANTIATE_TEST_SUITE_P(
-    Signals, EndedBySignal,
-    ::testing::Values(SignalCase{"HangUpNamed", SIGHUP, Temporary::Named},
-                      SignalCase{"InterruptNamed", SIGINT, Temporary::Named},
-                      SignalCase{"TerminateNamed", SIGTERM, Temporary::Named},
-                      SignalCase{"TerminateUnnamed", SIGTERM, Temporary::UnnamedWherePossible},
-                      SignalCase{"KillUnnamed", SIGKILL, Temporary::UnnamedWherePossible}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
+                         ::testing::Values(SignalCase{"HangUpNamed", SIGHUP, Temporary::Named},
+                                           SignalCase{"InterruptNamed", SIGINT, Temporary::Named},
+                                           SignalCase{"TerminateNamed", SIGTERM, Temporary::Named},
+                                           SignalCase{"TerminateUnnamed", SIGTERM, Temporary::UnnamedWherePossible},
+                                           SignalCase{"KillUnnamed", SIGKILL, Temporary::UnnamedWherePossible}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TemporaryFilesTable, TakesWhatFitsAndFreesItsSlots) {
   std::vector<int> slots;

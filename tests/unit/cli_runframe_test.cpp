@@ -1,15 +1,15 @@
 // The run frame: which status each kind of command line ends with, what goes to which stream, and that the
 // sessions are written back whenever the inner run returns.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "cli/CLIEnvironment.h"
+#include "cli/HelpGenerator.h"
 #include "cli/OrvaneCLI.h"
 #include "cli/OrvaneModel.h"
-#include "cli/HelpGenerator.h"
 #include "cli/Services.h"
 #include "cli/SystemProperties.h"
 #include "cli_test_fixture.h"
@@ -100,8 +100,9 @@ TEST_F(RunFrame, AFailingCommandReportsItsFailureAndStillWritesTheSessions) {
   EXPECT_EQ(run({"switch", "--index", "7"}), 1);
   EXPECT_EQ(err.str(), "IllegalArgumentException:Session 7 does not exist.\n");
   EXPECT_EQ(out.str(), "");
-  EXPECT_EQ(readCredentials(),
-            R"({"lastActive":2,"credentials":{"2":{"index":2,"uri":"https://a.example","clientCredentialsGrant":false,"storeSecret":false}}})");
+  EXPECT_EQ(
+      readCredentials(),
+      R"({"lastActive":2,"credentials":{"2":{"index":2,"uri":"https://a.example","clientCredentialsGrant":false,"storeSecret":false}}})");
 }
 
 TEST(RunFrameReport, OneLinePerCauseWithNullForAMissingMessage) {
@@ -114,14 +115,15 @@ TEST(RunFrameReport, OneLinePerCauseWithNullForAMissingMessage) {
 
 TEST(RunFrameReport, ControlCharactersOfMessagesAreShownEscaped) {
   std::ostringstream err;
-  auto failure = std::make_exception_ptr(RuntimeException(
-      std::string("Full error is <p>\x1b]0;title\x07\r\n</p>"),
-      std::make_exception_ptr(std::runtime_error("bad \xc2\x9b 2J"))));
+  auto failure =
+      std::make_exception_ptr(RuntimeException(std::string("Full error is <p>\x1b]0;title\x07\r\n</p>"),
+                                               std::make_exception_ptr(std::runtime_error("bad \xc2\x9b 2J"))));
   OrvaneCLI::reportFailure(err, failure);
   // The line feed is the message's own line (server parts are escaped where a message is built); the carriage
   // return is not.
-  EXPECT_EQ(err.str(), "RuntimeException:Full error is <p>\\x1B]0;title\\x07\\x0D\n</p>\n"
-                       "RuntimeException:bad \\u009B 2J\n");
+  EXPECT_EQ(err.str(),
+            "RuntimeException:Full error is <p>\\x1B]0;title\\x07\\x0D\n</p>\n"
+            "RuntimeException:bad \\u009B 2J\n");
 }
 
 TEST_F(RunFrame, AFailedWriteToStandardOutputEndsWithStatusOne) {

@@ -1,14 +1,14 @@
 // switch, logout and the end step over stored sessions, through the run frame.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
+#include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
 #include "cli/OrvaneCLI.h"
 #include "cli/Services.h"
-#include "cli/BuildSettings.h"
 #include "cli_test_fixture.h"
 
 namespace orvane::cli {
@@ -44,16 +44,18 @@ class Sessions : public fixture::TemporaryHome<> {
 TEST_F(Sessions, SwitchRecordsTheChosenSessionAsLastActive) {
   EXPECT_EQ(run({"switch", "--index", "1"}), 0);
   EXPECT_EQ(out.str() + err.str(), "");
-  EXPECT_EQ(contents(),
-            R"({"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://a","clientCredentialsGrant":false,"storeSecret":false},)"
-            R"("4":{"index":4,"uri":"https://b","clientSecret":"drop-me","clientCredentialsGrant":false,"storeSecret":false}}})");
+  EXPECT_EQ(
+      contents(),
+      R"({"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://a","clientCredentialsGrant":false,"storeSecret":false},)"
+      R"("4":{"index":4,"uri":"https://b","clientSecret":"drop-me","clientCredentialsGrant":false,"storeSecret":false}}})");
 }
 
 TEST_F(Sessions, TheActiveSessionLosesASecretThatIsNotToBeKept) {
   EXPECT_EQ(run({"status"}), 0);
-  EXPECT_EQ(contents(),
-            R"({"lastActive":4,"credentials":{"1":{"index":1,"uri":"https://a","clientCredentialsGrant":false,"storeSecret":false},)"
-            R"("4":{"index":4,"uri":"https://b","clientCredentialsGrant":false,"storeSecret":false}}})");
+  EXPECT_EQ(
+      contents(),
+      R"({"lastActive":4,"credentials":{"1":{"index":1,"uri":"https://a","clientCredentialsGrant":false,"storeSecret":false},)"
+      R"("4":{"index":4,"uri":"https://b","clientCredentialsGrant":false,"storeSecret":false}}})");
 }
 
 TEST_F(Sessions, SwitchToAMissingIndexChangesNothing) {
@@ -65,16 +67,18 @@ TEST_F(Sessions, SwitchToAMissingIndexChangesNothing) {
 TEST_F(Sessions, LogoutOfTheActiveSessionLeavesNoneActive) {
   EXPECT_EQ(run({"logout"}), 0);
   EXPECT_EQ(out.str() + err.str(), "");
-  EXPECT_EQ(contents(),
-            R"({"credentials":{"1":{"index":1,"uri":"https://a","clientCredentialsGrant":false,"storeSecret":false}}})");
+  EXPECT_EQ(
+      contents(),
+      R"({"credentials":{"1":{"index":1,"uri":"https://a","clientCredentialsGrant":false,"storeSecret":false}}})");
   EXPECT_EQ(run({"logout"}), 1);
   EXPECT_EQ(err.str(), "IllegalArgumentException:No active session to logout.\n");
 }
 
 TEST_F(Sessions, LogoutOfAnotherIndexKeepsTheActiveOne) {
   EXPECT_EQ(run({"logout", "--index", "1"}), 0);
-  EXPECT_EQ(contents(),
-            R"({"lastActive":4,"credentials":{"4":{"index":4,"uri":"https://b","clientCredentialsGrant":false,"storeSecret":false}}})");
+  EXPECT_EQ(
+      contents(),
+      R"({"lastActive":4,"credentials":{"4":{"index":4,"uri":"https://b","clientCredentialsGrant":false,"storeSecret":false}}})");
   EXPECT_EQ(run({"logout", "--index", "99"}), 0);
   EXPECT_EQ(out.str() + err.str(), "");
 }

@@ -1,9 +1,9 @@
 // The status report for every kind of session, with the clock fixed.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
@@ -39,48 +39,56 @@ class Status : public fixture::TemporaryHome<> {
 TEST_F(Status, NoSessionsIsDisconnected) { EXPECT_EQ(status(""), "Status: disconnected\n"); }
 
 TEST_F(Status, UserOfTheBuiltInClient) {
-  EXPECT_EQ(status(R"("1":{"index":1,"uri":"https://a.example","clientId":")" + kBuiltIn +
-                       R"(","username":"ann","accessToken":"t","accessTokenExpiresAt":"2026-12-19T10:37:11Z","vaultSession":"v"})",
-                   "1"),
-            "Session #1 (active)\n"
-            "Status: connected to https://a.example\n"
-            "  Type: user authenticated on default CLI\n"
-            "  Client ID: " + kBuiltIn + "\n"
-            "  User logged in: ann\n"
-            "  Access token: valid until 2026-12-19T10:37:11Z\n"
-            "  Vault: valid until 2026-12-19T10:37:11Z\n");
+  EXPECT_EQ(
+      status(
+          R"("1":{"index":1,"uri":"https://a.example","clientId":")" + kBuiltIn +
+              R"(","username":"ann","accessToken":"t","accessTokenExpiresAt":"2026-12-19T10:37:11Z","vaultSession":"v"})",
+          "1"),
+      "Session #1 (active)\n"
+      "Status: connected to https://a.example\n"
+      "  Type: user authenticated on default CLI\n"
+      "  Client ID: " +
+          kBuiltIn +
+          "\n"
+          "  User logged in: ann\n"
+          "  Access token: valid until 2026-12-19T10:37:11Z\n"
+          "  Vault: valid until 2026-12-19T10:37:11Z\n");
 }
 
 TEST_F(Status, ClientCredentialsWithAStoredSecret) {
-  EXPECT_EQ(status(R"("4":{"index":4,"uri":"https://b.example/","clientId":"app","clientSecret":"s","clientCredentialsGrant":true,"storeSecret":true,"username":"robot","accessToken":"t","accessTokenExpiresAt":"2026-06-01T12:00:00.250Z","vaultSession":"v"})"),
-            "Session #4\n"
-            "Status: connected to https://b.example/\n"
-            "  Type: client credentials grant\n"
-            "  Client ID: app\n"
-            "  Client Secret: stored\n"
-            "  Access token: valid until 2026-06-01T12:00:00.250Z\n"
-            "  Vault: valid until 2026-06-01T12:00:00.250Z, extended on demand\n");
+  EXPECT_EQ(
+      status(
+          R"("4":{"index":4,"uri":"https://b.example/","clientId":"app","clientSecret":"s","clientCredentialsGrant":true,"storeSecret":true,"username":"robot","accessToken":"t","accessTokenExpiresAt":"2026-06-01T12:00:00.250Z","vaultSession":"v"})"),
+      "Session #4\n"
+      "Status: connected to https://b.example/\n"
+      "  Type: client credentials grant\n"
+      "  Client ID: app\n"
+      "  Client Secret: stored\n"
+      "  Access token: valid until 2026-06-01T12:00:00.250Z\n"
+      "  Vault: valid until 2026-06-01T12:00:00.250Z, extended on demand\n");
 }
 
 TEST_F(Status, TargetClientSessionsEndWithTheirAccessToken) {
   EXPECT_EQ(status(R"("1":{"index":1,"uri":"https://a.example","clientId":")" + kBuiltIn +
-                   R"(","targetClientId":"other","accessToken":"t","accessTokenExpiresAt":"2026-06-01T11:59:59Z"},)"
-                   R"("3":{"index":3,"uri":"https://a.example","clientId":"custom","targetClientId":"other"})",
+                       R"(","targetClientId":"other","accessToken":"t","accessTokenExpiresAt":"2026-06-01T11:59:59Z"},)"
+                       R"("3":{"index":3,"uri":"https://a.example","clientId":"custom","targetClientId":"other"})",
                    "3"),
             "Session #1\n"
             "Status: connected to https://a.example\n"
             "  Type: user authenticated on target clien, default CLI\n"
-            "  Client ID: " + kBuiltIn + "\n"
-            "  Authenticated for: other\n"
-            "  Access token: expired\n"
-            "\n"
-            "Session #3 (active)\n"
-            "Status: connected to https://a.example\n"
-            "  Type: user authenticated on target client, custom CLI client\n"
-            "  Client ID: custom\n"
-            "  Client Secret: not stored\n"
-            "  Authenticated for: other\n"
-            "  Access token: not available\n");
+            "  Client ID: " +
+                kBuiltIn +
+                "\n"
+                "  Authenticated for: other\n"
+                "  Access token: expired\n"
+                "\n"
+                "Session #3 (active)\n"
+                "Status: connected to https://a.example\n"
+                "  Type: user authenticated on target client, custom CLI client\n"
+                "  Client ID: custom\n"
+                "  Client Secret: not stored\n"
+                "  Authenticated for: other\n"
+                "  Access token: not available\n");
 }
 
 TEST_F(Status, ASessionOfAFailedLoginAndAbsentTexts) {
@@ -88,19 +96,21 @@ TEST_F(Status, ASessionOfAFailedLoginAndAbsentTexts) {
             "Session #2\n"
             "Status: connected to https://c.example\n"
             "  Type: user authenticated on default CLI\n"
-            "  Client ID: " + kBuiltIn + "\n"
-            "  User logged in: <unknown>\n"
-            "  Access token: not available\n"
-            "  Vault: not available\n"
-            "\n"
-            "Session #7\n"
-            "Status: connected to null\n"
-            "  Type: user authenticated on custom CLI client\n"
-            "  Client ID: null\n"
-            "  Client Secret: not stored\n"
-            "  User logged in: <unknown>\n"
-            "  Access token: not available\n"
-            "  Vault: not available\n");
+            "  Client ID: " +
+                kBuiltIn +
+                "\n"
+                "  User logged in: <unknown>\n"
+                "  Access token: not available\n"
+                "  Vault: not available\n"
+                "\n"
+                "Session #7\n"
+                "Status: connected to null\n"
+                "  Type: user authenticated on custom CLI client\n"
+                "  Client ID: null\n"
+                "  Client Secret: not stored\n"
+                "  User logged in: <unknown>\n"
+                "  Access token: not available\n"
+                "  Vault: not available\n");
 }
 
 TEST_F(Status, SessionsAreListedByIndexAndTheActiveOneIsMarked) {

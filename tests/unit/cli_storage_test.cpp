@@ -1,11 +1,5 @@
 // The credentials file: its JSON form, what reading accepts, owner-only modes, atomic replacement, the keeping
 // of unreadable files, the refused directories, and overlapping runs that each apply just their own changes.
-#include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +7,12 @@
 #include <limits>
 #include <sstream>
 #include <thread>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/Services.h"
 #include "cli/SystemProperties.h"
@@ -138,7 +138,8 @@ TEST_F(Storage, WritesMembersInOrderAndLeavesAbsentOnesOut) {
 }
 
 TEST_F(Storage, ReadingAcceptsWhatTheFileMayHold) {
-  store(R"({"credentials":{"2":null,"5":{"storeSecret":false,"index":5,"accessTokenExpiresAt":"2026-01-01T00:00:00.000001Z"}},"lastActive":9})");
+  store(
+      R"({"credentials":{"2":null,"5":{"storeSecret":false,"index":5,"accessTokenExpiresAt":"2026-01-01T00:00:00.000001Z"}},"lastActive":9})");
   auto read = engine.readCredentials();
   ASSERT_TRUE(read);
   EXPECT_EQ(read->getLastActive(), 9);
@@ -186,8 +187,8 @@ TEST_F(Storage, EveryUnreadableFileIsKeptUnderTheFirstFreeName) {
   std::ofstream(kept + ".2") << "not ours";
   const char* names[] = {"", ".1", ".3"};
   for (int i = 0; i < 3; ++i) {
-    const std::string broken = R"({"credentials":{"1":{"index":1,"accessToken":"keep-me-)" + std::to_string(i) +
-                               R"(","extra":1}}})";
+    const std::string broken =
+        R"({"credentials":{"1":{"index":1,"accessToken":"keep-me-)" + std::to_string(i) + R"(","extra":1}}})";
     store(broken);
     fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     StorageEngine next = run();
@@ -209,9 +210,9 @@ TEST_F(Storage, EveryUnreadableFileIsKeptUnderTheFirstFreeName) {
   StoredCredentials none;
   engine.writeCredentials(none);
   EXPECT_EQ(err.str(), "");
-  EXPECT_EQ(entries(), (std::vector<std::string>{"credentials.json", "credentials.json.corrupt",
-                                                 "credentials.json.corrupt.1", "credentials.json.corrupt.2",
-                                                 "credentials.json.corrupt.3"}));
+  EXPECT_EQ(entries(),
+            (std::vector<std::string>{"credentials.json", "credentials.json.corrupt", "credentials.json.corrupt.1",
+                                      "credentials.json.corrupt.2", "credentials.json.corrupt.3"}));
 }
 
 TEST_F(Storage, AnUnreadableFileIsKeptBeforeItIsDeleted) {
@@ -243,7 +244,8 @@ TEST_F(Storage, WriteLeavesNoTemporaryFileAndTightensAnOldFile) {
 }
 
 TEST_F(Storage, AnUnchangedStoreLeavesTheFileAlone) {
-  const std::string text = R"({"lastActive":1,"credentials":{"1":{"index":1,"clientCredentialsGrant":false,"storeSecret":false}}})";
+  const std::string text =
+      R"({"lastActive":1,"credentials":{"1":{"index":1,"clientCredentialsGrant":false,"storeSecret":false}}})";
   store(text);
   auto before = inode(file());
   auto read = engine.readCredentials();
@@ -256,12 +258,14 @@ TEST_F(Storage, AnUnchangedStoreLeavesTheFileAlone) {
   read = engine.readCredentials();
   read->setLastActive(std::nullopt);
   engine.writeCredentials(*read);
-  EXPECT_EQ(contents(file()), R"({"credentials":{"1":{"index":1,"clientCredentialsGrant":false,"storeSecret":false}}})");
+  EXPECT_EQ(contents(file()),
+            R"({"credentials":{"1":{"index":1,"clientCredentialsGrant":false,"storeSecret":false}}})");
 
   // The same sessions in another form of the file (members in another order) are written in the program's form.
   store(R"({"credentials":{"1":{"storeSecret":false,"index":1,"clientCredentialsGrant":false}}})");
   engine.writeCredentials(*engine.readCredentials());
-  EXPECT_EQ(contents(file()), R"({"credentials":{"1":{"index":1,"clientCredentialsGrant":false,"storeSecret":false}}})");
+  EXPECT_EQ(contents(file()),
+            R"({"credentials":{"1":{"index":1,"clientCredentialsGrant":false,"storeSecret":false}}})");
 }
 
 TEST_F(Storage, TheConfigurationDirectoryComesFromThePropertiesOfTheRun) {
@@ -342,18 +346,17 @@ constexpr const char* kWritable = " can be written by other users; it is not use
 
 INSTANTIATE_TEST_SUITE_P(
     Directories, RefusedDirectory,
-    ::testing::Values(RefusedCase{"GroupWritable", fs::perms::owner_all | fs::perms::group_all, false, kWritable},
-                      RefusedCase{"WorldWritable", fs::perms::owner_all | fs::perms::others_all, false, kWritable},
-                      RefusedCase{"WorldWritableWithStickyBit", fs::perms::all | fs::perms::sticky_bit, false,
-                                  kWritable},
-                      RefusedCase{"OwnedByAnotherUser", fs::perms::owner_all, true,
-                                  " belongs to another user; it is not used."}),
+    ::testing::Values(
+        RefusedCase{"GroupWritable", fs::perms::owner_all | fs::perms::group_all, false, kWritable},
+        RefusedCase{"WorldWritable", fs::perms::owner_all | fs::perms::others_all, false, kWritable},
+        RefusedCase{"WorldWritableWithStickyBit", fs::perms::all | fs::perms::sticky_bit, false, kWritable},
+        RefusedCase{"OwnedByAnotherUser", fs::perms::owner_all, true, " belongs to another user; it is not used."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Storage, AnExistingDirectoryThatOthersMayOnlyReadIsUsedAsItIs) {
   store(R"({"credentials":{}})");
-  fs::permissions(dir(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
   EXPECT_TRUE(engine.readCredentials());
   EXPECT_EQ(mode(dir()), 0755u);
 }
@@ -366,9 +369,9 @@ TEST_F(Storage, ADirectoryInTheFilesPlaceIsLeftAsItIs) {
     engine.readCredentials();
     FAIL();
   } catch (const IllegalStateException& e) {
-    EXPECT_EQ(e.message().value_or(""),
-              "The credentials file " + file().string() + " is a directory; nothing was read or written. Move it "
-              "out of the way.");
+    EXPECT_EQ(e.message().value_or(""), "The credentials file " + file().string() +
+                                            " is a directory; nothing was read or written. Move it "
+                                            "out of the way.");
   }
   StoredCredentials none;
   EXPECT_THROW(engine.writeCredentials(none), RuntimeException);
@@ -583,8 +586,7 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 INSTANTIATE_TEST_SUITE_P(
     Sessions, NextIndex,
     ::testing::Values(IndexCase{"None", {}, 1}, IndexCase{"OneAndFour", {{1, 1}, {4, 4}}, 5},
-                      IndexCase{"OnlyNegative", {{-5, -5}}, 1},
-                      IndexCase{"KeyAndIndexDiffer", {{2, 7}}, 8},
+                      IndexCase{"OnlyNegative", {{-5, -5}}, 1}, IndexCase{"KeyAndIndexDiffer", {{2, 7}}, 8},
                       IndexCase{"HighestPossible", {{kMax, kMax}}, 1},
                       IndexCase{"HighestPossibleAndAFewLow", {{kMax, kMax}, {1, 1}, {2, 2}, {4, 4}}, 3},
                       IndexCase{"HighestPossibleAsIndexOnly", {{1, kMax}}, 2}),

@@ -3,8 +3,6 @@
 // as the run's home (or as its configuration directory), the run-time properties cleared around each test, and
 // the run environment reset at the end, so that no property, stream, clock or session of one test is seen by
 // the next.
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+
+#include <gtest/gtest.h>
 
 #include "cli/CLIEnvironment.h"
 #include "cli/Services.h"
@@ -68,17 +68,14 @@ class TemporaryHome : public CleanProperties<Base> {
  protected:
   void SetUp() override {
     CleanProperties<Base>::SetUp();
-    SystemProperties::instance().set(property == HomeProperty::UserHome ? "user.home" : "orvane.config",
-                                     home.string());
+    SystemProperties::instance().set(property == HomeProperty::UserHome ? "user.home" : "orvane.config", home.string());
   }
   void TearDown() override {
     Services::instance().getEnv().reset();
     CleanProperties<Base>::TearDown();
   }
 
-  std::filesystem::path configDirectory() const {
-    return property == HomeProperty::UserHome ? home / ".orvane" : home;
-  }
+  std::filesystem::path configDirectory() const { return property == HomeProperty::UserHome ? home / ".orvane" : home; }
   std::filesystem::path credentialsFile() const { return configDirectory() / "credentials.json"; }
 
  private:

@@ -8,9 +8,9 @@ namespace orvane::cli::types {
 namespace {
 
 using C = OrvaneCLITypeConverter;
+using norix::marshalling::formatInstant;
 using norix::marshalling::Instant;
 using norix::marshalling::LocalDate;
-using norix::marshalling::formatInstant;
 
 TEST(TypeConverter, CalendarDatesAreStrict) {
   EXPECT_EQ(C::convert<LocalDate>("--enddate", "2024-02-29"), date::year{2024} / 2 / 29);
@@ -60,25 +60,42 @@ TEST(TypeConverter, NumbersUuidsUrisAndPaths) {
 // reference at all is a usage error.
 TEST(TypeConverter, UrisAreWholeReferences) {
   using norix::marshalling::Uri;
-  for (const char* good : {"https://orvane.example.com", "https://orvane.example.com/",
+  for (const char* good : {"https://orvane.example.com",
+                           "https://orvane.example.com/",
                            "https://orvane.example.com:8443/orvane/?a=b&c=/d?e#top/?",
-                           "https://127.0.0.1:8443/", "https://999.1.1.1/",  // a registered name that looks like an address
-                           "https://[::1]:8443/", "https://[2001:DB8::7]/", "https://[1:2:3:4:5:6:7:8]/",
-                           "https://[1:2:3:4:5:6:7::]/", "https://[::ffff:192.0.2.1]/", "https://[1:2:3:4:5:6:1.2.3.4]/",
-                           "https://user:p%40ss@host/", "https://host:/", "https://h/a%20b/c:d@e;f=g",
-                           "https://h/p#", "http://127.0.0.1:1/", "HTTPS://127.0.0.1:1/", "example.com/orvane",
-                           "/relative/path", "mailto:a@b.example", "file:///etc/hosts", "//host/path", ""})
+                           "https://127.0.0.1:8443/",
+                           "https://999.1.1.1/",  // a registered name that looks like an address
+                           "https://[::1]:8443/",
+                           "https://[2001:DB8::7]/",
+                           "https://[1:2:3:4:5:6:7:8]/",
+                           "https://[1:2:3:4:5:6:7::]/",
+                           "https://[::ffff:192.0.2.1]/",
+                           "https://[1:2:3:4:5:6:1.2.3.4]/",
+                           "https://user:p%40ss@host/",
+                           "https://host:/",
+                           "https://h/a%20b/c:d@e;f=g",
+                           "https://h/p#",
+                           "http://127.0.0.1:1/",
+                           "HTTPS://127.0.0.1:1/",
+                           "example.com/orvane",
+                           "/relative/path",
+                           "mailto:a@b.example",
+                           "file:///etc/hosts",
+                           "//host/path",
+                           ""})
     EXPECT_EQ(C::convert<Uri>("--uri", good).str(), good) << good;
-  for (const char* bad : {
-           "https://[::1", "https://a]b/", "https://h/p#f#g", "https://host:12x/", "https://host:8443:1/",
-           "https://x.example/a b", "https://[::1]x/", "https://[::1]:x/", "https://[1:2:3:4:5:6:7:8:9]/",
-           "https://[1:2:3:4:5:6:7::8]/", "https://[::1::2]/", "https://[12345::]/", "https://[:1::]/",
-           "https://[::1.2.3.256]/", "https://[::01.2.3.4]/", "https://[1.2.3.4::]/", "https://[v1.fe]/",
-           "https://[fe80::1%25eth0]/", "https://[]/", "https://a@b@c/", "https://h/%zz", "https://h/%4",
-           "https://h/p^", "https://h/{x}", "https://h/a\\b", "https://h/?q=\"x\"", "https://b\xC3\xBC" "cher.example/",
-           "1https://h/", ":foo", "ht tp://h/", "https://h/\x7F",
-           // An http or https address names its host.
-           "https:///x", "HTTPS://:8443/", "http://user@/"})
+  for (const char* bad :
+       {"https://[::1", "https://a]b/", "https://h/p#f#g", "https://host:12x/", "https://host:8443:1/",
+        "https://x.example/a b", "https://[::1]x/", "https://[::1]:x/", "https://[1:2:3:4:5:6:7:8:9]/",
+        "https://[1:2:3:4:5:6:7::8]/", "https://[::1::2]/", "https://[12345::]/", "https://[:1::]/",
+        "https://[::1.2.3.256]/", "https://[::01.2.3.4]/", "https://[1.2.3.4::]/", "https://[v1.fe]/",
+        "https://[fe80::1%25eth0]/", "https://[]/", "https://a@b@c/", "https://h/%zz", "https://h/%4", "https://h/p^",
+        "https://h/{x}", "https://h/a\\b", "https://h/?q=\"x\"",
+        "https://b\xC3\xBC"
+        "cher.example/",
+        "1https://h/", ":foo", "ht tp://h/", "https://h/\x7F",
+        // An http or https address names its host.
+        "https:///x", "HTTPS://:8443/", "http://user@/"})
     EXPECT_THROW(C::convert<Uri>("--uri", bad), ParseException) << bad;
   try {
     C::convert<Uri>("--uri", "https://[::1");

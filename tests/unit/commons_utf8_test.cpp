@@ -17,11 +17,11 @@ TEST(Utf8, ToUtf16WithEachMalformedRule) {
       {"", u"", u""},
       {"abc", u"abc", u"abc"},
       {"\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9", u"\u00E9t\u00E9"},
-      {"\xF0\x9F\x98\x80", u"\xD83D\xDE00", u"\xD83D\xDE00"},  // beyond U+FFFF: a surrogate pair
-      {"a\xE9z", u"a\u00E9z", u"a\uFFFDz"},                     // a Latin-1 byte
-      {"\xC0\x80", u"\u00C0\u0080", u"\uFFFD\uFFFD"},           // an overlong NUL
+      {"\xF0\x9F\x98\x80", u"\xD83D\xDE00", u"\xD83D\xDE00"},          // beyond U+FFFF: a surrogate pair
+      {"a\xE9z", u"a\u00E9z", u"a\uFFFDz"},                            // a Latin-1 byte
+      {"\xC0\x80", u"\u00C0\u0080", u"\uFFFD\uFFFD"},                  // an overlong NUL
       {"\xED\xA0\x80", u"\u00ED\u00A0\u0080", u"\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
-      {"\xE2\x82", u"\u00E2\u0082", u"\uFFFD\uFFFD"},           // cut short
+      {"\xE2\x82", u"\u00E2\u0082", u"\uFFFD\uFFFD"},                  // cut short
       {"\xF8\x88\x80\x80\x80", u"\u00F8\u0088\u0080\u0080\u0080", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
   };
   for (const auto& c : cases) {

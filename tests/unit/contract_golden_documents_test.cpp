@@ -138,8 +138,7 @@ TEST_P(GoldenDocument, ReadsAndWritesBackTheSameBytes) {
       EXPECT_FALSE(value.empty()) << golden.typeId << ": member " << field.name << " (of " << t->simpleName
                                   << ") is not set";
       if (onlyValueIsTheDefault(golden.typeId, field.name)) continue;
-      EXPECT_NE(value, memberText(*fresh, field))
-          << golden.typeId << ": member " << field.name << " holds its default";
+      EXPECT_NE(value, memberText(*fresh, field)) << golden.typeId << ": member " << field.name << " holds its default";
     }
   }
 }

@@ -61,7 +61,8 @@ TEST(ServiceContractResolver, ListsBothContractsByVersionAndAsksThemInOrder) {
 // A contract that knows one made-up name, to see which contract of a list answers first.
 class FakeContract : public ContractService {
  public:
-  FakeContract(std::string name, std::int32_t version, const TypeInfo* type) : name_(std::move(name)), version_(version), type_(type) {}
+  FakeContract(std::string name, std::int32_t version, const TypeInfo* type)
+      : name_(std::move(name)), version_(version), type_(type) {}
   std::int32_t getVersion() const override { return version_; }
   std::optional<std::string> getMediaType() const override { return std::nullopt; }
   bool containsType(const TypeInfo& t) const override { return &t == type_; }
@@ -95,7 +96,9 @@ TEST(ServiceContractResolver, ScanSortsStablyByVersionAndAppliesTheFirstFilterAn
     bool test(const ContractService& x) const override { return x.toString() != "a"; }
   };
   struct Descending : ContractSortService {
-    int compare(const ContractService& x, const ContractService& y) const override { return y.getVersion() - x.getVersion(); }
+    int compare(const ContractService& x, const ContractService& y) const override {
+      return y.getVersion() - x.getVersion();
+    }
   };
   auto p = providers({a, b, c});
   p.filters.push_back(std::make_shared<DropA>());

@@ -1,8 +1,6 @@
 // Every record type registered with the two contracts, checked against its own declaration: the type id follows
 // from where the type is declared, a concrete type's default object reads back as it was written, an abstract one
 // cannot be created, and each member travels under the name of its accessors. A second declaration of an id fails.
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "norix/commons/Exceptions.h"
 #include "norix/marshalling/JsonReader.h"
@@ -65,7 +65,8 @@ std::string expectedTypeId(Contract contract, std::string_view qualified) {
   }
   std::string id;
   std::size_t i = 0;
-  if (parts.size() > 1 && std::islower(static_cast<unsigned char>(parts[0].front()))) id = std::string(parts[i++]) + ".";
+  if (parts.size() > 1 && std::islower(static_cast<unsigned char>(parts[0].front())))
+    id = std::string(parts[i++]) + ".";
   for (std::size_t first = i; i < parts.size(); ++i) {
     if (i > first) id += "$";
     id += parts[i];
@@ -155,7 +156,14 @@ TEST(TypeRegistry, BothContractsHaveTheirRecords) {
 
 // A stand-in declared under an id that a registered type holds already.
 const TypeInfo& secondVaultRecord() {
-  static const TypeInfo info{"VaultRecord", "vault.VaultRecord", Contract::Orvane, nullptr, true, nullptr, {}, false,
+  static const TypeInfo info{"VaultRecord",
+                             "vault.VaultRecord",
+                             Contract::Orvane,
+                             nullptr,
+                             true,
+                             nullptr,
+                             {},
+                             false,
                              "orvane::servicecontract::model::other::VaultRecord"};
   return info;
 }

@@ -47,9 +47,8 @@ TEST(RootRecords, DefaultsAndTypeIds) {
 }
 
 TEST(SegmentedLinkableWrapper, ReadsItemsAndSegments) {
-  const char* json =
-      R"({"items":[{"$type":"ftest.Listed","links":[],"permissions":[],"additionalObjects":{}}],)"
-      R"("segments":[{"$type":"SegmentCount","count":3,"name":"A"}]})";
+  const char* json = R"({"items":[{"$type":"ftest.Listed","links":[],"permissions":[],"additionalObjects":{}}],)"
+                     R"("segments":[{"$type":"SegmentCount","count":3,"name":"A"}]})";
   auto answer = ObjectMapper::readValue<Ref<SegmentedLinkableWrapper<Listed>>>(json);
   EXPECT_TRUE(answer->getFirstAs<Listed>());
   EXPECT_EQ(answer->getSegments()->at(0)->toString(), "3 x 'A'");
@@ -69,8 +68,9 @@ TEST(SegmentedLinkableWrapper, ReadsItemsAndSegments) {
 
 TEST(RootRecords, EnumerationsOfConnections) {
   const auto& schemes = allExceptOrvane();
-  EXPECT_EQ(schemes, (std::vector<HttpAuthenticationScheme>{HttpAuthenticationScheme::NONE, HttpAuthenticationScheme::BASIC,
-                                                           HttpAuthenticationScheme::BEARER, HttpAuthenticationScheme::CUSTOM}));
+  EXPECT_EQ(schemes, (std::vector<HttpAuthenticationScheme>{
+                         HttpAuthenticationScheme::NONE, HttpAuthenticationScheme::BASIC,
+                         HttpAuthenticationScheme::BEARER, HttpAuthenticationScheme::CUSTOM}));
   EXPECT_EQ(enumValues<HttpAuthenticationScheme>().size(), 5u);
   auto levels = enumValues<TLSLevel>();
   ASSERT_EQ(levels.size(), 6u);
@@ -127,7 +127,8 @@ TEST(SimpleValues, DefaultsAndConstructors) {
   auto info = ObjectMapper::readValue<Ref<VersionInfo>>(R"({"orvaneVersion":"9.1"})");
   ASSERT_TRUE(info->getContractVersions());
   EXPECT_TRUE(info->getContractVersions()->empty());
-  auto versions = ObjectMapper::readValue<Ref<VersionInfo>>(R"({"$type":"simple.VersionInfo","contractVersions":[86,87]})");
+  auto versions =
+      ObjectMapper::readValue<Ref<VersionInfo>>(R"({"$type":"simple.VersionInfo","contractVersions":[86,87]})");
   EXPECT_EQ(*versions->getContractVersions(), (std::vector<std::int32_t>{86, 87}));
 }
 

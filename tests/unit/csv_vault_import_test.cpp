@@ -1,10 +1,10 @@
 // The import file's rows turned into new vault records: the checks of each column, the header row, the row
 // numbers of failures, and that no failure repeats what a field holds.
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "cli/vault/csv/VaultCsvImport.h"
 #include "norix/commons/Exceptions.h"
@@ -52,8 +52,8 @@ std::vector<std::string> failureOf(const std::string& text) {
 }
 
 TEST(VaultCsvImport, RecordOfARowWithEveryColumn) {
-  auto record = recordOfRow(row({"Mail", "GREEN", "https://mail.example", "jo", "pw", "JBSWY3DP", "2030-01-31",
-                                 "TWO_WEEKS", "a comment"}));
+  auto record = recordOfRow(
+      row({"Mail", "GREEN", "https://mail.example", "jo", "pw", "JBSWY3DP", "2030-01-31", "TWO_WEEKS", "a comment"}));
   // Exactly what goes to the server: no links of its own, no types, the secrets beside the record.
   EXPECT_EQ(ObjectMapper::writeValueAsString(*record),
             R"({"$type":"vault.VaultRecord","links":[],"permissions":[],"additionalObjects":{"secret":)"
@@ -109,31 +109,41 @@ std::string astral(int count) {
 INSTANTIATE_TEST_SUITE_P(
     Columns, RowChecks,
     ::testing::Values(
-        RowCase{"EightColumns", {"n", "", "", "", "pw", "", "", ""}, "CsvValidationException:Invalid number of columns, must be 9"},
-        RowCase{"EmptyName", {"", "", "", "", "pw", "", "", "", ""},
+        RowCase{"EightColumns",
+                {"n", "", "", "", "pw", "", "", ""},
+                "CsvValidationException:Invalid number of columns, must be 9"},
+        RowCase{"EmptyName",
+                {"", "", "", "", "pw", "", "", "", ""},
                 "CsvValidationException:Name must be between 1 and 255 characters"},
         RowCase{"Name255", {N255, "", "", "", "pw", "", "", "", ""}, ""},
-        RowCase{"Name256", {N256, "", "", "", "pw", "", "", "", ""},
+        RowCase{"Name256",
+                {N256, "", "", "", "pw", "", "", "", ""},
                 "CsvValidationException:Name must be between 1 and 255 characters"},
         RowCase{"NameCountsUtf16Units", {astral(127) + "n", "", "", "", "pw", "", "", "", ""}, ""},
-        RowCase{"NameBeyond255Utf16Units", {astral(128), "", "", "", "pw", "", "", "", ""},
+        RowCase{"NameBeyond255Utf16Units",
+                {astral(128), "", "", "", "pw", "", "", "", ""},
                 "CsvValidationException:Name must be between 1 and 255 characters"},
         RowCase{"ColorInCapitals", {"n", "GREEN", "", "", "pw", "", "", "", ""}, ""},
         RowCase{"ColorInSmallLetters", {"n", "green", "", "", "pw", "", "", "", ""}, "IllegalArgumentException:"},
         RowCase{"SecretShiftedIntoTheColor", {"n", SECRET, "", "", "pw", "", "", "", ""}, "IllegalArgumentException:"},
         RowCase{"Username255", {"n", "", "", N255, "pw", "", "", "", ""}, ""},
-        RowCase{"Username256", {"n", "", "", N256, "pw", "", "", "", ""},
+        RowCase{"Username256",
+                {"n", "", "", N256, "pw", "", "", "", ""},
                 "CsvValidationException:Username must be at most 255 characters"},
-        RowCase{"EndDateWithoutWarningPeriod", {"n", "", "", "", "pw", "", "2030-01-31", "", ""},
+        RowCase{"EndDateWithoutWarningPeriod",
+                {"n", "", "", "", "pw", "", "2030-01-31", "", ""},
                 "IllegalArgumentException:"},
         RowCase{"WarningPeriodWithoutEndDateIsIgnored", {"n", "", "", "", "pw", "", "", SECRET, ""}, ""},
-        RowCase{"WarningPeriodInSmallLetters", {"n", "", "", "", "pw", "", "2030-01-31", "never", ""},
+        RowCase{"WarningPeriodInSmallLetters",
+                {"n", "", "", "", "pw", "", "2030-01-31", "never", ""},
                 "IllegalArgumentException:"},
         RowCase{"OneDigitMonth", {"n", "", "", "", "pw", "", "2030-1-31", "NEVER", ""}, "DateTimeParseException:"},
         RowCase{"NoSuchDay", {"n", "", "", "", "pw", "", "2030-02-30", "NEVER", ""}, "DateTimeParseException:"},
-        RowCase{"SecretShiftedIntoTheDate", {"n", "", "", "", "pw", "", SECRET, "NEVER", ""}, "DateTimeParseException:"},
+        RowCase{
+            "SecretShiftedIntoTheDate", {"n", "", "", "", "pw", "", SECRET, "NEVER", ""}, "DateTimeParseException:"},
         RowCase{"OnlyATotpSecret", {"n", "", "", "", "", "JBSWY3DP", "", "", ""}, ""},
-        RowCase{"NoSecretAtAll", {"n", "", "https://x", "jo", "", "", "", "", ""},
+        RowCase{"NoSecretAtAll",
+                {"n", "", "https://x", "jo", "", "", "", "", ""},
                 "CsvValidationException:No secrets given, either password, totp and/or comment is required"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -210,25 +220,32 @@ TEST_P(FileFailures, NameTheRowNeverTheContent) {
 INSTANTIATE_TEST_SUITE_P(
     Import, FileFailures,
     ::testing::Values(
-        FailureCase{"EmptyNameInTheSecondRow", HEADER + ",,,," + SECRET + ",,,,\n",
+        FailureCase{"EmptyNameInTheSecondRow",
+                    HEADER + ",,,," + SECRET + ",,,,\n",
                     {"RuntimeException:Error reading csv at line 2",
                      "CsvValidationException:Name must be between 1 and 255 characters"}},
-        FailureCase{"CapitalisedHeaderIsADataRow", "Name,Color,Url,Username,Password,Totp,Enddate,Warningperiod,Comment\n",
+        FailureCase{"CapitalisedHeaderIsADataRow",
+                    "Name,Color,Url,Username,Password,Totp,Enddate,Warningperiod,Comment\n",
                     {"RuntimeException:Error reading csv at line 1", "IllegalArgumentException:"}},
-        FailureCase{"ByteOrderMarkBeforeTheHeader", "\xEF\xBB\xBF" + HEADER,
+        FailureCase{"ByteOrderMarkBeforeTheHeader",
+                    "\xEF\xBB\xBF" + HEADER,
                     {"RuntimeException:Error reading csv at line 1", "IllegalArgumentException:"}},
-        FailureCase{"HeaderWithEightFields", "name,color,url,username,password,totp,enddate,warningperiod\n",
+        FailureCase{"HeaderWithEightFields",
+                    "name,color,url,username,password,totp,enddate,warningperiod\n",
                     {"RuntimeException:Error reading csv at line 1",
                      "CsvValidationException:Invalid number of columns, must be 9"}},
         // A bad date passes on by itself, without the row; its text names the column, not what it holds.
-        FailureCase{"BadDateInTheThirdRow", "a,,,,p,,,,\nb,,,,p,,,,\nc,,,,p,," + SECRET + ",NEVER,\n",
+        FailureCase{"BadDateInTheThirdRow",
+                    "a,,,,p,,,,\nb,,,,p,,,,\nc,,,,p,," + SECRET + ",NEVER,\n",
                     {"DateTimeParseException:The value in column 7 (enddate) is not a date of the form yyyy-MM-dd "
                      "(such as 2030-01-31)."}},
         // A row that cannot be read at all names the last row read completely, and where the reader stopped.
-        FailureCase{"UnclosedQuoteAfterTwoRows", "a,,,,p,,,,\nb,,,,p,,,,\nc,,,,\"" + SECRET + ",,,,\n",
+        FailureCase{"UnclosedQuoteAfterTwoRows",
+                    "a,,,,p,,,,\nb,,,,p,,,,\nc,,,,\"" + SECRET + ",,,,\n",
                     {"RuntimeException:Error reading csv at line 2",
                      "IOException:Malformed CSV at line 3, column 6: a quoted field is not closed (it opens here)"}},
-        FailureCase{"InvalidUtf8InTheFirstRow", SECRET + "\xff,,,,p,,,,\n",
+        FailureCase{"InvalidUtf8InTheFirstRow",
+                    SECRET + "\xff,,,,p,,,,\n",
                     {"RuntimeException:Error reading csv at line 0",
                      "IOException:Malformed CSV at line 1, column 8: the text is not valid UTF-8"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,10 +1,10 @@
 // The import file's CSV reader: the RFC 4180 test vectors of the public csv-spectrum set (written out here by
 // hand), then the import's own rules (escape character, white space before quotes, line ends, empty lines) and
 // the failures of malformed rows.
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <streambuf>
+
+#include <gtest/gtest.h>
 
 #include "cli/vault/csv/VaultCsvReader.h"
 #include "norix/commons/Exceptions.h"
@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"first", "last", "address", "city", "zip"}, {"John", "Doe", "120 any st.", "Anytown, WW", "08123"}}},
         ReadCase{"empty", "a,b,c\n1,\"\",\"\"\n2,3,4", {{"a", "b", "c"}, {"1", "", ""}, {"2", "3", "4"}}},
         ReadCase{"empty_crlf", "a,b,c\r\n1,\"\",\"\"\r\n2,3,4", {{"a", "b", "c"}, {"1", "", ""}, {"2", "3", "4"}}},
-        ReadCase{"escaped_quotes", "a,b\n1,\"ha \"\"ha\"\" ha\"\n3,4\n", {{"a", "b"}, {"1", "ha \"ha\" ha"}, {"3", "4"}}},
+        ReadCase{
+            "escaped_quotes", "a,b\n1,\"ha \"\"ha\"\" ha\"\n3,4\n", {{"a", "b"}, {"1", "ha \"ha\" ha"}, {"3", "4"}}},
         ReadCase{"json",
                  "key,val\n1,\"{\"\"type\"\": \"\"Point\"\", \"\"coordinates\"\": [102.0, 0.5]}\"\n",
                  {{"key", "val"}, {"1", "{\"type\": \"Point\", \"coordinates\": [102.0, 0.5]}"}}},
@@ -51,14 +52,23 @@ INSTANTIATE_TEST_SUITE_P(
         // number than its CSV file holds; the file's is used.)
         ReadCase{"location_coordinates",
                  "Contact Phone Number,Location Coordinates,Cities,Counties\n"
-                 "2095257564,37\xEF\xBF\xBD" "36'37.8\"N 121\xEF\xBF\xBD" "2'17.9\"W,Modesto,Stanislaus",
+                 "2095257564,37\xEF\xBF\xBD"
+                 "36'37.8\"N 121\xEF\xBF\xBD"
+                 "2'17.9\"W,Modesto,Stanislaus",
                  {{"Contact Phone Number", "Location Coordinates", "Cities", "Counties"},
-                  {"2095257564", "37\xEF\xBF\xBD" "36'37.8\"N 121\xEF\xBF\xBD" "2'17.9\"W", "Modesto", "Stanislaus"}}},
-        ReadCase{"newlines", "a,b,c\n1,2,3\n\"Once upon \na time\",5,6\n7,8,9\n",
+                  {"2095257564",
+                   "37\xEF\xBF\xBD"
+                   "36'37.8\"N 121\xEF\xBF\xBD"
+                   "2'17.9\"W",
+                   "Modesto", "Stanislaus"}}},
+        ReadCase{"newlines",
+                 "a,b,c\n1,2,3\n\"Once upon \na time\",5,6\n7,8,9\n",
                  {{"a", "b", "c"}, {"1", "2", "3"}, {"Once upon \na time", "5", "6"}, {"7", "8", "9"}}},
-        ReadCase{"newlines_crlf", "a,b,c\r\n1,2,3\r\n\"Once upon \r\na time\",5,6\r\n7,8,9\r\n",
+        ReadCase{"newlines_crlf",
+                 "a,b,c\r\n1,2,3\r\n\"Once upon \r\na time\",5,6\r\n7,8,9\r\n",
                  {{"a", "b", "c"}, {"1", "2", "3"}, {"Once upon \r\na time", "5", "6"}, {"7", "8", "9"}}},
-        ReadCase{"quotes_and_newlines", "a,b\n1,\"ha \n\"\"ha\"\" \nha\"\n3,4\n",
+        ReadCase{"quotes_and_newlines",
+                 "a,b\n1,\"ha \n\"\"ha\"\" \nha\"\n3,4\n",
                  {{"a", "b"}, {"1", "ha \n\"ha\" \nha"}, {"3", "4"}}},
         ReadCase{"simple", "a,b,c\n1,2,3\n", {{"a", "b", "c"}, {"1", "2", "3"}}},
         ReadCase{"simple_crlf", "a,b,c\r\n1,2,3\r\n", {{"a", "b", "c"}, {"1", "2", "3"}}},
@@ -68,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ImportRules, Reading,
     ::testing::Values(
-        ReadCase{"EmptyInput", "", {}},
-        ReadCase{"OnlyLineEnds", "\n\r\n\r", {}},
+        ReadCase{"EmptyInput", "", {}}, ReadCase{"OnlyLineEnds", "\n\r\n\r", {}},
         ReadCase{"EmptyLinesAreNoRows", "a\n\n\r\nb\n\n", {{"a"}, {"b"}}},
         ReadCase{"CarriageReturnAloneEndsARow", "a,b\rc,d\r", {{"a", "b"}, {"c", "d"}}},
         ReadCase{"EmptyFields", ",,\n\"\",", {{"", "", ""}, {"", ""}}},
@@ -78,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"QuotedSeparatorAndQuote", "\"x,y\",\"say \"\"hi\"\"\"", {{"x,y", "say \"hi\""}}},
         ReadCase{"BackslashEscapesAQuoteOrABackslashInQuotes", R"("a\"b","a\\b")", {{"a\"b", "a\\b"}}},
         ReadCase{"BackslashEscapesOnceAnUnquotedFieldHasBegun", R"(ab\"c,ab\\c)", {{"ab\"c", "ab\\c"}}},
-        ReadCase{"OtherBackslashesAreKept", R"("C:\temp\x",C:\temp,"end\")" "\"", {{"C:\\temp\\x", "C:\\temp", "end\""}}},
+        ReadCase{"OtherBackslashesAreKept",
+                 R"("C:\temp\x",C:\temp,"end\")"
+                 "\"",
+                 {{"C:\\temp\\x", "C:\\temp", "end\""}}},
         ReadCase{"BackslashAtTheStartOfAnUnquotedFieldIsOrdinary", R"(\x,\)", {{"\\x", "\\"}}},
         ReadCase{"BackslashBeforeALineBreakInQuotes", "\"a\\\nb\"", {{"a\\\nb"}}},
         ReadCase{"ByteOrderMarkIsKept", "\xEF\xBB\xBFname,x", {{"\xEF\xBB\xBFname", "x"}}},
@@ -135,22 +147,25 @@ TEST_P(Malformed, FailsWithLineAndColumnButNoContent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Malformed,
-    ::testing::Values(
-        BadCase{"UnterminatedQuoteNamesWhereItOpens", "a,b\nx,\"hunter2\nmore,\"\"\n", 1, "line 2, column 3", "not closed"},
-        BadCase{"EscapedClosingQuoteLeavesTheFieldOpen", "\"hunter2\\\"", 0, "line 1, column 1", "not closed"},
-        BadCase{"TextAfterAClosingQuote", "\"hunter2\"x,1", 0, "line 1, column 10", "closing quote"},
-        BadCase{"BlankAfterAClosingQuote", "ok\n\"hunter2\" ,1", 1, "line 2, column 10", "closing quote"},
-        BadCase{"InvalidByte", "ok\nhunter2\xff,c", 1, "line 2, column 8", "UTF-8"},
-        BadCase{"InvalidByteInQuotes", "\"hunter2\nab\xc3(\"", 0, "line 2, column 3", "UTF-8"},
-        BadCase{"OverlongForm", "\xc0\xaf", 0, "line 1, column 1", "UTF-8"},
-        BadCase{"EncodedSurrogate", "a\xed\xa0\x80", 0, "line 1, column 2", "UTF-8"},
-        BadCase{"CutShortAtTheEnd", "hunter2\xe2\x82", 0, "line 1, column 8", "UTF-8"}),
+    ::testing::Values(BadCase{"UnterminatedQuoteNamesWhereItOpens", "a,b\nx,\"hunter2\nmore,\"\"\n", 1,
+                              "line 2, column 3", "not closed"},
+                      BadCase{"EscapedClosingQuoteLeavesTheFieldOpen", "\"hunter2\\\"", 0, "line 1, column 1",
+                              "not closed"},
+                      BadCase{"TextAfterAClosingQuote", "\"hunter2\"x,1", 0, "line 1, column 10", "closing quote"},
+                      BadCase{"BlankAfterAClosingQuote", "ok\n\"hunter2\" ,1", 1, "line 2, column 10", "closing quote"},
+                      BadCase{"InvalidByte", "ok\nhunter2\xff,c", 1, "line 2, column 8", "UTF-8"},
+                      BadCase{"InvalidByteInQuotes", "\"hunter2\nab\xc3(\"", 0, "line 2, column 3", "UTF-8"},
+                      BadCase{"OverlongForm", "\xc0\xaf", 0, "line 1, column 1", "UTF-8"},
+                      BadCase{"EncodedSurrogate", "a\xed\xa0\x80", 0, "line 1, column 2", "UTF-8"},
+                      BadCase{"CutShortAtTheEnd", "hunter2\xe2\x82", 0, "line 1, column 8", "UTF-8"}),
     [](const auto& info) { return info.param.name; });
 
 // Input that fails while being read (an unreadable file) is an input/output failure, not the end of the file.
 class BrokenBuffer : public std::streambuf {
  public:
-  explicit BrokenBuffer(std::string good) : good_(std::move(good)) { setg(good_.data(), good_.data(), good_.data() + good_.size()); }
+  explicit BrokenBuffer(std::string good) : good_(std::move(good)) {
+    setg(good_.data(), good_.data(), good_.data() + good_.size());
+  }
 
  protected:
   int_type underflow() override { throw std::ios_base::failure("read error"); }

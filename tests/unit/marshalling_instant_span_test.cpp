@@ -1,12 +1,12 @@
 // Instants across the whole span the contract carries: the edges of the years 0001 to 9999 and both sides of
 // where 64-bit nanoseconds used to end, through the reader, both writers, order and arithmetic.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "norix/marshalling/ObjectMapper.h"
 #include "norix/restcontract/model/auth/UserSession.h"
@@ -104,7 +104,8 @@ TEST(InstantArithmetic, PartsOfASecondAndTheSystemClocksMoments) {
   EXPECT_EQ(Instant::ofEpochSecond(10, -1).nano(), 999'999'999);
   EXPECT_EQ(Instant::ofEpochSecond(10, -1).epochSecond(), 9);
   EXPECT_EQ(formatInstant(Instant::ofEpochSecond(-62135596800)), "0001-01-01T00:00:00Z");
-  EXPECT_EQ(Instant(date::sys_days{date::year{2026} / 1 / 5} + 9h + 30min + 250ms), parseInstant("2026-01-05T09:30:00.250Z"));
+  EXPECT_EQ(Instant(date::sys_days{date::year{2026} / 1 / 5} + 9h + 30min + 250ms),
+            parseInstant("2026-01-05T09:30:00.250Z"));
   const auto before = std::chrono::system_clock::now();
   const Instant now = Instant::now();
   EXPECT_LE(Instant(before), now);

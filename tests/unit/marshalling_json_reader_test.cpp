@@ -1,10 +1,9 @@
 // The strict JSON reader on its own: what it accepts must read exactly as an independent parser reads it (kind of
 // every number included), and what it refuses must fail with JsonReadException without quoting the input.
-#include <gtest/gtest.h>
-
 #include <regex>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "norix/commons/Exceptions.h"
@@ -85,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         Text{"zero_with_huge_exponent", "0e99999999999999999999"},
         Text{"long_mantissa", "0.30000000000000000000000000000000000000000000001"},
         // strings
-        Text{"empty_string", "\"\""},
-        Text{"short_escapes", R"("\"\\\/\b\f\n\r\t")"},
+        Text{"empty_string", "\"\""}, Text{"short_escapes", R"("\"\\\/\b\f\n\r\t")"},
         Text{"unicode_escapes", R"(["\u0041","\u00e9","\u20AC","\uFFFF","\u0000x"])"},
         Text{"surrogate_pairs", R"(["\uD83D\uDE00","\ud800\udc00","\uDBFF\uDFFF"])"},
         Text{"raw_utf8", "[\"\xC3\xA9\",\"\xE2\x82\xAC\",\"\xF0\x9F\x98\x80\",\"\xF4\x8F\xBF\xBF\",\"\x7F\"]"},
@@ -96,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         Text{"object_members", R"({"a":1,"b":[true,null],"c":{"d":"e"},"":0})"},
         Text{"escaped_keys", R"({"\u0061":1,"a\nb":2,"\"":3})"},
         Text{"duplicate_keys_keep_first_place_last_value", R"({"a":1,"b":2,"a":3})"},
-        Text{"deepest_arrays", nested(256, '[', ']', "1")},
-        Text{"deepest_objects", nested(255, '{', '}')}),
+        Text{"deepest_arrays", nested(256, '[', ']', "1")}, Text{"deepest_objects", nested(255, '{', '}')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonReader, FindTakesTheLastOfDuplicateMembers) {
@@ -131,7 +128,8 @@ TEST(JsonReader, InPlaceTextsWithEscapesAreDecodedInsideTheTakenText) {
   // Long runs of plain text between the escapes, each decoded shorter than it stood; the texts that follow an
   // escaped one must still read as written.
   std::string plain(5000, 'p');
-  std::string text = "[\"" + plain + "\\\"" + plain + "\\u00e9\\uD83D\\uDE00" + plain + "\",\"after\",\"\\n\",{\"k\\\"\":\"v\"}]";
+  std::string text =
+      "[\"" + plain + "\\\"" + plain + "\\u00e9\\uD83D\\uDE00" + plain + "\",\"after\",\"\\n\",{\"k\\\"\":\"v\"}]";
   const char* begin = text.data();
   const char* end = begin + text.size();
   JsonDocument document(std::move(text), JsonDocument::InPlace{});
@@ -195,26 +193,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // empty, truncated, trailing garbage
         Bad{"empty", ""}, Bad{"blanks_only", " \n\t"}, Bad{"byte_order_mark_only", "\xEF\xBB\xBF"},
-        Bad{"two_byte_order_marks", "\xEF\xBB\xBF\xEF\xBB\xBF" "1"},
+        Bad{"two_byte_order_marks",
+            "\xEF\xBB\xBF\xEF\xBB\xBF"
+            "1"},
         Bad{"open_array", "["}, Bad{"open_object", "{"}, Bad{"after_key", R"({"a")"}, Bad{"after_colon", R"({"a":)"},
         Bad{"after_comma", "[1,"}, Bad{"open_string", "\"abc"}, Bad{"open_escape", "\"\\"},
         Bad{"open_unicode_escape", "\"\\u12"}, Bad{"truncated_true", "tru"}, Bad{"truncated_null", "nul"},
         Bad{"truncated_utf8_at_end", "\"\xE2\x82"}, Bad{"two_values", "1 2"}, Bad{"two_objects", "{}{}"},
-        Bad{"closing_twice", "[1]]"}, Bad{"word_after_value", "[1]x"}, Bad{"nul_after_value", std::string("1\0", 2), true},  // the oracle stops at a NUL byte
-        Bad{"nul_before_value", std::string("\0" "1", 2)},
+        Bad{"closing_twice", "[1]]"}, Bad{"word_after_value", "[1]x"},
+        Bad{"nul_after_value", std::string("1\0", 2), true},  // the oracle stops at a NUL byte
+        Bad{"nul_before_value", std::string("\0"
+                                            "1",
+                                            2)},
         // structure
-        Bad{"trailing_comma_array", "[1,]"}, Bad{"trailing_comma_object", R"({"a":1,})"},
-        Bad{"leading_comma", "[,1]"}, Bad{"lone_comma_object", "{,}"}, Bad{"missing_comma", "[1 2]"},
-        Bad{"missing_colon", R"({"a" 1})"}, Bad{"missing_value", R"({"a":})"}, Bad{"number_key", "{1:2}"},
-        Bad{"single_quotes", "{'a':1}"}, Bad{"bare_word", "[undefined]"}, Bad{"capital_true", "True"},
-        Bad{"comment", "/* c */ 1"}, Bad{"line_comment", "1 // c"}, Bad{"mismatched_close", "[1}"},
-        Bad{"form_feed_blank", "\f1"}, Bad{"vertical_tab_blank", "\v1"}, Bad{"no_break_space_blank", "\xC2\xA0" "1"},
+        Bad{"trailing_comma_array", "[1,]"}, Bad{"trailing_comma_object", R"({"a":1,})"}, Bad{"leading_comma", "[,1]"},
+        Bad{"lone_comma_object", "{,}"}, Bad{"missing_comma", "[1 2]"}, Bad{"missing_colon", R"({"a" 1})"},
+        Bad{"missing_value", R"({"a":})"}, Bad{"number_key", "{1:2}"}, Bad{"single_quotes", "{'a':1}"},
+        Bad{"bare_word", "[undefined]"}, Bad{"capital_true", "True"}, Bad{"comment", "/* c */ 1"},
+        Bad{"line_comment", "1 // c"}, Bad{"mismatched_close", "[1}"}, Bad{"form_feed_blank", "\f1"},
+        Bad{"vertical_tab_blank", "\v1"},
+        Bad{"no_break_space_blank",
+            "\xC2\xA0"
+            "1"},
         // numbers
         Bad{"leading_zero", "01"}, Bad{"leading_zero_negative", "-01"}, Bad{"leading_zeros_in_array", "[00]"},
         Bad{"lone_minus", "-"}, Bad{"plus_sign", "+1"}, Bad{"point_first", ".5"}, Bad{"point_last", "1."},
         Bad{"point_before_exponent", "1.e5"}, Bad{"bare_exponent", "1e"}, Bad{"exponent_sign_only", "1e+"},
         Bad{"hexadecimal", "0x10"}, Bad{"nan", "NaN"}, Bad{"infinity", "Infinity"}, Bad{"minus_infinity", "-Infinity"},
-        Bad{"overflow", "1e400"}, Bad{"negative_overflow", "-1.5e309"}, Bad{"overflow_by_digits", "1" + std::string(400, '0') + ".0"},
+        Bad{"overflow", "1e400"}, Bad{"negative_overflow", "-1.5e309"},
+        Bad{"overflow_by_digits", "1" + std::string(400, '0') + ".0"},
         Bad{"just_above_largest_double", "1.7976931348623159e308"},
         // strings
         Bad{"unknown_escape", R"("\x")"}, Bad{"single_quote_escape", R"("\'")"}, Bad{"bad_hex", R"("\uGGGG")"},
@@ -222,8 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"high_surrogate_then_text", R"("\uD800x")"}, Bad{"high_surrogate_then_escape", R"("\uD800\n")"},
         Bad{"high_surrogate_then_non_low", R"("\uD800\u0041")"}, Bad{"two_high_surrogates", R"("\uD800\uD800")"},
         Bad{"lone_low_surrogate", R"("\uDC00")"}, Bad{"low_then_high", R"("\uDC00\uD800")"},
-        Bad{"raw_control_character", "\"a\x01" "b\""}, Bad{"raw_tab", "\"a\tb\""}, Bad{"raw_newline", "\"a\nb\""},
-        Bad{"raw_control_after_escape", "\"\\n\x1F\""},
+        Bad{"raw_control_character",
+            "\"a\x01"
+            "b\""},
+        Bad{"raw_tab", "\"a\tb\""}, Bad{"raw_newline", "\"a\nb\""}, Bad{"raw_control_after_escape", "\"\\n\x1F\""},
         Bad{"utf8_ff", "\"\xFF\""}, Bad{"utf8_lone_continuation", "\"\x80\""}, Bad{"utf8_overlong_nul", "\"\xC0\x80\""},
         Bad{"utf8_overlong_three_bytes", "\"\xE0\x80\xAF\""}, Bad{"utf8_encoded_surrogate", "\"\xED\xA0\x80\""},
         Bad{"utf8_above_10ffff", "\"\xF4\x90\x80\x80\""}, Bad{"utf8_f5", "\"\xF5\x80\x80\x80\""},

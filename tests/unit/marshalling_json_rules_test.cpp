@@ -20,16 +20,16 @@ class Note : public NonLinkable {
 };
 ORVANE_DEFINE_RECORD(Note, ORVANE_FIELDS_Note)
 
-#define ORVANE_FIELDS_Sample(F)                                   \
-  F(get, Name, name, ORVANE_ABSENT, Text)                         \
-  F(is, Active, active, false, bool)                              \
-  F(get, Count, count, 0, std::int32_t)                           \
-  F(get, When, when, ORVANE_ABSENT, Opt<Instant>)                 \
-  F(get, Colour, colour, ORVANE_ABSENT, Opt<Colour>)              \
-  F(get, Notes, notes, ORVANE_EMPTY, List<Ref<Note>>)             \
-  F(get, Tags, tags, ORVANE_ABSENT, Set<std::string>)             \
+#define ORVANE_FIELDS_Sample(F)                                              \
+  F(get, Name, name, ORVANE_ABSENT, Text)                                    \
+  F(is, Active, active, false, bool)                                         \
+  F(get, Count, count, 0, std::int32_t)                                      \
+  F(get, When, when, ORVANE_ABSENT, Opt<Instant>)                            \
+  F(get, Colour, colour, ORVANE_ABSENT, Opt<Colour>)                         \
+  F(get, Notes, notes, ORVANE_EMPTY, List<Ref<Note>>)                        \
+  F(get, Tags, tags, ORVANE_ABSENT, Set<std::string>)                        \
   F(get, Scores, scores, ORVANE_ABSENT, Map<std::string, Opt<std::int64_t>>) \
-  F(get, Span, span, ORVANE_ABSENT, Opt<Duration>)                \
+  F(get, Span, span, ORVANE_ABSENT, Opt<Duration>)                           \
   F(get, Partner, partner, ORVANE_ABSENT, Ref<Linkable>)
 
 class Sample : public Linkable {
@@ -122,13 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadRead{"unknown_member", R"({"$type":"testing.Sample","bogus":1})"},
                       BadRead{"unknown_type_id", R"({"$type":"testing.Nope"})"},
                       BadRead{"type_outside_place", R"({"$type":"testing.Note"})"},
-                      BadRead{"wrong_kind_text", R"({"name":5})"},
-                      BadRead{"wrong_kind_list", R"({"notes":{}})"},
-                      BadRead{"bad_enum", R"({"colour":"BLUE"})"},
-                      BadRead{"bad_instant", R"({"when":"yesterday"})"},
+                      BadRead{"wrong_kind_text", R"({"name":5})"}, BadRead{"wrong_kind_list", R"({"notes":{}})"},
+                      BadRead{"bad_enum", R"({"colour":"BLUE"})"}, BadRead{"bad_instant", R"({"when":"yesterday"})"},
                       BadRead{"abstract_without_type", R"({"partner":{"links":[]}})"},
-                      BadRead{"int_out_of_range", R"({"count":4294967296})"},
-                      BadRead{"malformed", R"({"name":)"}),
+                      BadRead{"int_out_of_range", R"({"count":4294967296})"}, BadRead{"malformed", R"({"name":)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonRules, FailureNamesTypeAndMemberButNotTheValue) {
@@ -143,9 +140,8 @@ TEST(JsonRules, FailureNamesTypeAndMemberButNotTheValue) {
 }
 
 TEST(JsonRules, AdditionalObjectsKeepPlainJsonAndTypedRecords) {
-  const char* json =
-      R"({"$type":"testing.Sample","additionalObjects":{"plain":{"bogus":1},"text":"hi",)"
-      R"("note":{"$type":"testing.Note","text":"t"}}})";
+  const char* json = R"({"$type":"testing.Sample","additionalObjects":{"plain":{"bogus":1},"text":"hi",)"
+                     R"("note":{"$type":"testing.Note","text":"t"}}})";
   auto s = ObjectMapper::readValue<Ref<Sample>>(json);
   auto& extra = *s->getAdditionalObjects();
   EXPECT_FALSE(extra.get("plain")->isRecord());
@@ -154,8 +150,9 @@ TEST(JsonRules, AdditionalObjectsKeepPlainJsonAndTypedRecords) {
   EXPECT_EQ(s->getAdditionalObjects(orvane::norix::restcontract::AdditionalObjectKey<Note>("note"))->getText(), "t");
   EXPECT_EQ(s->getAdditionalObjects(orvane::norix::restcontract::AdditionalObjectKey<Note>("secret")), nullptr);
   std::string out = ObjectMapper::writeValueAsString(*s);
-  EXPECT_NE(out.find(R"("additionalObjects":{"plain":{"bogus":1},"text":"hi","note":{"$type":"testing.Note","text":"t"}})"),
-            std::string::npos)
+  EXPECT_NE(
+      out.find(R"("additionalObjects":{"plain":{"bogus":1},"text":"hi","note":{"$type":"testing.Note","text":"t"}})"),
+      std::string::npos)
       << out;
 }
 

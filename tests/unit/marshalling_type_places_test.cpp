@@ -33,13 +33,13 @@ class SpecialPlaceNote : public PlaceNote {
 };
 ORVANE_DEFINE_RECORD(SpecialPlaceNote, ORVANE_FIELDS_SpecialPlaceNote)
 
-#define ORVANE_FIELDS_Holder(F)                                          \
-  F(get, Note, note, ORVANE_ABSENT, Ref<PlaceNote>)                      \
-  F(get, Notes, notes, ORVANE_ABSENT, List<Ref<PlaceNote>>)              \
-  F(get, NoteSet, noteSet, ORVANE_ABSENT, Set<Ref<PlaceNote>>)           \
+#define ORVANE_FIELDS_Holder(F)                                           \
+  F(get, Note, note, ORVANE_ABSENT, Ref<PlaceNote>)                       \
+  F(get, Notes, notes, ORVANE_ABSENT, List<Ref<PlaceNote>>)               \
+  F(get, NoteSet, noteSet, ORVANE_ABSENT, Set<Ref<PlaceNote>>)            \
   F(get, ByName, byName, ORVANE_ABSENT, Map<std::string, Ref<PlaceNote>>) \
-  F(get, Partner, partner, ORVANE_ABSENT, Ref<ILinkable>)                \
-  F(get, Session, session, ORVANE_ABSENT, Ref<UserSession>)              \
+  F(get, Partner, partner, ORVANE_ABSENT, Ref<ILinkable>)                 \
+  F(get, Session, session, ORVANE_ABSENT, Ref<UserSession>)               \
   F(get, Home, home, ORVANE_ABSENT, Opt<Link>)
 
 class Holder : public Linkable {
@@ -121,15 +121,15 @@ TEST(TypePlaces, EnvelopesCarryNoTypeButTheirItemsDo) {
   auto first = std::make_shared<Holder>();
   first->setLink(Link::self(1, Uri::parse("https://h/1")));
   LinkableWrapper<Holder> wrapper(std::vector<Ref<Holder>>{first, nullptr});
-  const char* golden =
-      R"({"items":[{"$type":"ftest.Holder","links":[{"id":1,"rel":"self","href":"https://h/1"}],)"
-      R"("permissions":[],"additionalObjects":{}}]})";
+  const char* golden = R"({"items":[{"$type":"ftest.Holder","links":[{"id":1,"rel":"self","href":"https://h/1"}],)"
+                       R"("permissions":[],"additionalObjects":{}}]})";
   EXPECT_EQ(ObjectMapper::writeValueAsString(wrapper), golden);
   auto back = ObjectMapper::readValue<Ref<LinkableWrapper<Holder>>>(golden);
   EXPECT_TRUE(back->getItems()->at(0)->equals(*first));
 
   NonLinkableWrapper<PlaceNote> plain(note("p"));
-  EXPECT_EQ(ObjectMapper::writeValueAsString(plain), R"({"nonLinkableItems":[{"$type":"ftest.PlaceNote","text":"p"}]})");
+  EXPECT_EQ(ObjectMapper::writeValueAsString(plain),
+            R"({"nonLinkableItems":[{"$type":"ftest.PlaceNote","text":"p"}]})");
   // An item without "$type" is read as the envelope's item type.
   auto read = ObjectMapper::readValue<NonLinkableWrapper<PlaceNote>>(R"({"nonLinkableItems":[{"text":"q"}]})");
   EXPECT_EQ(read.getFirstAs<PlaceNote>()->getText(), "q");
@@ -158,14 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"$type":"orvane::servicecontract::model::ftest::Holder"})"},
         PlaceFailure{"member_type_outside_declared", R"({"$type":"ftest.Holder","note":{"$type":"ftest.Holder"}})"},
         PlaceFailure{"interface_place_without_type", R"({"$type":"ftest.Holder","partner":{"links":[]}})"},
-        PlaceFailure{"interface_place_plain_record", R"({"$type":"ftest.Holder","partner":{"$type":"ftest.PlaceNote"}})"},
+        PlaceFailure{"interface_place_plain_record",
+                     R"({"$type":"ftest.Holder","partner":{"$type":"ftest.PlaceNote"}})"},
         PlaceFailure{"list_element_text", R"({"$type":"ftest.Holder","notes":["a"]})"},
         PlaceFailure{"map_value_wrong_type", R"({"$type":"ftest.Holder","byName":{"x":{"$type":"ftest.Holder"}}})"},
         PlaceFailure{"library_record_with_type", R"({"$type":"ftest.Holder","session":{"$type":"auth.UserSession"}})"},
         PlaceFailure{"permission_with_type", R"({"$type":"ftest.Holder","permissions":[{"$type":"auth.Permission"}]})"},
         PlaceFailure{"link_with_type", R"({"$type":"ftest.Holder","home":{"$type":"Link"}})"},
         PlaceFailure{"link_extra_member", R"({"$type":"ftest.Holder","links":[{"rel":"self","title":"x"}]})"},
-        PlaceFailure{"additional_object_unknown_type", R"({"$type":"ftest.Holder","additionalObjects":{"a":{"$type":"x.Y"}}})"},
+        PlaceFailure{"additional_object_unknown_type",
+                     R"({"$type":"ftest.Holder","additionalObjects":{"a":{"$type":"x.Y"}}})"},
         PlaceFailure{"additional_object_abstract_type",
                      R"({"$type":"ftest.Holder","additionalObjects":{"a":{"$type":"Linkable"}}})"}),
     [](const auto& info) { return std::string(info.param.name); });

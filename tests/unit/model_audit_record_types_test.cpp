@@ -1,9 +1,9 @@
 // Audit-event kinds with their daily flag and context sets, audit records, device-authorization audit entries and
 // the actions offered in a group audit.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "model_core_test_support.h"
 #include "servicecontract/model/audit/AuditAccountAction.h"

@@ -89,19 +89,18 @@ TEST_P(VaultUnlockKey, PartySecretOrLinkedPrfKey) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, VaultUnlockKey,
     ::testing::Values(
-        UnlockKeyCase{"empty", {}, false},
-        UnlockKeyCase{"party_secret_empty_value", {{"PARTY_SECRET", ""}}, true},
+        UnlockKeyCase{"empty", {}, false}, UnlockKeyCase{"party_secret_empty_value", {{"PARTY_SECRET", ""}}, true},
         UnlockKeyCase{"party_secret_absent_value", {{"PARTY_SECRET", std::nullopt}}, true},
         UnlockKeyCase{"party_secret_lower_case_key", {{"party_secret", "x"}}, false},
         UnlockKeyCase{"prf_linked_upper", {{"WEB_AUTHN_PRF_KEY", "k"}, {"WEB_AUTHN_PRF_KEY_LINKED", "TRUE"}}, true},
-        UnlockKeyCase{"prf_linked_true", {{"WEB_AUTHN_PRF_KEY", std::nullopt}, {"WEB_AUTHN_PRF_KEY_LINKED", "true"}},
-                      true},
+        UnlockKeyCase{
+            "prf_linked_true", {{"WEB_AUTHN_PRF_KEY", std::nullopt}, {"WEB_AUTHN_PRF_KEY_LINKED", "true"}}, true},
         UnlockKeyCase{"prf_linked_false", {{"WEB_AUTHN_PRF_KEY", "k"}, {"WEB_AUTHN_PRF_KEY_LINKED", "false"}}, false},
         UnlockKeyCase{"prf_linked_yes", {{"WEB_AUTHN_PRF_KEY", "k"}, {"WEB_AUTHN_PRF_KEY_LINKED", "yes"}}, false},
-        UnlockKeyCase{"prf_linked_trailing_blank", {{"WEB_AUTHN_PRF_KEY", "k"}, {"WEB_AUTHN_PRF_KEY_LINKED", "true "}},
-                      false},
-        UnlockKeyCase{"prf_linked_absent_value",
-                      {{"WEB_AUTHN_PRF_KEY", "k"}, {"WEB_AUTHN_PRF_KEY_LINKED", std::nullopt}}, false},
+        UnlockKeyCase{
+            "prf_linked_trailing_blank", {{"WEB_AUTHN_PRF_KEY", "k"}, {"WEB_AUTHN_PRF_KEY_LINKED", "true "}}, false},
+        UnlockKeyCase{
+            "prf_linked_absent_value", {{"WEB_AUTHN_PRF_KEY", "k"}, {"WEB_AUTHN_PRF_KEY_LINKED", std::nullopt}}, false},
         UnlockKeyCase{"prf_without_linked", {{"WEB_AUTHN_PRF_KEY", "k"}}, false},
         UnlockKeyCase{"linked_without_prf", {{"WEB_AUTHN_PRF_KEY_LINKED", "true"}}, false}),
     [](const auto& info) { return std::string(info.param.name); });

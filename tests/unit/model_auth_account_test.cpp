@@ -106,18 +106,17 @@ TEST_P(AccountDisplayText, SameRuleForEveryAccountRecord) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AccountDisplayText,
-    ::testing::Values(DisplayCase{"no_display_name", std::nullopt, "ann2", "ann2"},
-                      DisplayCase{"display_equals_username", "ann2", "ann2", "ann2"},
-                      DisplayCase{"both_empty", "", "", ""},
-                      DisplayCase{"different", "Ann", "ann2", "Ann (ann2)"},
-                      DisplayCase{"case_differs", "ANN2", "ann2", "ANN2 (ann2)"},
-                      DisplayCase{"trailing_blank_differs", "ann2 ", "ann2", "ann2  (ann2)"},
-                      DisplayCase{"no_username", "Ann", std::nullopt, "Ann (null)"},
-                      DisplayCase{"empty_display_name", "", "ann2", " (ann2)"},
-                      DisplayCase{"neither", std::nullopt, std::nullopt, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AccountDisplayText,
+                         ::testing::Values(DisplayCase{"no_display_name", std::nullopt, "ann2", "ann2"},
+                                           DisplayCase{"display_equals_username", "ann2", "ann2", "ann2"},
+                                           DisplayCase{"both_empty", "", "", ""},
+                                           DisplayCase{"different", "Ann", "ann2", "Ann (ann2)"},
+                                           DisplayCase{"case_differs", "ANN2", "ann2", "ANN2 (ann2)"},
+                                           DisplayCase{"trailing_blank_differs", "ann2 ", "ann2", "ann2  (ann2)"},
+                                           DisplayCase{"no_username", "Ann", std::nullopt, "Ann (null)"},
+                                           DisplayCase{"empty_display_name", "", "ann2", " (ann2)"},
+                                           DisplayCase{"neither", std::nullopt, std::nullopt, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 Account accountNamed(const char* displayName, std::int64_t id = 1) {
   Account a;
@@ -148,10 +147,8 @@ TEST_P(AccountOrder, ComparesDisplayNamesAsUtf16CodeUnits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AccountOrder,
-    ::testing::Values(OrderCase{"bob_after_anna", "Bob", "Anna", 1},
-                      OrderCase{"upper_before_lower", "Zed", "anna", -1},
-                      OrderCase{"prefix_first", "Ann", "Anna", -1},
-                      OrderCase{"equal_names", "Anna", "Anna", 0},
+    ::testing::Values(OrderCase{"bob_after_anna", "Bob", "Anna", 1}, OrderCase{"upper_before_lower", "Zed", "anna", -1},
+                      OrderCase{"prefix_first", "Ann", "Anna", -1}, OrderCase{"equal_names", "Anna", "Anna", 0},
                       OrderCase{"empty_first", "", "a", -1},
                       OrderCase{"accented_after_ascii", "\xC3\xA9mile", "zoe", 1},  // U+00E9
                       // U+1F600 is the surrogate pair D83D DE00, which sorts before U+FF5E in UTF-16 although

@@ -36,7 +36,8 @@ TEST(AdditionalAuthentication, ParametersConstructor) {
 // The client checks no second-factor code: one of any length is read, held and sent as it came.
 TEST(AdditionalAuthentication, TotpTokenOfAnyLengthIsKept) {
   const std::string longToken(500, '7');
-  const std::string json = R"({"$type":"auth.AdditionalAuthentication","totpToken":")" + longToken + R"(",)"
+  const std::string json = R"({"$type":"auth.AdditionalAuthentication","totpToken":")" + longToken +
+                           R"(",)"
                            R"("supportsWebAuthn":false,"supportsTotp":true,"supportsPush":false,)"
                            R"("parameters":{"x":"1","y":null}})";
   auto read = ObjectMapper::readValue<Ref<AdditionalAuthentication>>(json);

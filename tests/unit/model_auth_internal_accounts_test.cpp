@@ -63,8 +63,10 @@ TEST(InternalAccountRecords, MoveHoldsTheWholeDirectoryWithItsType) {
   MoveInternalAccount move;
   move.setInternalDirectory(directory);
   std::string json = ObjectMapper::writeValueAsString(move);
-  EXPECT_EQ(json.rfind(R"({"$type":"auth.MoveInternalAccount","internalDirectory":{"$type":"directory.InternalDirectory",)", 0),
-            0u)
+  EXPECT_EQ(
+      json.rfind(R"({"$type":"auth.MoveInternalAccount","internalDirectory":{"$type":"directory.InternalDirectory",)",
+                 0),
+      0u)
       << json;
   auto back = std::dynamic_pointer_cast<MoveInternalAccount>(ObjectMapper::readValue<Ref<NonLinkable>>(json));
   ASSERT_TRUE(back && back->getInternalDirectory());
@@ -149,7 +151,9 @@ TEST(UnregisteredAccount, RemoteIdentityAndLongPasswordAreRead) {
   const std::string json =
       R"({"$type":"auth.UnregisteredAccount","directory":{"$type":"directory.AccountDirectorySummary",)"
       R"("links":[],"permissions":[],"additionalObjects":{},"name":"SSO","usernameCustomizable":true,"type":"OIDC"},)"
-      R"("username":"eve@example.org","password":")" + password + R"(",)"
+      R"("username":"eve@example.org","password":")" +
+      password +
+      R"(",)"
       R"("remoteIdentity":{"provider":"idp","id":"42","token":"t","signature":"s","profileProperties":{"email":"e"}},)"
       R"("locale":"en_GB","orvaneUsername":"eve","usernameInDirectory":"eve@example.org",)"
       R"("originalUsernameInUse":true,"specifiedDirectoryUuid":"0d9a1c1e-0000-4000-8000-000000000001",)"

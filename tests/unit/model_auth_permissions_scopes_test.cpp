@@ -1,7 +1,7 @@
 // Effective account permissions, permission scopes and security levels.
-#include <gtest/gtest.h>
-
 #include <array>
+
+#include <gtest/gtest.h>
 
 #include "model_auth_support.h"
 #include "norix/marshalling/ObjectMapper.h"
@@ -20,10 +20,10 @@ using orvane::norix::marshalling::Ref;
 
 // The eight members in declaration order.
 std::array<bool, 8> flags(const EffectiveAccountPermissions& p) {
-  return {p.isEnableAccountAllowed(),          p.isDisableAccountAllowed(),
-          p.isDisableTwoFactorAllowed(),       p.isUpdateCanRequestGroupsAllowed(),
-          p.isUpdateReregistrationAllowed(),   p.isDeclineResetRequestsAllowed(),
-          p.isViewGroupsAndProfiles(),         p.isViewFullAuditLog()};
+  return {p.isEnableAccountAllowed(),        p.isDisableAccountAllowed(),
+          p.isDisableTwoFactorAllowed(),     p.isUpdateCanRequestGroupsAllowed(),
+          p.isUpdateReregistrationAllowed(), p.isDeclineResetRequestsAllowed(),
+          p.isViewGroupsAndProfiles(),       p.isViewFullAuditLog()};
 }
 
 TEST(EffectiveAccountPermissions, DefaultsOnlyWriteHoldsAllEightMembersFalse) {
@@ -62,14 +62,12 @@ std::string flagCaseName(const FlagCase& c) {
 }
 void PrintTo(const FlagCase& c, std::ostream* os) { *os << flagCaseName(c); }
 constexpr bool T = true, F = false;
-INSTANTIATE_TEST_SUITE_P(Cases, ThreeFlagConstructor,
-                         ::testing::Values(FlagCase{F, F, F, {F, F, F, F, F, F, F, F}},
-                                           FlagCase{T, F, F, {T, T, T, T, T, T, T, T}},
-                                           FlagCase{T, T, T, {T, T, T, T, T, T, T, T}},
-                                           FlagCase{F, T, F, {F, T, F, F, F, F, T, T}},
-                                           FlagCase{F, F, T, {F, F, T, F, T, T, F, F}},
-                                           FlagCase{F, T, T, {F, T, T, F, T, T, T, T}}),
-                         [](const auto& info) { return flagCaseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThreeFlagConstructor,
+    ::testing::Values(FlagCase{F, F, F, {F, F, F, F, F, F, F, F}}, FlagCase{T, F, F, {T, T, T, T, T, T, T, T}},
+                      FlagCase{T, T, T, {T, T, T, T, T, T, T, T}}, FlagCase{F, T, F, {F, T, F, F, F, F, T, T}},
+                      FlagCase{F, F, T, {F, F, T, F, T, T, F, F}}, FlagCase{F, T, T, {F, T, T, F, T, T, T, T}}),
+    [](const auto& info) { return flagCaseName(info.param); });
 
 TEST(EffectiveAccountPermissions, OwnAccountKeepsOnlyTheViewPermissions) {
   EffectiveAccountPermissions all(true, false, false);
@@ -125,10 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScopeLookups,
                                            ScopeCase{"AUDITOR", PermissionScope::AUDITOR},
                                            ScopeCase{"auditor", PermissionScope::AUDITOR},
                                            ScopeCase{"profile", PermissionScope::PROFILE},
-                                           ScopeCase{"group-admin", std::nullopt},
-                                           ScopeCase{" profile", std::nullopt},
-                                           ScopeCase{"profile ", std::nullopt},
-                                           ScopeCase{"auditors", std::nullopt},
+                                           ScopeCase{"group-admin", std::nullopt}, ScopeCase{" profile", std::nullopt},
+                                           ScopeCase{"profile ", std::nullopt}, ScopeCase{"auditors", std::nullopt},
                                            ScopeCase{"", std::nullopt}),
                          [](const auto& info) { return scopeCaseName(info.param); });
 

@@ -1,8 +1,8 @@
 #pragma once
 // Small helpers shared by the account record tests.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "norix/marshalling/Record.h"
 

@@ -24,7 +24,8 @@ TEST(WebAuthnRecords, DefaultsOnlyWrites) {
   EXPECT_EQ(ObjectMapper::writeValueAsString(StoredUserSession{}),
             R"({"$type":"auth.StoredUserSession","links":[],"permissions":[],"additionalObjects":{}})");
   EXPECT_EQ(ObjectMapper::writeValueAsString(WebAuthnSetup{}), R"({"$type":"auth.WebAuthnSetup"})");
-  EXPECT_EQ(ObjectMapper::writeValueAsString(WebAuthnVaultUnlockSetup{}), R"({"$type":"auth.WebAuthnVaultUnlockSetup"})");
+  EXPECT_EQ(ObjectMapper::writeValueAsString(WebAuthnVaultUnlockSetup{}),
+            R"({"$type":"auth.WebAuthnVaultUnlockSetup"})");
 }
 
 TEST(WebAuthnRecords, DeprecatedPrfConstantIsReadLikeTheOthers) {

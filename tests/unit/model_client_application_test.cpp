@@ -1,9 +1,9 @@
 // Client applications: the LDAP and SAML 2.0 kinds, the reference constructor of the SAML kind, and the small
 // client records.
-#include <gtest/gtest.h>
-
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "norix/marshalling/ObjectMapper.h"
 #include "servicecontract/model/client/ClientApplicationStatus.h"
@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                         R"(,"active":true,"ssoApplication":true,"attributes":[]})"},
         GoldenWrite{"SubjectId", [] { return ObjectMapper::writeValueAsString(SubjectId{}); },
                     R"({"$type":"client.SubjectId"})"},
-        GoldenWrite{"ClientApplicationStatus", [] { return ObjectMapper::writeValueAsString(ClientApplicationStatus{}); },
+        GoldenWrite{"ClientApplicationStatus",
+                    [] { return ObjectMapper::writeValueAsString(ClientApplicationStatus{}); },
                     R"({"$type":"client.ClientApplicationStatus"})"},
         GoldenWrite{"ClientApplicationStatusFalse",
                     [] {

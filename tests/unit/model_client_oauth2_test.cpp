@@ -114,8 +114,10 @@ TEST(OAuth2Client, ReferenceConstructorTakesReferenceMembersAndOAuthDefaults) {
 }
 
 TEST(OAuth2ClientVersionUsages, VersionsStartAbsentAndReadEmpty) {
-  EXPECT_EQ(ObjectMapper::writeValueAsString(OAuth2ClientVersionUsages{}), R"({"$type":"client.OAuth2ClientVersionUsages"})");
-  auto read = ObjectMapper::readValue<Ref<NonLinkable>>(R"({"$type":"client.OAuth2ClientVersionUsages","versions":[]})");
+  EXPECT_EQ(ObjectMapper::writeValueAsString(OAuth2ClientVersionUsages{}),
+            R"({"$type":"client.OAuth2ClientVersionUsages"})");
+  auto read =
+      ObjectMapper::readValue<Ref<NonLinkable>>(R"({"$type":"client.OAuth2ClientVersionUsages","versions":[]})");
   auto usages = std::dynamic_pointer_cast<OAuth2ClientVersionUsages>(read);
   ASSERT_TRUE(usages);
   ASSERT_TRUE(usages->getVersions().has_value());
@@ -142,7 +144,8 @@ TEST(OAuth2ClientVersionUsage, Writes) {
 }
 
 TEST(OAuth2AuditRecords, DefaultsOnlyWrite) {
-  EXPECT_EQ(ObjectMapper::writeValueAsString(OAuth2ClientAuthentication{}), R"({"$type":"client.OAuth2ClientAuthentication"})");
+  EXPECT_EQ(ObjectMapper::writeValueAsString(OAuth2ClientAuthentication{}),
+            R"({"$type":"client.OAuth2ClientAuthentication"})");
   EXPECT_EQ(ObjectMapper::writeValueAsString(OAuth2TokenSignedAudit{}), R"({"$type":"client.OAuth2TokenSignedAudit"})");
 }
 

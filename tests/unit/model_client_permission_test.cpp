@@ -93,22 +93,23 @@ TEST_P(PermissionDisplayText, PlainAndWithClientAgree) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PermissionDisplayText,
-    ::testing::Values(
-        TextCase{"type_only", OAuth2ClientPermissionType::ACCOUNTS_QUERY, nullptr, nullptr, "ACCOUNTS_QUERY"},
-        TextCase{"group", OAuth2ClientPermissionType::GROUP_READ_CONTENTS, groupNamed("Admins"), nullptr,
-                 "GROUP_READ_CONTENTS(Admins)"},
-        TextCase{"system", OAuth2ClientPermissionType::GROUPONSYSTEM_CREATE, nullptr, systemNamed("S"),
-                 "GROUPONSYSTEM_CREATE(S)"},
-        TextCase{"group_before_system", OAuth2ClientPermissionType::CLIENTS_CREATE, groupNamed("G"), systemNamed("S"),
-                 "CLIENTS_CREATE(G)(S)"},
-        TextCase{"unnamed_references", OAuth2ClientPermissionType::GROUP_SET_AUTHORIZATION, groupNamed(std::nullopt),
-                 systemNamed(std::nullopt), "GROUP_SET_AUTHORIZATION(null)(null)"},
-        TextCase{"empty_name_kept", OAuth2ClientPermissionType::GROUP_LAUNCHPADTILES, groupNamed(""), nullptr,
-                 "GROUP_LAUNCHPADTILES()"},
-        TextCase{"without_type", std::nullopt, groupNamed("G"), nullptr, "null(G)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PermissionDisplayText,
+                         ::testing::Values(TextCase{"type_only", OAuth2ClientPermissionType::ACCOUNTS_QUERY, nullptr,
+                                                    nullptr, "ACCOUNTS_QUERY"},
+                                           TextCase{"group", OAuth2ClientPermissionType::GROUP_READ_CONTENTS,
+                                                    groupNamed("Admins"), nullptr, "GROUP_READ_CONTENTS(Admins)"},
+                                           TextCase{"system", OAuth2ClientPermissionType::GROUPONSYSTEM_CREATE, nullptr,
+                                                    systemNamed("S"), "GROUPONSYSTEM_CREATE(S)"},
+                                           TextCase{"group_before_system", OAuth2ClientPermissionType::CLIENTS_CREATE,
+                                                    groupNamed("G"), systemNamed("S"), "CLIENTS_CREATE(G)(S)"},
+                                           TextCase{"unnamed_references",
+                                                    OAuth2ClientPermissionType::GROUP_SET_AUTHORIZATION,
+                                                    groupNamed(std::nullopt), systemNamed(std::nullopt),
+                                                    "GROUP_SET_AUTHORIZATION(null)(null)"},
+                                           TextCase{"empty_name_kept", OAuth2ClientPermissionType::GROUP_LAUNCHPADTILES,
+                                                    groupNamed(""), nullptr, "GROUP_LAUNCHPADTILES()"},
+                                           TextCase{"without_type", std::nullopt, groupNamed("G"), nullptr, "null(G)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OAuth2ClientPermission, GroupComesFirstWhateverTheJsonOrder) {
   auto read = ObjectMapper::readValue<Ref<OAuth2ClientPermission>>(

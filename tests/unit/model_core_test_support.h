@@ -2,8 +2,8 @@
 // Small helpers shared by the tests of the core resource records.
 #include <functional>
 #include <memory>
-#include <string>
 #include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Account directories: defaults, round trips by "$type", the settings of a new directory, availability, the
 // main domain restriction of an OpenID Connect directory and the summary of a directory.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "norix/marshalling/ObjectMapper.h"
 #include "servicecontract/model/directory/AccountDirectorySummary.h"
@@ -35,7 +35,9 @@ const std::string kLinkable = R"("links":[],"permissions":[],"additionalObjects"
 const std::string kPrimerDefaults = R"("active":false,"accountValiditySupported":true)";
 const std::string kDirectoryDefaults = R"("defaultDirectory":false,"usernameCustomizable":false,"restrict2fa":false)";
 
-Link selfLink(std::int64_t id) { return Link::self(id, Uri::parse("https://h/orvane/rest/v1/directory/" + std::to_string(id))); }
+Link selfLink(std::int64_t id) {
+  return Link::self(id, Uri::parse("https://h/orvane/rest/v1/directory/" + std::to_string(id)));
+}
 
 TEST(AccountDirectory, DefaultsOnlyWrites) {
   struct Case {
@@ -43,19 +45,21 @@ TEST(AccountDirectory, DefaultsOnlyWrites) {
     std::string expected;
   };
   const std::vector<Case> cases{
-      {ObjectMapper::writeValueAsString(InternalDirectory{}),
-       R"({"$type":"directory.InternalDirectory",)" + kLinkable + "," + kPrimerDefaults + "," + kDirectoryDefaults + "}"},
-      {ObjectMapper::writeValueAsString(MaintenanceDirectory{}),
-       R"({"$type":"directory.MaintenanceDirectory",)" + kLinkable + "," + kPrimerDefaults + "," + kDirectoryDefaults + "}"},
-      {ObjectMapper::writeValueAsString(PendingAccountsDirectory{}), R"({"$type":"directory.PendingAccountsDirectory",)" +
-                                                                         kLinkable + "," + kPrimerDefaults + "," +
-                                                                         kDirectoryDefaults + "}"},
-      {ObjectMapper::writeValueAsString(OIDCDirectory{}), R"({"$type":"directory.OIDCDirectory",)" + kLinkable + "," +
-                                                              kPrimerDefaults + "," + kDirectoryDefaults +
-                                                              R"(,"enforces2fa":false,"sendLoginHint":false,"attributes":[]})"},
-      {ObjectMapper::writeValueAsString(LDAPDirectory{}), R"({"$type":"directory.LDAPDirectory",)" + kLinkable + "," +
-                                                              kPrimerDefaults + "," + kDirectoryDefaults +
-                                                              R"(,"dialect":"ACTIVE_DIRECTORY","port":0,"attributes":[]})"},
+      {ObjectMapper::writeValueAsString(InternalDirectory{}), R"({"$type":"directory.InternalDirectory",)" + kLinkable +
+                                                                  "," + kPrimerDefaults + "," + kDirectoryDefaults +
+                                                                  "}"},
+      {ObjectMapper::writeValueAsString(MaintenanceDirectory{}), R"({"$type":"directory.MaintenanceDirectory",)" +
+                                                                     kLinkable + "," + kPrimerDefaults + "," +
+                                                                     kDirectoryDefaults + "}"},
+      {ObjectMapper::writeValueAsString(PendingAccountsDirectory{}),
+       R"({"$type":"directory.PendingAccountsDirectory",)" + kLinkable + "," + kPrimerDefaults + "," +
+           kDirectoryDefaults + "}"},
+      {ObjectMapper::writeValueAsString(OIDCDirectory{}),
+       R"({"$type":"directory.OIDCDirectory",)" + kLinkable + "," + kPrimerDefaults + "," + kDirectoryDefaults +
+           R"(,"enforces2fa":false,"sendLoginHint":false,"attributes":[]})"},
+      {ObjectMapper::writeValueAsString(LDAPDirectory{}),
+       R"({"$type":"directory.LDAPDirectory",)" + kLinkable + "," + kPrimerDefaults + "," + kDirectoryDefaults +
+           R"(,"dialect":"ACTIVE_DIRECTORY","port":0,"attributes":[]})"},
       {ObjectMapper::writeValueAsString(AccountDirectorySummary{}),
        R"({"$type":"directory.AccountDirectorySummary",)" + kLinkable + R"(,"usernameCustomizable":false})"},
       {ObjectMapper::writeValueAsString(AccountDirectoryStatusReport{}),
@@ -70,9 +74,13 @@ TEST(AccountDirectory, FullRecordStandsInReferencePlaceAndRoundTrips) {
       R"("permissions":[],"additionalObjects":{},"active":true,"uuid":"0b6d3c2e-1111-4222-8333-944455556666",)"
       R"("name":"Internal","type":"INTERNAL","accountValiditySupported":false,"defaultDirectory":true,)"
       R"("usernameCustomizable":true,"rotatingPassword":"ALWAYS_ON","helpdeskGroup":{"$type":"group.GroupPrimer",)" +
-      kLinkable + R"(,"admin":false,"name":"Helpdesk"},"restrict2fa":true,"baseOrganizationalUnit":)"
-      R"({"$type":"organization.OrganizationalUnitPrimer",)" + kLinkable + R"(,"name":"Root"},)"
-      R"("owner":{"$type":"group.GroupPrimer",)" + kLinkable + R"(,"admin":true,"name":"Owners"}})";
+      kLinkable +
+      R"(,"admin":false,"name":"Helpdesk"},"restrict2fa":true,"baseOrganizationalUnit":)"
+      R"({"$type":"organization.OrganizationalUnitPrimer",)" +
+      kLinkable +
+      R"(,"name":"Root"},)"
+      R"("owner":{"$type":"group.GroupPrimer",)" +
+      kLinkable + R"(,"admin":true,"name":"Owners"}})";
   auto read = ObjectMapper::readValue<Ref<AccountDirectoryPrimer>>(json);
   auto internal = std::dynamic_pointer_cast<InternalDirectory>(read);
   ASSERT_TRUE(internal);
@@ -109,14 +117,14 @@ TEST(OIDCDirectory, RoundTripByType) {
 }
 
 TEST(LDAPDirectory, RoundTripByTypeAndInterfaces) {
-  const std::string certificate = R"({"$type":"certificate.CertificatePrimer",)" + kLinkable +
-                                  R"(,"global":true,"alias":"root"})";
+  const std::string certificate =
+      R"({"$type":"certificate.CertificatePrimer",)" + kLinkable + R"(,"global":true,"alias":"root"})";
   const std::string json =
       R"({"$type":"directory.LDAPDirectory",)" + kLinkable + "," + kPrimerDefaults + "," + kDirectoryDefaults +
       R"(,"dialect":"OPENLDAP","host":"ldap.example.org","port":636,"failoverHost":"ldap2","tls":"VERIFIED",)"
       R"("baseDN":"dc=example","searchBindDN":"cn=search","searchBindPassword":"pw","searchFilter":"uid=*",)"
-      R"("passwordRecovery":"VERIFY_MAIL_AND_2FA","trustedCertificate":)" + certificate +
-      R"(,"failoverTrustedCertificate":)" + certificate + R"(,"clientCertificate":)" + certificate +
+      R"("passwordRecovery":"VERIFY_MAIL_AND_2FA","trustedCertificate":)" +
+      certificate + R"(,"failoverTrustedCertificate":)" + certificate + R"(,"clientCertificate":)" + certificate +
       R"(,"attributes":[]})";
   auto read = ObjectMapper::readValue<Ref<AccountDirectoryPrimer>>(json);
   auto ldap = std::dynamic_pointer_cast<LDAPDirectory>(read);
@@ -141,8 +149,9 @@ TEST(AccountDirectory, SettingsOfANewDirectory) {
     auto internal = InternalDirectory::createDefault(base);
     auto oidc = OIDCDirectory::createDefault(base);
     auto ldap = LDAPDirectory::createDefault(base);
-    for (AccountDirectory* d : {static_cast<AccountDirectory*>(internal.get()), static_cast<AccountDirectory*>(oidc.get()),
-                                static_cast<AccountDirectory*>(ldap.get())}) {
+    for (AccountDirectory* d :
+         {static_cast<AccountDirectory*>(internal.get()), static_cast<AccountDirectory*>(oidc.get()),
+          static_cast<AccountDirectory*>(ldap.get())}) {
       EXPECT_EQ(d->getBaseOrganizationalUnit(), base);
       EXPECT_EQ(d->getRotatingPassword(), DirectoryRotatingPassword::DEFAULT_OFF);
       EXPECT_TRUE(d->isActive());

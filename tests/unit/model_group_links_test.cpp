@@ -17,7 +17,8 @@ using namespace orvane::servicecontract::model::group;
 const std::string kLinkableEmpty = R"("links":[],"permissions":[],"additionalObjects":{})";
 
 TEST(GroupLinksJson, DefaultsOnlyGoldenWrites) {
-  EXPECT_EQ(write(GroupClient{}), R"({"$type":"group.GroupClient",)" + kLinkableEmpty + R"(,"activationRequired":false})");
+  EXPECT_EQ(write(GroupClient{}),
+            R"({"$type":"group.GroupClient",)" + kLinkableEmpty + R"(,"activationRequired":false})");
   EXPECT_EQ(write(GroupFolder{}), R"({"$type":"group.GroupFolder",)" + kLinkableEmpty + "}");
   EXPECT_EQ(write(ProvisioningGroup{}),
             R"({"$type":"group.ProvisioningGroup",)" + kLinkableEmpty + R"(,"activationRequired":true})");
@@ -98,12 +99,12 @@ TEST_P(ProvisioningGroupDisplay, GroupDashSystem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProvisioningGroupDisplay,
-    ::testing::Values(ProvisioningDisplayCase{"both", group("Ops"), groupOnSystem(true, "LDAP"), "Ops - LDAP"},
-                      ProvisioningDisplayCase{"hidden_group", nullptr, groupOnSystem(true, "LDAP"), "<hidden> - LDAP"},
-                      ProvisioningDisplayCase{"system_without_name", group("Ops"), groupOnSystem(true, std::nullopt),
-                                              "Ops - null"},
-                      ProvisioningDisplayCase{"no_system", group("Ops"), groupOnSystem(false, std::nullopt), "Ops - null"},
-                      ProvisioningDisplayCase{"no_group_on_system", group("Ops"), nullptr, "Ops - null"}),
+    ::testing::Values(
+        ProvisioningDisplayCase{"both", group("Ops"), groupOnSystem(true, "LDAP"), "Ops - LDAP"},
+        ProvisioningDisplayCase{"hidden_group", nullptr, groupOnSystem(true, "LDAP"), "<hidden> - LDAP"},
+        ProvisioningDisplayCase{"system_without_name", group("Ops"), groupOnSystem(true, std::nullopt), "Ops - null"},
+        ProvisioningDisplayCase{"no_system", group("Ops"), groupOnSystem(false, std::nullopt), "Ops - null"},
+        ProvisioningDisplayCase{"no_group_on_system", group("Ops"), nullptr, "Ops - null"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProvisioningGroupSystem, FromTheGroupOnSystemOrNone) {

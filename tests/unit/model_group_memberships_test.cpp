@@ -24,8 +24,8 @@ using orvane::norix::marshalling::parseInstant;
 const std::string kLinkableEmpty = R"("links":[],"permissions":[],"additionalObjects":{})";
 
 TEST(GroupMembershipJson, DefaultsOnlyGoldenWrites) {
-  EXPECT_EQ(write(AccountGroup{}), R"({"$type":"group.AccountGroup",)" + kLinkableEmpty +
-                                       R"(,"admin":false,"visibleForProvisioning":true})");
+  EXPECT_EQ(write(AccountGroup{}),
+            R"({"$type":"group.AccountGroup",)" + kLinkableEmpty + R"(,"admin":false,"visibleForProvisioning":true})");
   EXPECT_EQ(write(GroupAccount{}), R"({"$type":"group.GroupAccount",)" + kLinkableEmpty +
                                        R"(,"visibleForProvisioning":true,"nested":false,"disconnectedNested":false})");
   EXPECT_EQ(write(GroupAccountNesting{}), R"({"$type":"group.GroupAccountNesting","connected":false})");
@@ -34,8 +34,8 @@ TEST(GroupMembershipJson, DefaultsOnlyGoldenWrites) {
 
 TEST(GroupMembershipJson, VisibleForProvisioningDefaultsToTrueOnRead) {
   EXPECT_TRUE(readAs<AccountGroup>(R"({"$type":"group.AccountGroup"})")->isVisibleForProvisioning());
-  EXPECT_FALSE(
-      readAs<AccountGroup>(R"({"$type":"group.AccountGroup","visibleForProvisioning":false})")->isVisibleForProvisioning());
+  EXPECT_FALSE(readAs<AccountGroup>(R"({"$type":"group.AccountGroup","visibleForProvisioning":false})")
+                   ->isVisibleForProvisioning());
   EXPECT_TRUE(readAs<GroupAccount>(R"({"$type":"group.GroupAccount"})")->isVisibleForProvisioning());
   auto status = readAs<GroupAccountStatus, NonLinkable>(R"({"$type":"group.GroupAccountStatus"})");
   EXPECT_FALSE(status->getVisibleForProvisioning().has_value());

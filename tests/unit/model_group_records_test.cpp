@@ -22,18 +22,19 @@ using orvane::servicecontract::model::request::AuthorizingGroupType;
 const char* kLinkableEmpty = R"("links":[],"permissions":[],"additionalObjects":{})";
 
 TEST(GroupJson, DefaultsOnlyGoldenWrites) {
-  EXPECT_EQ(write(GroupPrimer{}), std::string(R"({"$type":"group.GroupPrimer",)") + kLinkableEmpty +
-                                      R"(,"admin":false})");
+  EXPECT_EQ(write(GroupPrimer{}),
+            std::string(R"({"$type":"group.GroupPrimer",)") + kLinkableEmpty + R"(,"admin":false})");
   EXPECT_EQ(write(GroupAuditConfig{}),
             std::string(R"({"$type":"group.GroupAuditConfig",)") + kLinkableEmpty + R"(,"months":[]})");
-  EXPECT_EQ(write(Group{}),
-            std::string(R"({"$type":"group.Group",)") + kLinkableEmpty +
-                R"(,"admin":false,"applicationAdministration":false,"profileAdministration":false,)"
-                R"("singleManaged":false,"auditRequested":false,"rotatingPasswordRequired":false,)"
-                R"("extendedAccess":"NOT_ALLOWED","recordTrail":false,"auditConfig":{"$type":"group.GroupAuditConfig",)" +
-                kLinkableEmpty +
-                R"(,"months":[]},"privateGroup":false,"hideAuditTrail":false,"vaultRequiresActivation":false,)"
-                R"("vaultRecovery":"FULL"})");
+  EXPECT_EQ(
+      write(Group{}),
+      std::string(R"({"$type":"group.Group",)") + kLinkableEmpty +
+          R"(,"admin":false,"applicationAdministration":false,"profileAdministration":false,)"
+          R"("singleManaged":false,"auditRequested":false,"rotatingPasswordRequired":false,)"
+          R"("extendedAccess":"NOT_ALLOWED","recordTrail":false,"auditConfig":{"$type":"group.GroupAuditConfig",)" +
+          kLinkableEmpty +
+          R"(,"months":[]},"privateGroup":false,"hideAuditTrail":false,"vaultRequiresActivation":false,)"
+          R"("vaultRecovery":"FULL"})");
   EXPECT_EQ(write(GroupClassificationPrimer{}),
             std::string(R"({"$type":"group.GroupClassificationPrimer",)") + kLinkableEmpty + "}");
   EXPECT_EQ(write(GroupClassification{}),
@@ -68,8 +69,8 @@ Ref<Group> populatedGroup() {
   auto authorizing = std::make_shared<GroupPrimer>();
   authorizing->setName("Approvers");
   g->setAuthorizingGroupProvisioning(authorizing);
-  g->setAuthorizingGroupTypes(OrderedSet<AuthorizingGroupType>{AuthorizingGroupType::PROVISIONING,
-                                                                AuthorizingGroupType::AUDITING});
+  g->setAuthorizingGroupTypes(
+      OrderedSet<AuthorizingGroupType>{AuthorizingGroupType::PROVISIONING, AuthorizingGroupType::AUDITING});
   auto classification = std::make_shared<GroupClassification>();  // a full record in a reference place
   classification->setName("High");
   classification->setRequiredMonths(OrderedSet<Month>{Month::MARCH, Month::SEPTEMBER});
@@ -99,9 +100,9 @@ TEST(GroupJson, MissingMembersKeepDefaults) {
 }
 
 TEST(GroupJson, SetsTakeAnyOrderAndHoldEachElementOnce) {
-  auto g = readAs<Group>(
-      R"({"$type":"group.Group","authorizingGroupTypes":["PROVISIONING"],)"
-      R"("auditConfig":{"$type":"group.GroupAuditConfig","months":["NOVEMBER","FEBRUARY","NOVEMBER"]}})");
+  auto g =
+      readAs<Group>(R"({"$type":"group.Group","authorizingGroupTypes":["PROVISIONING"],)"
+                    R"("auditConfig":{"$type":"group.GroupAuditConfig","months":["NOVEMBER","FEBRUARY","NOVEMBER"]}})");
   EXPECT_EQ(g->getAuthorizingGroupTypes(), (OrderedSet<AuthorizingGroupType>{AuthorizingGroupType::PROVISIONING}));
   const auto& months = *g->getAuditConfig()->getMonths();
   EXPECT_EQ(months.size(), 2u);
@@ -113,8 +114,9 @@ TEST(GroupJson, UnknownMemberOrConstantFailsTheRead) {
   using orvane::norix::commons::JsonReadException;
   EXPECT_THROW(readAs<Group>(R"({"$type":"group.Group","colour":"RED"})"), JsonReadException);
   EXPECT_THROW(readAs<Group>(R"({"$type":"group.Group","authorizingGroupTypes":["BOGUS"]})"), JsonReadException);
-  EXPECT_THROW(readAs<Group>(R"({"$type":"group.Group","auditConfig":{"$type":"group.GroupAuditConfig","months":["SMARCH"]}})"),
-               JsonReadException);
+  EXPECT_THROW(
+      readAs<Group>(R"({"$type":"group.Group","auditConfig":{"$type":"group.GroupAuditConfig","months":["SMARCH"]}})"),
+      JsonReadException);
 }
 
 TEST(GroupClassificationJson, MissingMembersKeepDefaults) {
@@ -178,8 +180,8 @@ TEST(GroupPrimerReference, SourceMustExistAndCarryASelfLink) {
 TEST(GroupEnumerations, ConstantsInOrder) {
   using orvane::norix::marshalling::enumValues;
   EXPECT_EQ(enumValues<GroupExtendedAccess>(),
-            (std::vector{GroupExtendedAccess::NOT_ALLOWED, GroupExtendedAccess::ONE_WEEK, GroupExtendedAccess::TWO_WEEKS,
-                         GroupExtendedAccess::TWO_WEEKS_NO_CONFIRM}));
+            (std::vector{GroupExtendedAccess::NOT_ALLOWED, GroupExtendedAccess::ONE_WEEK,
+                         GroupExtendedAccess::TWO_WEEKS, GroupExtendedAccess::TWO_WEEKS_NO_CONFIRM}));
   EXPECT_EQ(enumValues<VaultRecoveryAvailability>(),
             (std::vector{VaultRecoveryAvailability::NONE, VaultRecoveryAvailability::RECOVERY_KEY_ONLY,
                          VaultRecoveryAvailability::FULL}));

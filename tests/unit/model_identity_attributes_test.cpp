@@ -1,9 +1,9 @@
 // Account attribute definitions, rules, values and identities: defaults, round trips, display texts, the order
 // of definitions and the status tests.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "norix/marshalling/ObjectMapper.h"
 #include "servicecontract/model/identity/AccountAttributeDefinition.h"
@@ -95,13 +95,12 @@ TEST(AccountAttributeDefinition, Order) {
     int expected;
   };
   for (const Case& c : {
-           Case{S::USERNAME, "z", S::EMAIL, "a", -1},
-           Case{S::EMAIL, "a", S::CUSTOM, "a", -1},
+           Case{S::USERNAME, "z", S::EMAIL, "a", -1}, Case{S::EMAIL, "a", S::CUSTOM, "a", -1},
            Case{S::CUSTOM, "a", S::SAM_ACCOUNT_NAME, "a", 1},
-           Case{S::CUSTOM, "Z", S::CUSTOM, "a", -1},          // case-sensitive: upper case first
-           Case{S::CUSTOM, "abc", S::CUSTOM, "abcd", -1},     // a beginning comes first
+           Case{S::CUSTOM, "Z", S::CUSTOM, "a", -1},       // case-sensitive: upper case first
+           Case{S::CUSTOM, "abc", S::CUSTOM, "abcd", -1},  // a beginning comes first
            Case{S::CUSTOM, "same", S::CUSTOM, "same", 0},
-           Case{S::EMAIL, "b", S::EMAIL, "a", 1},            // same built-in: the name decides
+           Case{S::EMAIL, "b", S::EMAIL, "a", 1},                              // same built-in: the name decides
            Case{S::CUSTOM, "\xEF\xBD\x81", S::CUSTOM, "\xF0\x9F\x98\x80", 1},  // U+FF41 after a surrogate pair
        }) {
     EXPECT_EQ(sign(definition(c.a, c.nameA)->compareTo(*definition(c.b, c.nameB))), c.expected)
@@ -129,12 +128,9 @@ TEST(AccountAttributeDefinition, OrderPutsAbsentMembersFirstAndNeverFails) {
     int expected;
   };
   for (const Case& c : {
-           Case{std::nullopt, "a", S::USERNAME, "a", -1},
-           Case{S::CUSTOM, "a", std::nullopt, "a", 1},
-           Case{std::nullopt, "a", std::nullopt, "b", -1},
-           Case{S::CUSTOM, std::nullopt, S::CUSTOM, "a", -1},
-           Case{S::EMAIL, "a", S::EMAIL, std::nullopt, 1},
-           Case{S::EMAIL, std::nullopt, S::EMAIL, std::nullopt, 0},
+           Case{std::nullopt, "a", S::USERNAME, "a", -1}, Case{S::CUSTOM, "a", std::nullopt, "a", 1},
+           Case{std::nullopt, "a", std::nullopt, "b", -1}, Case{S::CUSTOM, std::nullopt, S::CUSTOM, "a", -1},
+           Case{S::EMAIL, "a", S::EMAIL, std::nullopt, 1}, Case{S::EMAIL, std::nullopt, S::EMAIL, std::nullopt, 0},
            Case{S::EMAIL, std::nullopt, S::CUSTOM, std::nullopt, -1},  // the system definitions decide first
        }) {
     EXPECT_EQ(sign(definition(c.a, c.nameA)->compareTo(*definition(c.b, c.nameB))), c.expected);
@@ -243,9 +239,9 @@ TEST(AccountAttributeValue, Emptiness) {
     Text context;
     bool empty;
   };
-  for (const Case& c : {Case{std::nullopt, std::nullopt, true}, Case{"", std::nullopt, true}, Case{"", "", true},
-                        Case{std::nullopt, "", true}, Case{"", "c", false}, Case{" ", std::nullopt, false},
-                        Case{"v", "", false}}) {
+  for (const Case& c :
+       {Case{std::nullopt, std::nullopt, true}, Case{"", std::nullopt, true}, Case{"", "", true},
+        Case{std::nullopt, "", true}, Case{"", "c", false}, Case{" ", std::nullopt, false}, Case{"v", "", false}}) {
     AccountAttributeValue v;
     v.setValue(c.value);
     v.setContext(c.context);
@@ -267,8 +263,8 @@ TEST(AccountAttributeValueSelectionStatus, ErrorAndOutOfSync) {
     bool error;
     bool outOfSync;
   };
-  const std::vector<Case> cases{{S::IN_SYNC, false, false}, {S::OUT_OF_SYNC, false, true}, {S::INVALID, true, false},
-                                {S::DUPLICATE, true, false}, {S::ERROR, true, false},      {S::MISSING, true, false},
+  const std::vector<Case> cases{{S::IN_SYNC, false, false},  {S::OUT_OF_SYNC, false, true}, {S::INVALID, true, false},
+                                {S::DUPLICATE, true, false}, {S::ERROR, true, false},       {S::MISSING, true, false},
                                 {S::UNKNOWN, false, true}};
   ASSERT_EQ(cases.size(), enumValues<S>().size());
   for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // Identity sources, their attribute mappings and imported documents and rows.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "norix/marshalling/ObjectMapper.h"
 #include "servicecontract/model/identitysource/AFASIdentitySource.h"
@@ -23,7 +23,8 @@ TEST(IdentitySource, DefaultsOnlyWrites) {
             R"({"$type":"identitysource.AFASIdentitySource",)" + kLinkable +
                 R"(,"active":true,"attributeMappings":[],"attributes":[]})");
   EXPECT_EQ(ObjectMapper::writeValueAsString(CSVImportIdentitySource{}),
-            R"({"$type":"identitysource.CSVImportIdentitySource",)" + kLinkable + R"(,"active":true,"attributeMappings":[]})");
+            R"({"$type":"identitysource.CSVImportIdentitySource",)" + kLinkable +
+                R"(,"active":true,"attributeMappings":[]})");
   EXPECT_EQ(ObjectMapper::writeValueAsString(IdentitySourceAttributeMapping{}),
             R"({"$type":"identitysource.IdentitySourceAttributeMapping","index":0,"multiValued":false,)"
             R"("fetchSeparately":false})");
@@ -49,8 +50,8 @@ TEST(IdentitySource, FullRecordsRoundTripInReferencePlace) {
   const std::string definition = R"({"$type":"identity.AccountAttributeDefinition",)" + kLinkable +
                                  R"(,"systemDefinition":"EMAIL","required":false,"list":false,"unique":true,)"
                                  R"("freelyUseable":false,"properties":[]})";
-  const std::string mapping = R"([{"$type":"identitysource.IdentitySourceAttributeMapping","attribute":)" +
-                              definition + R"(,"index":3,"selector":"$.mail","multiValued":true,"fetchSeparately":true}])";
+  const std::string mapping = R"([{"$type":"identitysource.IdentitySourceAttributeMapping","attribute":)" + definition +
+                              R"(,"index":3,"selector":"$.mail","multiValued":true,"fetchSeparately":true}])";
   for (const std::string& json : {
            R"({"$type":"identitysource.AFASIdentitySource",)" + kLinkable +
                R"(,"active":false,"uuid":"s1","name":"HR","type":"AFAS","attributeMappings":)" + mapping +
@@ -73,7 +74,8 @@ TEST(AFASIdentitySource, InterfacesReachTheRecordsMembers) {
   const SyncedIdentitySource& synced = afas;
   EXPECT_EQ(synced.getSchedule(), "@daily");
   orvane::servicecontract::model::misc::AttributesCustomizable& customizable = afas;
-  customizable.getAttributes()->push_back(std::make_shared<orvane::servicecontract::model::misc::AttributeCustomization>());
+  customizable.getAttributes()->push_back(
+      std::make_shared<orvane::servicecontract::model::misc::AttributeCustomization>());
   EXPECT_EQ(afas.getAttributes()->size(), 1u);
   customizable.setAttributes(std::nullopt);
   EXPECT_FALSE(afas.getAttributes());
@@ -94,10 +96,9 @@ TEST(ImportedRow, CellsStayAbsentUntilGiven) {
   EXPECT_FALSE(row.getStatus());
   EXPECT_FALSE(ObjectMapper::readValue<Ref<ImportedRow>>(R"({"index":2,"status":"UNMATCHED"})")->getCells());
 
-  const std::string json =
-      R"({"$type":"identitysource.ImportedRow",)" + kLinkable +
-      R"(,"status":"DONE","index":4,"matchedAccount":{"$type":"auth.AccountPrimer",)" + kLinkable +
-      R"(,"username":"jdoe"},"cells":["jdoe","","Jane"]})";
+  const std::string json = R"({"$type":"identitysource.ImportedRow",)" + kLinkable +
+                           R"(,"status":"DONE","index":4,"matchedAccount":{"$type":"auth.AccountPrimer",)" + kLinkable +
+                           R"(,"username":"jdoe"},"cells":["jdoe","","Jane"]})";
   auto read = std::dynamic_pointer_cast<ImportedRow>(ObjectMapper::readValue<Ref<Linkable>>(json));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->getCells()->size(), 3u);

@@ -1,8 +1,8 @@
 // Launchpad tiles of every kind, displayed tiles and the container rule.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "norix/marshalling/ObjectMapper.h"
 #include "servicecontract/model/launchpad/DisplayedLaunchpadTiles.h"
@@ -34,12 +34,15 @@ TEST(LaunchpadTile, DefaultsOnlyWrites) {
       {ObjectMapper::writeValueAsString(ManualLaunchpadTile{}),
        R"({"$type":"launchpad.ManualLaunchpadTile",)" + kLinkable + R"(,"type":"MANUAL","identiconCode":0})"},
       {ObjectMapper::writeValueAsString(SsoApplicationLaunchpadTile{}),
-       R"({"$type":"launchpad.SsoApplicationLaunchpadTile",)" + kLinkable + R"(,"type":"SSO_APPLICATION","identiconCode":0})"},
+       R"({"$type":"launchpad.SsoApplicationLaunchpadTile",)" + kLinkable +
+           R"(,"type":"SSO_APPLICATION","identiconCode":0})"},
       {ObjectMapper::writeValueAsString(VaultRecordLaunchpadTile{}),
-       R"({"$type":"launchpad.VaultRecordLaunchpadTile",)" + kLinkable + R"(,"type":"VAULT_RECORD","identiconCode":0})"},
+       R"({"$type":"launchpad.VaultRecordLaunchpadTile",)" + kLinkable +
+           R"(,"type":"VAULT_RECORD","identiconCode":0})"},
       {ObjectMapper::writeValueAsString(DisplayedLaunchpadTile{}),
        R"({"$type":"launchpad.DisplayedLaunchpadTile",)" + kLinkable + R"(,"identiconCode":0})"},
-      {ObjectMapper::writeValueAsString(DisplayedLaunchpadTiles{}), R"({"$type":"launchpad.DisplayedLaunchpadTiles","items":[]})"},
+      {ObjectMapper::writeValueAsString(DisplayedLaunchpadTiles{}),
+       R"({"$type":"launchpad.DisplayedLaunchpadTiles","items":[]})"},
       {ObjectMapper::writeValueAsString(LaunchpadTileContainer{}), R"({"$type":"launchpad.LaunchpadTileContainer"})"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
@@ -47,17 +50,18 @@ TEST(LaunchpadTile, DefaultsOnlyWrites) {
 
 TEST(LaunchpadTile, KindsRoundTripInReferencePlaceAndKeepTheirType) {
   const std::string group = R"({"$type":"group.GroupPrimer",)" + kLinkable + R"(,"admin":false,"name":"Devs"})";
-  for (const std::string& json : {
-           R"({"$type":"launchpad.ManualLaunchpadTile",)" + kLinkable +
-               R"(,"type":"MANUAL","identiconCode":7,"logo":"iVBORw0K","group":)" + group +
-               R"(,"title":"Wiki","uri":"https://wiki.example.org"})",
-           R"({"$type":"launchpad.SsoApplicationLaunchpadTile",)" + kLinkable +
-               R"(,"type":"SSO_APPLICATION","identiconCode":1,"application":{"$type":"client.ClientApplicationPrimer",)" +
-               kLinkable + R"(,"active":true,"name":"Portal","ssoApplication":true},"uri":"https://portal"})",
-           R"({"$type":"launchpad.VaultRecordLaunchpadTile",)" + kLinkable +
-               R"(,"type":"VAULT_RECORD","identiconCode":2,"vaultRecord":{"$type":"vault.VaultRecordPrimer",)" +
-               kLinkable + R"(,"name":"Router","color":"GREEN"}})",
-       }) {
+  for (
+      const std::string& json : {
+          R"({"$type":"launchpad.ManualLaunchpadTile",)" + kLinkable +
+              R"(,"type":"MANUAL","identiconCode":7,"logo":"iVBORw0K","group":)" + group +
+              R"(,"title":"Wiki","uri":"https://wiki.example.org"})",
+          R"({"$type":"launchpad.SsoApplicationLaunchpadTile",)" + kLinkable +
+              R"(,"type":"SSO_APPLICATION","identiconCode":1,"application":{"$type":"client.ClientApplicationPrimer",)" +
+              kLinkable + R"(,"active":true,"name":"Portal","ssoApplication":true},"uri":"https://portal"})",
+          R"({"$type":"launchpad.VaultRecordLaunchpadTile",)" + kLinkable +
+              R"(,"type":"VAULT_RECORD","identiconCode":2,"vaultRecord":{"$type":"vault.VaultRecordPrimer",)" +
+              kLinkable + R"(,"name":"Router","color":"GREEN"}})",
+      }) {
     auto read = ObjectMapper::readValue<Ref<LaunchpadTilePrimer>>(json);
     ASSERT_TRUE(std::dynamic_pointer_cast<LaunchpadTile>(read)) << json;
     EXPECT_EQ(ObjectMapper::writeValueAsString(*read), json);
@@ -120,9 +124,10 @@ TEST(DisplayedLaunchpadTiles, ListConstructorAndTheTileKindKeptOnRead) {
   tile->setLogo(Bytes{{1, 2, 3}});
   DisplayedLaunchpadTiles tiles(std::vector<Ref<DisplayedLaunchpadTile>>{tile});
   const std::string json = ObjectMapper::writeValueAsString(tiles);
-  EXPECT_EQ(json, R"({"$type":"launchpad.DisplayedLaunchpadTiles","items":[{"$type":"launchpad.DisplayedLaunchpadTile",)" +
-                      kLinkable + R"(,"tile":{"$type":"launchpad.ManualLaunchpadTile",)" + kLinkable +
-                      R"(,"type":"MANUAL","identiconCode":0},"identiconCode":0,"logo":"AQID","title":"Wiki"}]})");
+  EXPECT_EQ(json,
+            R"({"$type":"launchpad.DisplayedLaunchpadTiles","items":[{"$type":"launchpad.DisplayedLaunchpadTile",)" +
+                kLinkable + R"(,"tile":{"$type":"launchpad.ManualLaunchpadTile",)" + kLinkable +
+                R"(,"type":"MANUAL","identiconCode":0},"identiconCode":0,"logo":"AQID","title":"Wiki"}]})");
   auto read = std::dynamic_pointer_cast<DisplayedLaunchpadTiles>(ObjectMapper::readValue<Ref<NonLinkable>>(json));
   ASSERT_TRUE(read);
   EXPECT_TRUE(std::dynamic_pointer_cast<ManualLaunchpadTile>(read->getItems()->front()->getTile()));

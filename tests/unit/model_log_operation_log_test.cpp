@@ -1,7 +1,7 @@
 // Operation logs, their lines and summaries, and the operation kinds by category.
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "model_core_test_support.h"
 #include "servicecontract/model/log/OperationLog.h"

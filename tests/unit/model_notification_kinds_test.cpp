@@ -1,11 +1,10 @@
 // The notification kinds: their defaults and JSON form, message keys (also those that depend on the moment of the
 // call), named parameters, subjects and mail keys.
-#include <gtest/gtest.h>
-
 #include <chrono>
 
-#include "local_zone_support.h"
+#include <gtest/gtest.h>
 
+#include "local_zone_support.h"
 #include "model_core_test_support.h"
 #include "servicecontract/model/auth/Account.h"
 #include "servicecontract/model/notification/CertificateExpiredNotification.h"

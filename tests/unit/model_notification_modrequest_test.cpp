@@ -1,8 +1,8 @@
 // The notification about a modification request: its message key for a reader and its named parameters for
 // every family of request kinds.
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "model_core_test_support.h"
 #include "servicecontract/model/auth/Account.h"

@@ -23,7 +23,8 @@ using profile::AccessProfilePrimer;
 const std::string kLinkableEmpty = R"("links":[],"permissions":[],"additionalObjects":{})";
 
 TEST(ReferenceFormJson, DefaultsOnlyGoldenWrites) {
-  EXPECT_EQ(write(OrganizationalUnitPrimer{}), R"({"$type":"organization.OrganizationalUnitPrimer",)" + kLinkableEmpty + "}");
+  EXPECT_EQ(write(OrganizationalUnitPrimer{}),
+            R"({"$type":"organization.OrganizationalUnitPrimer",)" + kLinkableEmpty + "}");
   EXPECT_EQ(write(AccessProfilePrimer{}), R"({"$type":"profile.AccessProfilePrimer",)" + kLinkableEmpty + "}");
   EXPECT_EQ(write(IdentitySourcePrimer{}),
             R"({"$type":"identitysource.IdentitySourcePrimer",)" + kLinkableEmpty + R"(,"active":true})");

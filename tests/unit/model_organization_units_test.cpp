@@ -1,9 +1,8 @@
 // Organizational units, their settings and the link records between units, accounts and client applications.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "norix/marshalling/ObjectMapper.h"
@@ -53,11 +52,12 @@ TEST(OrganizationalUnit, FullRecordInReferencePlaceRoundTrips) {
   const std::string json =
       R"({"$type":"organization.OrganizationalUnit","links":[{"id":2,"rel":"self",)"
       R"("href":"https://h/orvane/rest/v1/organizationalunit/2"}],"permissions":[],"additionalObjects":{},)"
-      R"("uuid":"5e0c1b7a-0000-4000-8000-000000000002","name":"Sales","owner":)" + groupJson("Owners") +
-      R"(,"parent":{"$type":"organization.OrganizationalUnitPrimer",)" + kLinkable + R"(,"name":"Root"},)"
-      R"("description":"d","depth":1,"createGroupPlaceholder":"sales-","createGroupApproveGroup":)" + groupJson("A") +
-      R"(,"removeGroupApproveGroup":)" + groupJson("B") + R"(,"enableTechAdminApproveGroup":)" + groupJson("C") +
-      R"(,"recoveryFallbackGroup":)" + groupJson("D") + R"(,"auditorGroup":)" + groupJson("E") + "}";
+      R"("uuid":"5e0c1b7a-0000-4000-8000-000000000002","name":"Sales","owner":)" +
+      groupJson("Owners") + R"(,"parent":{"$type":"organization.OrganizationalUnitPrimer",)" + kLinkable +
+      R"(,"name":"Root"},)"
+      R"("description":"d","depth":1,"createGroupPlaceholder":"sales-","createGroupApproveGroup":)" +
+      groupJson("A") + R"(,"removeGroupApproveGroup":)" + groupJson("B") + R"(,"enableTechAdminApproveGroup":)" +
+      groupJson("C") + R"(,"recoveryFallbackGroup":)" + groupJson("D") + R"(,"auditorGroup":)" + groupJson("E") + "}";
   auto read = ObjectMapper::readValue<Ref<OrganizationalUnitPrimer>>(json);
   auto unit = std::dynamic_pointer_cast<OrganizationalUnit>(read);
   ASSERT_TRUE(unit);

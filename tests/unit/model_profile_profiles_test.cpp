@@ -1,9 +1,9 @@
 // Access profiles, their links to accounts, groups, clients and groups on systems, and their lifecycle actions,
 // events and predictions.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "norix/marshalling/ObjectMapper.h"
 #include "servicecontract/model/auth/Account.h"
@@ -53,8 +53,10 @@ TEST(AccessProfile, DefaultsOnlyWrites) {
        R"({"$type":"profile.AccessProfileAccount",)" + kLinkable + R"(,"manual":true,"activation":"ACTIVE"})"},
       {ObjectMapper::writeValueAsString(AccountAccessProfile{}),
        R"({"$type":"profile.AccountAccessProfile",)" + kLinkable + R"(,"manual":true,"activation":"ACTIVE"})"},
-      {ObjectMapper::writeValueAsString(AccessProfileGroup{}), R"({"$type":"profile.AccessProfileGroup",)" + kLinkable + "}"},
-      {ObjectMapper::writeValueAsString(AccessProfileClient{}), R"({"$type":"profile.AccessProfileClient",)" + kLinkable + "}"},
+      {ObjectMapper::writeValueAsString(AccessProfileGroup{}),
+       R"({"$type":"profile.AccessProfileGroup",)" + kLinkable + "}"},
+      {ObjectMapper::writeValueAsString(AccessProfileClient{}),
+       R"({"$type":"profile.AccessProfileClient",)" + kLinkable + "}"},
       {ObjectMapper::writeValueAsString(AccessProfileProvisioning{}),
        R"({"$type":"profile.AccessProfileProvisioning",)" + kLinkable + "}"},
       {ObjectMapper::writeValueAsString(AccessProfileMailLifecycleAction{}),
@@ -181,8 +183,8 @@ TEST(AccessProfileMailLifecycleAction, RecipientsAreTheCustomizableAttributes) {
 }
 
 TEST(AccessProfileLifecycle, ReadsKeepConstructorDefaults) {
-  auto action = ObjectMapper::readValue<Ref<Linkable>>(
-      R"({"$type":"profile.AccessProfileMailLifecycleAction","name":"Bye"})");
+  auto action =
+      ObjectMapper::readValue<Ref<Linkable>>(R"({"$type":"profile.AccessProfileMailLifecycleAction","name":"Bye"})");
   auto mail = std::dynamic_pointer_cast<AccessProfileMailLifecycleAction>(action);
   ASSERT_TRUE(mail);
   EXPECT_EQ(mail->getType(), AccessProfileLifecycleActionType::MAIL);
@@ -193,7 +195,8 @@ TEST(AccessProfileLifecycle, ReadsKeepConstructorDefaults) {
   EXPECT_FALSE(event->isDueImmediately());
   EXPECT_EQ(event->toOmschrijving(), std::nullopt);
   EXPECT_THROW(ObjectMapper::readValue<Ref<AccessProfileLifecycleAction>>(R"({"name":"no kind"})"), JsonReadException);
-  EXPECT_THROW(ObjectMapper::readValue<Ref<AccessProfileLifecycleEvent>>(R"({"dueDate":"tomorrow"})"), JsonReadException);
+  EXPECT_THROW(ObjectMapper::readValue<Ref<AccessProfileLifecycleEvent>>(R"({"dueDate":"tomorrow"})"),
+               JsonReadException);
 }
 
 }  // namespace

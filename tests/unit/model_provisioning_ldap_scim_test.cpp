@@ -1,10 +1,10 @@
 // LDAP, Active Directory and SCIM provisioned systems: defaults, round trips, the fixed attribute lists, the
 // certificate and attribute interfaces, the vendor quirks of SCIM, and the envelope of owned groups on systems.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "norix/marshalling/ObjectMapper.h"
 #include "servicecontract/model/provisioning/OwnedGroupOnSystemsWrapper.h"
@@ -37,8 +37,8 @@ TEST(ProvisionedLDAP, DefaultsOnlyWrites) {
   EXPECT_EQ(ObjectMapper::writeValueAsString(ProvisionedLDAP{}),
             R"({"$type":"provisioning.ProvisionedLDAP",)" + kLinkable + "," + kSystemDefaults + "," + kLdapDefaults +
                 R"(,"gid":2000,"hashingScheme":"ARGON2ID"})");
-  EXPECT_EQ(ObjectMapper::writeValueAsString(ProvisionedAD{}),
-            R"({"$type":"provisioning.ProvisionedAD",)" + kLinkable + "," + kSystemDefaults + "," + kLdapDefaults + "}");
+  EXPECT_EQ(ObjectMapper::writeValueAsString(ProvisionedAD{}), R"({"$type":"provisioning.ProvisionedAD",)" + kLinkable +
+                                                                   "," + kSystemDefaults + "," + kLdapDefaults + "}");
   ProvisionedAD ad;
   EXPECT_FALSE(ad.getSamAccountNameScheme());
   EXPECT_FALSE(ad.getTls());
@@ -47,20 +47,21 @@ TEST(ProvisionedLDAP, DefaultsOnlyWrites) {
 }
 
 TEST(ProvisionedLDAP, RoundTripsInReferencePlace) {
-  const std::string certificate = R"({"$type":"certificate.CertificatePrimer",)" + kLinkable +
-                                  R"(,"global":false,"alias":"ca"})";
+  const std::string certificate =
+      R"({"$type":"certificate.CertificatePrimer",)" + kLinkable + R"(,"global":false,"alias":"ca"})";
   const std::string ldapMembers =
       R"("host":"ldap.example.org","port":636,"failoverHost":"ldap2.example.org","tls":"VERIFIED_PINNED",)"
       R"("baseDN":"dc=example,dc=org","bindDN":"cn=bind","bindPassword":"pw","userDN":"ou=people",)"
       R"("serviceAccountDN":"ou=services","groupDN":"ou=groups","sshPublicKeySupport":"DISABLED",)"
-      R"("objectClasses":"inetOrgPerson","trustedCertificate":)" + certificate +
-      R"(,"failoverTrustedCertificate":)" + certificate + R"(,"clientCertificate":)" + certificate +
+      R"("objectClasses":"inetOrgPerson","trustedCertificate":)" +
+      certificate + R"(,"failoverTrustedCertificate":)" + certificate + R"(,"clientCertificate":)" + certificate +
       R"(,"attributes":[{"$type":"misc.AttributeCustomization","name":"mail","script":"s"}])";
-  const std::string sequence = R"({"$type":"provisioning.ProvisionNumberSequence",)" + kLinkable +
-                               R"(,"name":"uids","nextID":2001})";
+  const std::string sequence =
+      R"({"$type":"provisioning.ProvisionNumberSequence",)" + kLinkable + R"(,"name":"uids","nextID":2001})";
   for (const std::string& json : {
            R"({"$type":"provisioning.ProvisionedLDAP",)" + kLinkable + "," + kSystemDefaults + "," + ldapMembers +
-               R"(,"gid":3000,"hashingScheme":"PBKDF2","numbering":)" + sequence + R"(,"gidNumbering":)" + sequence + "}",
+               R"(,"gid":3000,"hashingScheme":"PBKDF2","numbering":)" + sequence + R"(,"gidNumbering":)" + sequence +
+               "}",
            R"({"$type":"provisioning.ProvisionedAD",)" + kLinkable + "," + kSystemDefaults + "," + ldapMembers +
                R"(,"samAccountNameScheme":"TRUNCATE"})",
        }) {
@@ -125,9 +126,9 @@ struct ScimSwitches {
 };
 
 ScimSwitches switchesOf(const ProvisionedSCIM& s) {
-  return {s.isPasswordSupported(),         s.isUseScimJsonMimetype(),        *s.getUpdateStrategy(),
-          s.getPageSize(),                 s.isCursorBasedPagination(),      s.isFilterActiveUsersSupported(),
-          s.isExternalIdSupported(),       s.isGroupsSupported()};
+  return {s.isPasswordSupported(),   s.isUseScimJsonMimetype(),   *s.getUpdateStrategy(),
+          s.getPageSize(),           s.isCursorBasedPagination(), s.isFilterActiveUsersSupported(),
+          s.isExternalIdSupported(), s.isGroupsSupported()};
 }
 
 void setSwitches(ProvisionedSCIM& s, const ScimSwitches& v) {
@@ -176,15 +177,25 @@ TEST(ProvisionedSCIM, QuirksFromVendor) {
     ScimSwitches after;
   };
   for (const Case& c : {
-           Case{"default_from_new", ProvisionedSCIMVendor::DEFAULT, fresh,
+           Case{"default_from_new",
+                ProvisionedSCIMVendor::DEFAULT,
+                fresh,
                 {true, true, SCIMUpdateStrategy::PATCH, 100, false, true, true, true}},
-           Case{"default_from_odd", ProvisionedSCIMVendor::DEFAULT, odd,
+           Case{"default_from_odd",
+                ProvisionedSCIMVendor::DEFAULT,
+                odd,
                 {true, true, SCIMUpdateStrategy::PATCH, 100, false, true, true, true}},
-           Case{"aws", ProvisionedSCIMVendor::AWS, fresh,
+           Case{"aws",
+                ProvisionedSCIMVendor::AWS,
+                fresh,
                 {false, false, SCIMUpdateStrategy::PATCH, 100, true, false, true, true}},
-           Case{"keystone", ProvisionedSCIMVendor::KEYSTONE, odd,
+           Case{"keystone",
+                ProvisionedSCIMVendor::KEYSTONE,
+                odd,
                 {true, false, SCIMUpdateStrategy::DELETE_POST, 100, false, true, true, true}},
-           Case{"connector_changes_only_strategy", ProvisionedSCIMVendor::CALVOST_ORVANE_CONNECTOR, odd,
+           Case{"connector_changes_only_strategy",
+                ProvisionedSCIMVendor::CALVOST_ORVANE_CONNECTOR,
+                odd,
                 {false, true, SCIMUpdateStrategy::PUT, 7, true, false, false, true}},
            Case{"custom_changes_nothing", ProvisionedSCIMVendor::CUSTOM, odd, odd},
            Case{"absent_vendor_changes_nothing", std::nullopt, odd, odd},

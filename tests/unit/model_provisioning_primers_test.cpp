@@ -1,8 +1,8 @@
 // Reference forms of provisioned systems, groups on systems and service accounts, and the kind tables of
 // groups on systems and provisioned systems.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "model_core_test_support.h"
 #include "servicecontract/model/provisioning/GroupOnSystemPrimer.h"
@@ -126,8 +126,9 @@ const GroupKindCase kGroupKinds[] = {
     {T::SCIM, true, true, false, "gos.scim"},
     {T::ACCOUNT_ONLY, false, false, false, "gos.accountonly"},
 };
-INSTANTIATE_TEST_SUITE_P(Cases, GroupOnSystemKinds, ::testing::ValuesIn(kGroupKinds),
-                         [](const auto& info) { return std::string(orvane::norix::marshalling::enumName(info.param.type)); });
+INSTANTIATE_TEST_SUITE_P(Cases, GroupOnSystemKinds, ::testing::ValuesIn(kGroupKinds), [](const auto& info) {
+  return std::string(orvane::norix::marshalling::enumName(info.param.type));
+});
 
 TEST(GroupOnSystemKindTable, HoldsEveryKindInOrder) {
   std::vector<GroupOnSystemType> kinds;
@@ -163,9 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SystemKindCase{P::ACTIVE_DIRECTORY, "provisioning.ProvisionedAD", true, true},
                       SystemKindCase{P::AZURE_TENANT, "provisioning.ProvisionedAzureTenant", true, false},
                       SystemKindCase{P::SOURCE_LDAP_DIRECTORY, "provisioning.ProvisionedLDAPDirectory", false, false},
-                      SystemKindCase{P::SOURCE_AZURE_OIDC_DIRECTORY, "provisioning.ProvisionedAzureOIDCDirectory", false, false},
-                      SystemKindCase{P::SOURCE_AZURE_SYNC_LDAP_DIRECTORY, "provisioning.ProvisionedAzureSyncLDAPDirectory",
+                      SystemKindCase{P::SOURCE_AZURE_OIDC_DIRECTORY, "provisioning.ProvisionedAzureOIDCDirectory",
                                      false, false},
+                      SystemKindCase{P::SOURCE_AZURE_SYNC_LDAP_DIRECTORY,
+                                     "provisioning.ProvisionedAzureSyncLDAPDirectory", false, false},
                       SystemKindCase{P::SCIM, "provisioning.ProvisionedSCIM", false, false},
                       SystemKindCase{P::INTERNAL_LDAP, "provisioning.ProvisionedInternalLDAP", false, false},
                       SystemKindCase{P::PROVISIONED_NAMESPACE, "provisioning.ProvisionedNamespace", true, false}),

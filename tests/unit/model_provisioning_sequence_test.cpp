@@ -23,10 +23,9 @@ TEST(ProvisionNumberSequence, DefaultsOnlyWrite) {
 }
 
 TEST(ProvisionNumberSequence, RoundTripByType) {
-  const std::string json =
-      R"({"$type":"provisioning.ProvisionNumberSequence","links":[{"id":4,"rel":"self",)"
-      R"("href":"https://h/orvane/rest/v1/numberseq/4"}],"permissions":[],"additionalObjects":{},)"
-      R"("name":"uids","nextID":60000})";
+  const std::string json = R"({"$type":"provisioning.ProvisionNumberSequence","links":[{"id":4,"rel":"self",)"
+                           R"("href":"https://h/orvane/rest/v1/numberseq/4"}],"permissions":[],"additionalObjects":{},)"
+                           R"("name":"uids","nextID":60000})";
   auto read = std::dynamic_pointer_cast<ProvisionNumberSequence>(ObjectMapper::readValue<Ref<Linkable>>(json));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->getName(), "uids");
@@ -55,9 +54,9 @@ TEST(CircuitBreakerStatistics, DefaultsOnlyWrite) {
 
 TEST(CircuitBreakerStatistics, RoundTripByTypeWithAndWithoutState) {
   for (std::string state : {std::string(R"(,"state":"HALF_OPEN")"), std::string()}) {
-    const std::string json =
-        R"({"$type":"provisioning.CircuitBreakerStatistics","numberOfFailedCalls":3,)"
-        R"("numberOfNotPermittedCalls":9000000000,"numberOfSuccessfulCalls":12)" + state + "}";
+    const std::string json = R"({"$type":"provisioning.CircuitBreakerStatistics","numberOfFailedCalls":3,)"
+                             R"("numberOfNotPermittedCalls":9000000000,"numberOfSuccessfulCalls":12)" +
+                             state + "}";
     auto read = std::dynamic_pointer_cast<CircuitBreakerStatistics>(ObjectMapper::readValue<Ref<NonLinkable>>(json));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->getNumberOfNotPermittedCalls(), 9000000000LL);

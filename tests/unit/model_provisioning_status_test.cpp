@@ -68,10 +68,11 @@ Ref<ProvisioningStatus> serverStatus() {
 
 TEST(ProvisioningStatus, ReadOnlyMembersAreWrittenAndRead) {
   const std::string json = ObjectMapper::writeValueAsString(*serverStatus());
-  for (const char* member : {R"("provisioningDuration":"PT8H")", R"("provisioningPermissionEndTime":"2026-12-31T23:59:59.500Z")",
-                             R"("group":{"$type":"group.Group")", R"("authorizingGroupTypes":["PROVISIONING"])",
-                             R"("folder":{"$type":"group.GroupFolder")", R"("visibleOnDashboard":true)",
-                             R"("statusReport":{"$type":"provisioning.AccountProvisioningStatusReport")"})
+  for (const char* member :
+       {R"("provisioningDuration":"PT8H")", R"("provisioningPermissionEndTime":"2026-12-31T23:59:59.500Z")",
+        R"("group":{"$type":"group.Group")", R"("authorizingGroupTypes":["PROVISIONING"])",
+        R"("folder":{"$type":"group.GroupFolder")", R"("visibleOnDashboard":true)",
+        R"("statusReport":{"$type":"provisioning.AccountProvisioningStatusReport")"})
     EXPECT_NE(json.find(member), std::string::npos) << member << " in " << json;
 
   auto read = std::dynamic_pointer_cast<ProvisioningStatus>(ObjectMapper::readValue<Ref<NonLinkable>>(json));
@@ -95,10 +96,11 @@ TEST(ProvisioningStatus, OnlyAChangedEndTimeDiffers) {
 }
 
 TEST(ProvisioningStatus, ReadFailures) {
-  for (const char* json : {R"({"$type":"provisioning.ProvisioningStatus","groups":[{"$type":"provisioning.TokenPassword"}]})",
-                           R"({"$type":"provisioning.ProvisioningStatus","groups":[{"provisioningEndTime":"soon"}]})",
-                           R"({"$type":"provisioning.ProvisioningStatus","groups":[{"group":{"$type":"group.GroupPrimer"}}]})",
-                           R"({"$type":"provisioning.ProvisioningStatus","total":3})"})
+  for (const char* json :
+       {R"({"$type":"provisioning.ProvisioningStatus","groups":[{"$type":"provisioning.TokenPassword"}]})",
+        R"({"$type":"provisioning.ProvisioningStatus","groups":[{"provisioningEndTime":"soon"}]})",
+        R"({"$type":"provisioning.ProvisioningStatus","groups":[{"group":{"$type":"group.GroupPrimer"}}]})",
+        R"({"$type":"provisioning.ProvisioningStatus","total":3})"})
     EXPECT_THROW(ObjectMapper::readValue<Ref<ProvisioningStatus>>(json), JsonReadException) << json;
 }
 

@@ -1,10 +1,10 @@
 // Provisioned systems of every kind, groups on systems and provisioned accounts: defaults, round trips by
 // "$type" and the provisioning switches.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "norix/marshalling/ObjectMapper.h"
 #include "servicecontract/model/provisioning/ChangeProvisionedSystemStatus.h"
@@ -96,15 +96,18 @@ TEST(ProvisionedSystem, PopulatedNamespaceRoundTripsInReferencePlace) {
       R"({"$type":"provisioning.ProvisionedNamespace","links":[{"id":8,"rel":"self",)"
       R"("href":"https://h/orvane/rest/v1/system/8"}],"permissions":[],"additionalObjects":{},)"
       R"("activeStatus":"READ_ONLY","uuid":"u8","name":"ns","type":"PROVISIONED_NAMESPACE",)"
-      R"("organizationalUnit":{"$type":"organization.OrganizationalUnitPrimer",)" + kLinkable + R"(,"name":"Root"},)"
+      R"("organizationalUnit":{"$type":"organization.OrganizationalUnitPrimer",)" +
+      kLinkable +
+      R"(,"name":"Root"},)"
       R"("ownerPermissions":true,"adminPermissions":false,"contentAdminPermissions":true,"canWriteAccounts":true,)"
-      R"("accountCount":12,"usernamePrefix":"x-","owner":)" + group + R"(,"technicalAdministrator":)" + group +
-      R"(,"contentAdministrator":)" + group +
+      R"("accountCount":12,"usernamePrefix":"x-","owner":)" +
+      group + R"(,"technicalAdministrator":)" + group + R"(,"contentAdministrator":)" + group +
       R"(,"externalUuid":"0b6d3c2e-1111-4222-8333-944455556666","shouldDestroyUnknownAccounts":true,)"
       R"("selfServiceNewGroups":false,"selfServiceExistingGroups":false,"selfServiceServiceAccounts":false,)"
       R"("selfServiceNewNamespaces":false,"cleanupPeriod":"P1M","traceLoggingEnabled":true,"fullSyncInterval":24,)"
       R"("effectiveFullSyncInterval":6,"groupOnSystemProvisioning":"NOT_PROVISIONED_BY_DEFAULT",)"
-      R"("baseSystem":{"$type":"provisioning.ProvisionedSystemPrimer",)" + kLinkable +
+      R"("baseSystem":{"$type":"provisioning.ProvisionedSystemPrimer",)" +
+      kLinkable +
       R"(,"name":"base","ownerPermissions":false,"adminPermissions":false,"contentAdminPermissions":false,)"
       R"("canWriteAccounts":false},"groupDN":"ou=groups","serviceAccountDN":"ou=services"})";
   auto read = ObjectMapper::readValue<Ref<ProvisionedSystemPrimer>>(json);
@@ -124,21 +127,23 @@ TEST(ProvisionedSystem, OtherKindsRoundTripByType) {
   const std::string directory = R"({"$type":"directory.AccountDirectoryPrimer",)" + kLinkable +
                                 R"(,"active":true,"name":"Azure","accountValiditySupported":true})";
   const std::string customization = R"([{"$type":"misc.AttributeCustomization","name":"mail","script":"s"}])";
-  const std::string sequence = R"({"$type":"provisioning.ProvisionNumberSequence",)" + kLinkable +
-                               R"(,"name":"uids","nextID":2100})";
+  const std::string sequence =
+      R"({"$type":"provisioning.ProvisionNumberSequence",)" + kLinkable + R"(,"name":"uids","nextID":2100})";
   for (const std::string& json : {
            systemDefaults("ProvisionedAzureTenant") +
                R"(,"clientId":"c","clientSecret":"s","tenant":"t","idpDomain":"d","attributes":)" + customization + "}",
            systemDefaults("ProvisionedAzureOIDCDirectory") + R"(,"directory":)" + directory +
                R"(,"tenant":"t","accountsWritable":true,"accountMatchingAttributeName":"mail",)"
-               R"("accountMatchingAttribute":)" + definition + "}",
+               R"("accountMatchingAttribute":)" +
+               definition + "}",
            systemDefaults("ProvisionedAzureSyncLDAPDirectory") + R"(,"directory":)" + directory +
                R"(,"clientId":"c","clientSecret":"s","tenant":"t"})",
            systemDefaults("ProvisionedLDAPDirectory") + R"(,"directory":)" + directory +
                R"(,"groupDN":"ou=g","accountsWritable":true,"samAccountNameScheme":"TRANSFER_TRUNCATE","attributes":)" +
                customization +
                R"(,"sshPublicKeySupport":"ALT_SECURITY_IDENTITIES","objectClasses":"top","hashingScheme":"SSHA",)"
-               R"("numbering":)" + sequence + R"(,"gidNumbering":)" + sequence +
+               R"("numbering":)" +
+               sequence + R"(,"gidNumbering":)" + sequence +
                R"(,"accountMatchingAttributeName":"mail","accountMatchingAttribute":)" + definition +
                R"(,"gid":5000000000})",
        }) {
@@ -170,12 +175,35 @@ TEST(ProvisionedSystem, AttributesCustomizableListsAreTheRecordsOwn) {
 TEST(ProvisionedAzureTenant, AttributeNameLists) {
   using Names = std::vector<std::string_view>;
   auto names = [](const auto& list) { return Names(list.begin(), list.end()); };
-  EXPECT_EQ(names(ProvisionedAzureTenant::CUSTOMIZABLE_ATTRIBUTES),
-            (Names{"aboutMe", "birthday", "businessPhones", "city", "companyName", "country", "department",
-                   "displayName", "employeeHireDate", "employeeLeaveDateTime", "faxNumber", "givenName", "interests",
-                   "jobTitle", "mail", "mailNickname", "mobilePhone", "mySite", "officeLocation", "otherMails",
-                   "postalCode", "preferredDataLocation", "schools", "skills", "state", "streetAddress", "surname",
-                   "usageLocation", "userAccountName"}));
+  EXPECT_EQ(names(ProvisionedAzureTenant::CUSTOMIZABLE_ATTRIBUTES), (Names{"aboutMe",
+                                                                           "birthday",
+                                                                           "businessPhones",
+                                                                           "city",
+                                                                           "companyName",
+                                                                           "country",
+                                                                           "department",
+                                                                           "displayName",
+                                                                           "employeeHireDate",
+                                                                           "employeeLeaveDateTime",
+                                                                           "faxNumber",
+                                                                           "givenName",
+                                                                           "interests",
+                                                                           "jobTitle",
+                                                                           "mail",
+                                                                           "mailNickname",
+                                                                           "mobilePhone",
+                                                                           "mySite",
+                                                                           "officeLocation",
+                                                                           "otherMails",
+                                                                           "postalCode",
+                                                                           "preferredDataLocation",
+                                                                           "schools",
+                                                                           "skills",
+                                                                           "state",
+                                                                           "streetAddress",
+                                                                           "surname",
+                                                                           "usageLocation",
+                                                                           "userAccountName"}));
   EXPECT_EQ(names(ProvisionedAzureTenant::RESTRICTED_ATTRIBUTES), (Names{"mail", "userAccountName"}));
   EXPECT_EQ(names(ProvisionedAzureTenant::UNIQUE_ATTRIBUTES), (Names{"mail", "userAccountName"}));
   EXPECT_EQ(ObjectMapper::writeValueAsString(ProvisionedAzureTenant{}).find("aboutMe"), std::string::npos);
@@ -206,11 +234,11 @@ TEST(GroupOnSystem, RoundTripInReferencePlaceAndDefaultProvisioning) {
   const std::string json =
       R"({"$type":"provisioning.GroupOnSystem",)" + kLinkable +
       R"(,"type":"POSIX_GROUP","uuid":"g1","nameInSystem":"cn=devs,ou=groups","shortNameInSystem":"devs",)"
-      R"("displayName":"Developers","system":{"$type":"provisioning.ProvisionedLDAPDirectory",)" + kLinkable + "," +
-      kSystemDefaults +
+      R"("displayName":"Developers","system":{"$type":"provisioning.ProvisionedLDAPDirectory",)" +
+      kLinkable + "," + kSystemDefaults +
       R"(,"accountsWritable":false,"samAccountNameScheme":"USERNAME","attributes":[],"sshPublicKeySupport":"DISABLED",)"
-      R"("hashingScheme":"ARGON2ID","gid":2000},"owner":{"$type":"group.GroupPrimer",)" + kLinkable +
-      R"(,"admin":false,"name":"Devs"},"accountProvisioning":"DISABLED_KEEP_ACCOUNT_ACTIVE"})";
+      R"("hashingScheme":"ARGON2ID","gid":2000},"owner":{"$type":"group.GroupPrimer",)" +
+      kLinkable + R"(,"admin":false,"name":"Devs"},"accountProvisioning":"DISABLED_KEEP_ACCOUNT_ACTIVE"})";
   auto read = ObjectMapper::readValue<Ref<GroupOnSystemPrimer>>(json);
   auto gos = std::dynamic_pointer_cast<GroupOnSystem>(read);
   ASSERT_TRUE(gos);

@@ -1,9 +1,8 @@
 // Modification requests: the base record, the kind table, the kinds on groups and accounts and those on access
 // profiles, applications, organisational units and provisioned systems.
-#include <gtest/gtest.h>
-
 #include <cctype>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "model_core_test_support.h"

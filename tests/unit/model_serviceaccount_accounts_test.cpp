@@ -1,8 +1,7 @@
 // Service accounts, their groups on systems, supported features and audit statistics.
-#include <gtest/gtest.h>
-
 #include <memory>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "norix/marshalling/ObjectMapper.h"
@@ -26,8 +25,9 @@ using orvane::servicecontract::model::provisioning::ProvisionedSystemPrimer;
 const std::string kLinkable = R"("links":[],"permissions":[],"additionalObjects":{})";
 
 TEST(ServiceAccount, DefaultsOnlyWrites) {
-  EXPECT_EQ(ObjectMapper::writeValueAsString(ServiceAccount{}),
-            R"({"$type":"serviceaccount.ServiceAccount",)" + kLinkable + R"(,"active":false,"passwordRotation":"DAILY"})");
+  EXPECT_EQ(
+      ObjectMapper::writeValueAsString(ServiceAccount{}),
+      R"({"$type":"serviceaccount.ServiceAccount",)" + kLinkable + R"(,"active":false,"passwordRotation":"DAILY"})");
   EXPECT_EQ(ObjectMapper::writeValueAsString(ServiceAccountGroup{}),
             R"({"$type":"serviceaccount.ServiceAccountGroup",)" + kLinkable + "}");
   EXPECT_EQ(ObjectMapper::writeValueAsString(ServiceAccountSupportedFeatures{}),
@@ -45,16 +45,17 @@ TEST(ServiceAccount, PopulatedRecordsReadByTypeInTheirPlaces) {
       R"(,"active":true,"uuid":"s1","name":"Backup","username":"svc-backup","system":)" + system +
       R"(,"technicalAdministrator":{"$type":"group.GroupPrimer",)" + kLinkable +
       R"(,"admin":false,"name":"Ops"},"passwordRotation":"MANUAL_STORED_IN_VAULT","sshPublicKey":"ssh-ed25519 AAAA",)"
-      R"("description":"nightly","password":{"$type":"vault.VaultRecordPrimer",)" + kLinkable +
-      R"(,"name":"svc-backup","color":"NONE"}})";
+      R"("description":"nightly","password":{"$type":"vault.VaultRecordPrimer",)" +
+      kLinkable + R"(,"name":"svc-backup","color":"NONE"}})";
   auto read = ObjectMapper::readValue<Ref<ServiceAccountPrimer>>(account);
   ASSERT_TRUE(std::dynamic_pointer_cast<ServiceAccount>(read));
   EXPECT_EQ(read->toOmschrijving(), "Backup");
   EXPECT_EQ(ObjectMapper::writeValueAsString(*read), account);
 
-  const std::string group = R"({"$type":"serviceaccount.ServiceAccountGroup",)" + kLinkable +
-                            R"(,"type":"GROUP_GLOBAL_SECURITY","uuid":"g","nameInSystem":"cn=ops","shortNameInSystem":"ops",)"
-                            R"("displayName":"Ops"})";
+  const std::string group =
+      R"({"$type":"serviceaccount.ServiceAccountGroup",)" + kLinkable +
+      R"(,"type":"GROUP_GLOBAL_SECURITY","uuid":"g","nameInSystem":"cn=ops","shortNameInSystem":"ops",)"
+      R"("displayName":"Ops"})";
   auto readGroup = ObjectMapper::readValue<Ref<GroupOnSystemPrimer>>(group);
   ASSERT_TRUE(std::dynamic_pointer_cast<ServiceAccountGroup>(readGroup));
   EXPECT_EQ(readGroup->toOmschrijving(), "cn=ops");
@@ -63,12 +64,14 @@ TEST(ServiceAccount, PopulatedRecordsReadByTypeInTheirPlaces) {
   const std::string stats = R"({"$type":"serviceaccount.ServiceAccountsAuditStats","systemStats":)"
                             R"({"ProvisionedSystemPrimer(LDAP)@<link/>":4,"other":null},)"
                             R"("passwordSchemeEnabledStats":{"DAILY":3,"MANUAL":1},"disabledCount":0})";
-  auto readStats = std::dynamic_pointer_cast<ServiceAccountsAuditStats>(ObjectMapper::readValue<Ref<NonLinkable>>(stats));
+  auto readStats =
+      std::dynamic_pointer_cast<ServiceAccountsAuditStats>(ObjectMapper::readValue<Ref<NonLinkable>>(stats));
   ASSERT_TRUE(readStats);
   EXPECT_EQ(*readStats->getPasswordSchemeEnabledStats()->get(PasswordRotationScheme::DAILY), 3);
   EXPECT_EQ(ObjectMapper::writeValueAsString(*readStats), stats);
-  EXPECT_THROW(ObjectMapper::readValue<Ref<ServiceAccountsAuditStats>>(R"({"passwordSchemeEnabledStats":{"WEEKLY":1}})"),
-               JsonReadException);
+  EXPECT_THROW(
+      ObjectMapper::readValue<Ref<ServiceAccountsAuditStats>>(R"({"passwordSchemeEnabledStats":{"WEEKLY":1}})"),
+      JsonReadException);
 }
 
 TEST(ServiceAccountsAuditStats, LeftOutMembersKeepTheirDefaults) {

@@ -40,10 +40,12 @@ std::function<std::string()> fresh() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, VaultHolderGolden,
     ::testing::Values(
-        GoldenCase{"vault", fresh<Vault>(),
-                   R"({"$type":"vault.Vault","links":[],"permissions":[],"additionalObjects":{},"accessAvailable":false})"},
-        GoldenCase{"deleted_holder", fresh<DeletedVaultHolder>(),
-                   R"({"$type":"vault.DeletedVaultHolder","links":[],"permissions":[],"additionalObjects":{},"recordCount":0})"},
+        GoldenCase{
+            "vault", fresh<Vault>(),
+            R"({"$type":"vault.Vault","links":[],"permissions":[],"additionalObjects":{},"accessAvailable":false})"},
+        GoldenCase{
+            "deleted_holder", fresh<DeletedVaultHolder>(),
+            R"({"$type":"vault.DeletedVaultHolder","links":[],"permissions":[],"additionalObjects":{},"recordCount":0})"},
         GoldenCase{"deleted_recovery", fresh<DeletedVaultRecovery>(), R"({"$type":"vault.DeletedVaultRecovery"})"},
         GoldenCase{"recovery", fresh<VaultRecovery>(), R"({"$type":"vault.VaultRecovery"})"},
         GoldenCase{"activation_status", fresh<VaultActivationStatus>(),
@@ -96,8 +98,8 @@ TEST(VaultHolderAdditionalObject, HolderOfEachKindIsReadWithItsType) {
   const char* json = R"({"$type":"vault.VaultRecord","additionalObjects":{)"
                      R"("vaultholder":{"$type":"vault.DeletedVaultHolder","name":"Gone","recordCount":3}}})";
   auto record = readAs<VaultRecord>(json);
-  auto holder = record->getAdditionalObjects(
-      orvane::norix::restcontract::AdditionalObjectKey<VaultHolder>("vaultholder"));
+  auto holder =
+      record->getAdditionalObjects(orvane::norix::restcontract::AdditionalObjectKey<VaultHolder>("vaultholder"));
   ASSERT_TRUE(holder);
   EXPECT_EQ(holder->toOmschrijving(), "Gone");
   EXPECT_EQ(write(*record),

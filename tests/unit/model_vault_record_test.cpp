@@ -75,8 +75,9 @@ TEST(VaultRecordJson, UnknownMemberOrColorFailsTheRead) {
 TEST(VaultRecordColorIndex, NoneLastOthersByOrdinalMinusOne) {
   // Every colour in declaration order with its place in the order of vault records.
   const std::vector<std::pair<std::string_view, int>> table = {
-      {"NONE", 10}, {"GREEN", 0}, {"RED", 1}, {"BLUE", 2}, {"DARK", 3}, {"PINK_LAVENDER", 4}, {"CRIMSON_RED", 5},
-      {"MIDDLE_YELLOW", 6}, {"ANDROID_GREEN", 7}, {"SAGE", 8}, {"ARTICHOKE", 9}};
+      {"NONE", 10},         {"GREEN", 0},         {"RED", 1},         {"BLUE", 2},
+      {"DARK", 3},          {"PINK_LAVENDER", 4}, {"CRIMSON_RED", 5}, {"MIDDLE_YELLOW", 6},
+      {"ANDROID_GREEN", 7}, {"SAGE", 8},          {"ARTICHOKE", 9}};
   const std::vector<VaultRecordColor> colors = enumValues<VaultRecordColor>();
   ASSERT_EQ(colors.size(), table.size());
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -89,11 +90,12 @@ TEST(VaultRecordPrimerReference, CopiesSelfAndIdentifyingMembersOnly) {
   auto source = populatedRecord();
   source->getAdditionalObjects()->put("x", orvane::norix::marshalling::AnyValue(orvane::norix::marshalling::Json("y")));
   VaultRecordPrimer copy(source.get());
-  EXPECT_EQ(write(copy),
-            R"({"$type":"vault.VaultRecordPrimer","links":[{"id":3,"rel":"self",)"
-            R"("href":"https://orvane.example/orvane/rest/v1/vault/record/3"}],"permissions":[],"additionalObjects":{},)"
-            R"("uuid":"0b5e3cf4-8d2a-4f7e-9c1d-2a6b8e4f0c11","name":"Mail","color":"SAGE",)"
-            R"("shareEndTime":"2026-03-01T12:00:00Z"})");
+  EXPECT_EQ(
+      write(copy),
+      R"({"$type":"vault.VaultRecordPrimer","links":[{"id":3,"rel":"self",)"
+      R"("href":"https://orvane.example/orvane/rest/v1/vault/record/3"}],"permissions":[],"additionalObjects":{},)"
+      R"("uuid":"0b5e3cf4-8d2a-4f7e-9c1d-2a6b8e4f0c11","name":"Mail","color":"SAGE",)"
+      R"("shareEndTime":"2026-03-01T12:00:00Z"})");
 }
 
 TEST(VaultRecordPrimerReference, SourceWithoutSelfOrColor) {
@@ -190,22 +192,21 @@ using W = VaultRecordWarningPeriod;
 using S = VaultRecordExpiryStatus;
 INSTANTIATE_TEST_SUITE_P(
     Cases, VaultRecordExpiry,
-    ::testing::Values(
-        ExpiryCase{"no_end_date", "2026-05-10", std::nullopt, W::TWO_WEEKS, S::OK},
-        ExpiryCase{"never_even_when_past", "2026-05-10", "2020-01-01", W::NEVER, S::OK},
-        ExpiryCase{"at_expiration_day_before", "2026-05-10", "2026-05-11", W::AT_EXPIRATION, S::OK},
-        ExpiryCase{"at_expiration_on_the_day", "2026-05-10", "2026-05-10", W::AT_EXPIRATION, S::EXPIRED},
-        ExpiryCase{"today_is_expired_not_warn", "2026-05-10", "2026-05-10", W::SIX_MONTHS, S::EXPIRED},
-        ExpiryCase{"past_is_expired", "2026-05-10", "2026-05-01", W::TWO_WEEKS, S::EXPIRED},
-        ExpiryCase{"no_period_day_before", "2026-05-10", "2026-05-11", std::nullopt, S::OK},
-        ExpiryCase{"no_period_on_the_day", "2026-05-10", "2026-05-10", std::nullopt, S::EXPIRED},
-        ExpiryCase{"two_weeks_at_14_days", "2026-05-10", "2026-05-24", W::TWO_WEEKS, S::WARN},
-        ExpiryCase{"two_weeks_at_15_days", "2026-05-10", "2026-05-25", W::TWO_WEEKS, S::OK},
-        ExpiryCase{"one_month_from_jan_31_to_feb_28", "2026-01-31", "2026-02-28", W::ONE_MONTH, S::WARN},
-        ExpiryCase{"one_month_from_jan_31_not_mar_1", "2026-01-31", "2026-03-01", W::ONE_MONTH, S::OK},
-        ExpiryCase{"one_month_leap_year_feb_29", "2028-01-31", "2028-02-29", W::ONE_MONTH, S::WARN},
-        ExpiryCase{"six_months_over_year_end", "2026-09-15", "2027-03-15", W::SIX_MONTHS, S::WARN},
-        ExpiryCase{"three_months_one_day_late", "2026-09-15", "2026-12-16", W::THREE_MONTHS, S::OK}),
+    ::testing::Values(ExpiryCase{"no_end_date", "2026-05-10", std::nullopt, W::TWO_WEEKS, S::OK},
+                      ExpiryCase{"never_even_when_past", "2026-05-10", "2020-01-01", W::NEVER, S::OK},
+                      ExpiryCase{"at_expiration_day_before", "2026-05-10", "2026-05-11", W::AT_EXPIRATION, S::OK},
+                      ExpiryCase{"at_expiration_on_the_day", "2026-05-10", "2026-05-10", W::AT_EXPIRATION, S::EXPIRED},
+                      ExpiryCase{"today_is_expired_not_warn", "2026-05-10", "2026-05-10", W::SIX_MONTHS, S::EXPIRED},
+                      ExpiryCase{"past_is_expired", "2026-05-10", "2026-05-01", W::TWO_WEEKS, S::EXPIRED},
+                      ExpiryCase{"no_period_day_before", "2026-05-10", "2026-05-11", std::nullopt, S::OK},
+                      ExpiryCase{"no_period_on_the_day", "2026-05-10", "2026-05-10", std::nullopt, S::EXPIRED},
+                      ExpiryCase{"two_weeks_at_14_days", "2026-05-10", "2026-05-24", W::TWO_WEEKS, S::WARN},
+                      ExpiryCase{"two_weeks_at_15_days", "2026-05-10", "2026-05-25", W::TWO_WEEKS, S::OK},
+                      ExpiryCase{"one_month_from_jan_31_to_feb_28", "2026-01-31", "2026-02-28", W::ONE_MONTH, S::WARN},
+                      ExpiryCase{"one_month_from_jan_31_not_mar_1", "2026-01-31", "2026-03-01", W::ONE_MONTH, S::OK},
+                      ExpiryCase{"one_month_leap_year_feb_29", "2028-01-31", "2028-02-29", W::ONE_MONTH, S::WARN},
+                      ExpiryCase{"six_months_over_year_end", "2026-09-15", "2027-03-15", W::SIX_MONTHS, S::WARN},
+                      ExpiryCase{"three_months_one_day_late", "2026-09-15", "2026-12-16", W::THREE_MONTHS, S::OK}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The calendar day comes from the injected moment in the local zone, so a moment just before or after local

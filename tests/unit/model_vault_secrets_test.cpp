@@ -19,9 +19,8 @@ TEST(VaultRecordSecretsJson, DefaultsOnlyAndEveryMemberWritten) {
   s.setTotpKey("JBSW Y3DP");
   s.setFile("aGVsbG8=");
   s.setComment("c");
-  EXPECT_EQ(write(s),
-            R"({"$type":"vault.VaultRecordSecrets","password":"pw","totp":"123456","totpKey":"JBSW Y3DP",)"
-            R"("file":"aGVsbG8=","comment":"c"})");
+  EXPECT_EQ(write(s), R"({"$type":"vault.VaultRecordSecrets","password":"pw","totp":"123456","totpKey":"JBSW Y3DP",)"
+                      R"("file":"aGVsbG8=","comment":"c"})");
 }
 
 struct SecretsCase {

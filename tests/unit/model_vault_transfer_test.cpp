@@ -70,13 +70,16 @@ TEST_P(PasswordMetadataEquality, ByHashFlagsAndStrength) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PasswordMetadataEquality,
     ::testing::Values(
-        EqualityCase{"lengths_and_counts_do_not_count", metadata("h", true, false, 3, 8), metadata("h", true, false, 3, 20), true},
+        EqualityCase{"lengths_and_counts_do_not_count", metadata("h", true, false, 3, 8),
+                     metadata("h", true, false, 3, 20), true},
         EqualityCase{"duplicate_differs", metadata("h", true, false, 3, 8), metadata("h", false, false, 3, 8), false},
         EqualityCase{"dictionary_differs", metadata("h", false, true, 3, 8), metadata("h", false, false, 3, 8), false},
         EqualityCase{"strength_differs", metadata("h", false, false, 3, 8), metadata("h", false, false, 4, 8), false},
         EqualityCase{"hash_case_counts", metadata("h", false, false, 3, 8), metadata("H", false, false, 3, 8), false},
-        EqualityCase{"one_hash_absent", metadata(std::nullopt, false, false, 3, 8), metadata("h", false, false, 3, 8), false},
-        EqualityCase{"both_hashes_absent", metadata(std::nullopt, false, false, 3, 8), metadata(std::nullopt, false, false, 3, 9), true}),
+        EqualityCase{"one_hash_absent", metadata(std::nullopt, false, false, 3, 8), metadata("h", false, false, 3, 8),
+                     false},
+        EqualityCase{"both_hashes_absent", metadata(std::nullopt, false, false, 3, 8),
+                     metadata(std::nullopt, false, false, 3, 9), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PasswordMetadataEqualityOtherKinds, RecordOfAnotherKindIsUnequal) {

@@ -63,7 +63,8 @@ TEST(LinkableWrapper, ReadingKeepsTheConstructorsListWhenItemsAreMissing) {
   EXPECT_TRUE(std::dynamic_pointer_cast<OtherEnvelopeItem>(items.getItems()->at(0)));
   EXPECT_TRUE(std::dynamic_pointer_cast<EnvelopeItem>(items.getItems()->at(1)));
   // The item type of the envelope is abstract: an item without "$type" cannot be read.
-  EXPECT_THROW(ObjectMapper::readValue<LinkableWrapper<Linkable>>(R"({"items":[{}]})"), norix::commons::JsonReadException);
+  EXPECT_THROW(ObjectMapper::readValue<LinkableWrapper<Linkable>>(R"({"items":[{}]})"),
+               norix::commons::JsonReadException);
 }
 
 TEST(ErrorReport, NewReportWritesCodeAndParametersOnly) {

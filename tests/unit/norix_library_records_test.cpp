@@ -48,7 +48,8 @@ TEST(LibraryRecords, NewRecordsWriteOnlyTheirDefaults) {
       {write(UserAccount{}), "{}"},
       {write(UserAccountInfo{}), "{}"},
       {write(UserAcountInfoAddress{}), "{}"},
-      {write(NorixOAuth2Client{}), R"({"confidential":false,"trusted":false,"forcePKCE":false,"allowDeviceGrant":false})"},
+      {write(NorixOAuth2Client{}),
+       R"({"confidential":false,"trusted":false,"forcePKCE":false,"allowDeviceGrant":false})"},
       {write(OAuth2Consent{}), "{}"},
       {write(OAuth2Token{}), "{}"},
       {write(RequestToken{}), "{}"},
@@ -59,13 +60,30 @@ TEST(LibraryRecords, NewRecordsWriteOnlyTheirDefaults) {
 }
 
 TEST(LibraryRecords, TypeIdsLieInTheLibrarysContract) {
-  for (const char* id : {"auth.AuthenticationParameter", "auth.RemoteAuthentication", "auth.RemoteAuthenticationResponse",
-                         "auth.RemoteLogout", "auth.TempAccount", "auth.UserAccount", "auth.UserAccountInfo",
-                         "auth.UserAcountInfoAddress", "auth.UserCredentials", "auth.UserSession",
-                         "auth.UserSessionConstraints", "auth.VerifiedRemoteIdentity", "auth.Permission",
-                         "auth.PermissionStatus", "auth.Permissions", "auth.PermissionStatussen", "oauth.RequestToken",
-                         "oauth2.OAuth2Client", "oauth2.OAuth2Consent", "oauth2.OAuth2Token",
-                         "oauth2.OAuth2TokenStatusObject", "oauth2.SerializedOAuth2Token", "Link", "ErrorReport"})
+  for (const char* id : {"auth.AuthenticationParameter",
+                         "auth.RemoteAuthentication",
+                         "auth.RemoteAuthenticationResponse",
+                         "auth.RemoteLogout",
+                         "auth.TempAccount",
+                         "auth.UserAccount",
+                         "auth.UserAccountInfo",
+                         "auth.UserAcountInfoAddress",
+                         "auth.UserCredentials",
+                         "auth.UserSession",
+                         "auth.UserSessionConstraints",
+                         "auth.VerifiedRemoteIdentity",
+                         "auth.Permission",
+                         "auth.PermissionStatus",
+                         "auth.Permissions",
+                         "auth.PermissionStatussen",
+                         "oauth.RequestToken",
+                         "oauth2.OAuth2Client",
+                         "oauth2.OAuth2Consent",
+                         "oauth2.OAuth2Token",
+                         "oauth2.OAuth2TokenStatusObject",
+                         "oauth2.SerializedOAuth2Token",
+                         "Link",
+                         "ErrorReport"})
     EXPECT_TRUE(TypeRegistry::find(Contract::Norix, id)) << id;
   EXPECT_EQ(TypeRegistry::find(Contract::Norix, "oauth2.OAuth2Client"), &NorixOAuth2Client::staticType());
 }

@@ -1,8 +1,7 @@
 // Links and linkable records: look-up by relation, equality and hash by links, text forms, permissions.
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "norix/marshalling/ObjectMapper.h"
@@ -78,7 +77,8 @@ TEST(Link, FactoriesAndRelationCopy) {
 }
 
 TEST(Link, TextForm) {
-  EXPECT_EQ(link(7, "self", "https://h/7?a='b'&c").toString(), R"(<link rel="self" id="7" href="https://h/7?a='b'&c" />)");
+  EXPECT_EQ(link(7, "self", "https://h/7?a='b'&c").toString(),
+            R"(<link rel="self" id="7" href="https://h/7?a='b'&c" />)");
   EXPECT_EQ(Link{}.toString(), R"(<link rel="null" id="null" href="null" />)");
 }
 
@@ -89,11 +89,11 @@ TEST(Link, ParseStringReadsTheTextFormBack) {
   } cases[] = {
       {R"(<link rel="self" id="7" href="https://h/7" />)", link(7, "self", "https://h/7")},
       {R"(junk href="https://h/9" more id="9" rel="koppeling"/>)", link(9, "koppeling", "https://h/9")},
-      {R"(REL="self" id="7" href="https://h/7")", std::nullopt},   // upper-case names yield nothing
+      {R"(REL="self" id="7" href="https://h/7")", std::nullopt},  // upper-case names yield nothing
       {R"(rel="self" ID="7" HREF="https://h/7")", std::nullopt},
       {R"(rel="self" id="-1" href="https://h/7")", std::nullopt},  // negative id
-      {R"(rel="self" href="https://h/7")", std::nullopt},           // no id
-      {R"(id="1" id="2" rel="a" href="b")", link(2, "a", "b")},     // a later match replaces an earlier one
+      {R"(rel="self" href="https://h/7")", std::nullopt},          // no id
+      {R"(id="1" id="2" rel="a" href="b")", link(2, "a", "b")},    // a later match replaces an earlier one
       {R"(id="+5" rel="a" href="b")", link(5, "a", "b")},
       {R"(rel="a"id="5"href="b")", std::nullopt},  // one greedy match up to the last quote: a rel only
   };
@@ -185,8 +185,10 @@ Ref<Permission> permission(const char* type, const char* full, std::vector<Permi
 TEST(Linkable, IsAllowedLooksAtEveryPermission) {
   LinkedThing t;
   EXPECT_FALSE(t.isAllowed(PermittedOperation::READ));
-  t.getPermissions()->push_back(permission("ftest.LinkedThing", "ftest.LinkedThing:READ:", {PermittedOperation::READ}, {}));
-  t.getPermissions()->push_back(permission("ftest.ShownThing", "ftest.ShownThing:DELETE:", {PermittedOperation::DELETE}, {}));
+  t.getPermissions()->push_back(
+      permission("ftest.LinkedThing", "ftest.LinkedThing:READ:", {PermittedOperation::READ}, {}));
+  t.getPermissions()->push_back(
+      permission("ftest.ShownThing", "ftest.ShownThing:DELETE:", {PermittedOperation::DELETE}, {}));
   EXPECT_TRUE(t.isAllowed(PermittedOperation::READ));
   EXPECT_TRUE(t.isAllowed(PermittedOperation::DELETE));
   EXPECT_FALSE(t.isAllowed(PermittedOperation::UPDATE));

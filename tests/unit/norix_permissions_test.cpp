@@ -59,18 +59,18 @@ TEST(RestPermission, Failures) {
     const char* text;
     const char* kind;
   } cases[] = {
-      {"group.Group", "IllegalArgumentException"},                  // no sections
-      {"group.Group:READ", "IllegalArgumentException"},             // no instances section
-      {"group.Group:READ:", "IllegalArgumentException"},            // one empty part without "("
-      {"group.Group:read:group(1)", "IllegalArgumentException"},    // constant names are case-sensitive
-      {"group.Group: READ:group(1)", "IllegalArgumentException"},   // and not trimmed
-      {"group.Group:READ:group", "IllegalArgumentException"},       // no "("
-      {"group.Group:READ:group(", "IllegalArgumentException"},      // nothing after "("
+      {"group.Group", "IllegalArgumentException"},                 // no sections
+      {"group.Group:READ", "IllegalArgumentException"},            // no instances section
+      {"group.Group:READ:", "IllegalArgumentException"},           // one empty part without "("
+      {"group.Group:read:group(1)", "IllegalArgumentException"},   // constant names are case-sensitive
+      {"group.Group: READ:group(1)", "IllegalArgumentException"},  // and not trimmed
+      {"group.Group:READ:group", "IllegalArgumentException"},      // no "("
+      {"group.Group:READ:group(", "IllegalArgumentException"},     // nothing after "("
       {"group.Group:READ:group(null)", "NumberFormatException"},
-      {"group.Group:READ:group()", "NumberFormatException"},         // empty instance text
+      {"group.Group:READ:group()", "NumberFormatException"},  // empty instance text
       {"group.Group:READ:group(99999999999999999999)", "NumberFormatException"},
-      {"group.Group:READ:x(1):y(2)", "NumberFormatException"},      // instance text "1):y(2"
-      {"auth.Permission:READ:x(1)", "ClassCastException"},           // not a Secured type
+      {"group.Group:READ:x(1):y(2)", "NumberFormatException"},  // instance text "1):y(2"
+      {"auth.Permission:READ:x(1)", "ClassCastException"},      // not a Secured type
   };
   for (const auto& c : cases) {
     try {
@@ -120,8 +120,8 @@ TEST(RestPermission, LooksEntitiesUpThroughTheContractsItIsGiven) {
     EXPECT_STREQ(e.what(), "No entity class found for 'group.Group' (group.Group:READ:g(1)) in [one entity]");
   }
   // Built from its parts, a permission names the entity as its contracts do; without a name, by its simple name.
-  RestPermission parts(orvane::servicecontract::model::group::Group::staticType(), OperationSet{Operation::READ},
-                       {}, contracts);
+  RestPermission parts(orvane::servicecontract::model::group::Group::staticType(), OperationSet{Operation::READ}, {},
+                       contracts);
   EXPECT_EQ(parts.getEntityName(), "team");
   RestPermission unnamed(orvane::norix::restcontract::model::auth::Permission::staticType(),
                          OperationSet{Operation::READ}, {}, contracts);
@@ -156,7 +156,8 @@ TEST(Operation, ConvertsByNameToAndFromPermittedOperation) {
 
 TEST(Permission, NewRecordsWriteTheirDefaults) {
   EXPECT_EQ(ObjectMapper::writeValueAsString(Permission{}), R"({"operations":[],"instances":[]})");
-  EXPECT_EQ(ObjectMapper::writeValueAsString(PermissionStatus{}), R"({"operations":[],"instances":[],"allowed":false})");
+  EXPECT_EQ(ObjectMapper::writeValueAsString(PermissionStatus{}),
+            R"({"operations":[],"instances":[],"allowed":false})");
   EXPECT_EQ(ObjectMapper::writeValueAsString(Permissions{}), R"({"permissions":[]})");
   EXPECT_EQ(ObjectMapper::writeValueAsString(PermissionStatussen{}), R"({"permissions":[]})");
   EXPECT_EQ(Permission{}.toString(), "null");
@@ -174,7 +175,8 @@ TEST(Permission, BuiltFromAPermissionText) {
   Permission p(RestPermission("group.Group:DELETE,READ:group(12),group(-1)", registry()));
   EXPECT_EQ(p.getFull(), "group.Group:READ,DELETE:group(12),group(NEW)");
   EXPECT_EQ(p.getType(), "group.Group");
-  EXPECT_EQ(p.getOperations()->items(), (std::vector<PermittedOperation>{PermittedOperation::READ, PermittedOperation::DELETE}));
+  EXPECT_EQ(p.getOperations()->items(),
+            (std::vector<PermittedOperation>{PermittedOperation::READ, PermittedOperation::DELETE}));
   EXPECT_EQ(*p.getInstances(), (std::vector<std::string>{"group(12)", "group(NEW)"}));
   EXPECT_EQ(p.toString(), *p.getFull());
   PermissionStatus status(RestPermission("group.Group:READ:g(1)", registry()));
@@ -197,7 +199,8 @@ TEST(Permission, MergeUnitesOperationsAndRewritesFull) {
       permission("group.Group", "ignored", {PermittedOperation::UPDATE, PermittedOperation::CREATE}, {"group(12)"});
   EXPECT_TRUE(p.merge(other, registry()));
   EXPECT_EQ(p.getOperations()->items(),
-            (std::vector<PermittedOperation>{PermittedOperation::CREATE, PermittedOperation::READ, PermittedOperation::UPDATE}));
+            (std::vector<PermittedOperation>{PermittedOperation::CREATE, PermittedOperation::READ,
+                                             PermittedOperation::UPDATE}));
   EXPECT_EQ(p.getFull(), "group.Group:CREATE,READ,UPDATE:group(12)");
   EXPECT_EQ(other.getFull(), "ignored");
 }

@@ -39,10 +39,8 @@ TEST(ResponseRange, ValidRangesReadAndWriteBack) {
     const char* text;
     std::int64_t first, last, total;
   } cases[] = {
-      {"items 0-99/250", 0, 99, 250},
-      {"items 250-249/250", 250, 249, 250},  // the empty page just behind the end
-      {"items 0-0/0", 0, 0, 0},
-      {"items 0-300/10", 0, 300, 10},  // last is not compared with total
+      {"items 0-99/250", 0, 99, 250}, {"items 250-249/250", 250, 249, 250},  // the empty page just behind the end
+      {"items 0-0/0", 0, 0, 0},       {"items 0-300/10", 0, 300, 10},        // last is not compared with total
       {"items 007-9/10", 7, 9, 10},
   };
   for (const auto& c : cases) {
@@ -55,9 +53,9 @@ TEST(ResponseRange, ValidRangesReadAndWriteBack) {
 }
 
 TEST(ResponseRange, InvalidTextsFailWithTheTextAsMessage) {
-  for (const char* text : {"items 250-249/300", "items 10-5/20", "Items 0-9/10", "items 0-9/10 ", " items 0-9/10",
-                           "items=0-9/10", "items 0-9", "bytes 0-9/10", "items  0-9/10", "items -1-9/10",
-                           "items 0-9/", "", "items ٠-9/10"}) {
+  for (const char* text :
+       {"items 250-249/300", "items 10-5/20", "Items 0-9/10", "items 0-9/10 ", " items 0-9/10", "items=0-9/10",
+        "items 0-9", "bytes 0-9/10", "items  0-9/10", "items -1-9/10", "items 0-9/", "", "items ٠-9/10"}) {
     try {
       ResponseRange r(text);
       ADD_FAILURE() << "accepted: " << text;

@@ -1,7 +1,7 @@
 // The account and group printers through the output forms.
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "cli/print/AccountPrinter.h"
 #include "cli/print/GroupPrinter.h"
@@ -65,7 +65,8 @@ TEST(AccountPrinter, DetailSectionsKeepTheirLabelColumn) {
             "JO DOE (JDOE)\n" + padded("UUID", w) + "a1\n" + padded("Username", w) + "jdoe\n" +
                 padded("Display name", w) + "Jo Doe\n" + padded("Email", w) + "jo@example.org\n" +
                 padded("Validity", w) + "VALID\n" + padded("Directory name", w) + "LDAP\n" +
-                padded("ID in directory", w) + "cn=jo\n"
+                padded("ID in directory", w) +
+                "cn=jo\n"
                 "\n"
                 "SAM\n" +
                 padded("UUID", w) + "b2\n" + padded("Username", w) + "sam\n" + padded("Display name", w) + "sam\n" +
@@ -111,8 +112,8 @@ TEST(GroupPrinter, DetailLinesOfAPlainGroup) {
                 padded("Access profile administration", w) + "false\n" + padded("Orvane administrators", w) +
                 "false\n" + padded("Audit months", w) + "SEPTEMBER, MARCH\n" + padded("Private", w) + "false\n" +
                 padded("Hide audit trail", w) + "false\n" + padded("Vault requires activation", w) + "false\n" +
-                padded("Rotating password required", w) + "false\n" + padded("Extended access", w) +
-                "NOT_ALLOWED\n" + padded("Record trail", w) + "false\n" + padded("Vault recovery", w) + "FULL\n");
+                padded("Rotating password required", w) + "false\n" + padded("Extended access", w) + "NOT_ALLOWED\n" +
+                padded("Record trail", w) + "false\n" + padded("Vault recovery", w) + "FULL\n");
 }
 
 TEST(GroupPrinter, ReferencesFlagsAndMonthsInTheDetailLines) {

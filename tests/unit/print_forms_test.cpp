@@ -1,8 +1,8 @@
 // The four output forms, driven by a small table printer whose headers, rows and detail lines the cases set.
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <streambuf>
+
+#include <gtest/gtest.h>
 
 #include "cli/print/OutputForm.h"
 #include "norix/restcontract/Linkable.h"
@@ -11,9 +11,9 @@ namespace orvane::servicecontract::model::printtesting {
 
 using namespace orvane::norix::marshalling;
 
-#define ORVANE_FIELDS_PrintItem(F)                        \
-  F(get, Name, name, ORVANE_ABSENT, Text)                 \
-  F(get, Tags, tags, ORVANE_EMPTY, List<std::string>)     \
+#define ORVANE_FIELDS_PrintItem(F)                    \
+  F(get, Name, name, ORVANE_ABSENT, Text)             \
+  F(get, Tags, tags, ORVANE_EMPTY, List<std::string>) \
   F(get, Parts, parts, ORVANE_EMPTY, List<Ref<PrintItem>>)
 
 class PrintItem : public norix::restcontract::NonLinkable {
@@ -102,53 +102,86 @@ INSTANTIATE_TEST_SUITE_P(
                  "ID   NAME                 NOTE\n"
                  "1    a much longer name   n\n"
                  "22   b                    last column is not padded\n"},
-        FormCase{"AbsentCellIsEmpty", "plain", {"a", "b", "c"}, {{none, none, none}, {"x", none, "z"}},
+        FormCase{"AbsentCellIsEmpty",
+                 "plain",
+                 {"a", "b", "c"},
+                 {{none, none, none}, {"x", none, "z"}},
                  "A   B   C\n        \nx       z\n"},
         // Widths count UTF-16 code units: "é" is two bytes but one unit, "😀" four bytes but two units.
-        FormCase{"NonAsciiCountsUtf16Units", "plain", {"n", "next"},
+        FormCase{"NonAsciiCountsUtf16Units",
+                 "plain",
+                 {"n", "next"},
                  {{"Zoë", "1"}, {"😀", "2"}, {"ab", "3"}},
                  "N     NEXT\nZoë   1\n😀    2\nab    3\n"},
-        FormCase{"HeadersUpperCasedOnlyInTheHeaderLine", "plain", {"display name", "x"}, {{"lower", "y"}},
+        FormCase{"HeadersUpperCasedOnlyInTheHeaderLine",
+                 "plain",
+                 {"display name", "x"},
+                 {{"lower", "y"}},
                  "DISPLAY NAME   X\nlower          y\n"},
-        FormCase{"WithoutHeadersWidthsStartAtZero", "plain", {"longheader", "b"}, {{"a", "b"}, {"ccc", "d"}},
-                 "a     b\nccc   d\n", none, false},
+        FormCase{"WithoutHeadersWidthsStartAtZero",
+                 "plain",
+                 {"longheader", "b"},
+                 {{"a", "b"}, {"ccc", "d"}},
+                 "a     b\nccc   d\n",
+                 none,
+                 false},
         FormCase{"MissingTrailingCellsAreEmpty", "plain", {"a", "b", "c"}, {{"1"}}, "A   B   C\n1       \n"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Detail, Forms,
     ::testing::Values(
-        FormCase{"OneSectionHeadingUpperCased", "detail", {"UUID", "Name"}, {{"a1", "Ops team"}},
+        FormCase{"OneSectionHeadingUpperCased",
+                 "detail",
+                 {"UUID", "Name"},
+                 {{"a1", "Ops team"}},
                  "A1\nUUID   a1\nName   Ops team\n"},
         FormCase{"EmptyListPrintsOnlyThePreface", "detail", {"UUID"}, {}, "Pre\n", Text("Pre")},
-        FormCase{"SectionsSeparatedByOneEmptyLine", "detail", {"Key", "Value"}, {{"one", "1"}, {"two", "2"}},
+        FormCase{"SectionsSeparatedByOneEmptyLine",
+                 "detail",
+                 {"Key", "Value"},
+                 {{"one", "1"}, {"two", "2"}},
                  "ONE\nKey     one\nValue   1\n\nTWO\nKey     two\nValue   2\n"},
         // The absent value's label still sets the width of the first section.
-        FormCase{"AbsentValueLeftOutButItsLabelCounts", "detail", {"Id", "A rather long label"}, {{"1", none}},
+        FormCase{"AbsentValueLeftOutButItsLabelCounts",
+                 "detail",
+                 {"Id", "A rather long label"},
+                 {{"1", none}},
                  "1\nId                    1\n"},
         // Widths come from the first section only: a later, longer label is written whole.
-        FormCase{"LaterSectionsReuseTheFirstWidth", "detail", {"Id", "Note"}, {{"1"}, {"2", "x"}},
-                 "1\nId   1\n\n2\nId   2\nNote x\n", none, true, {}},
+        FormCase{"LaterSectionsReuseTheFirstWidth",
+                 "detail",
+                 {"Id", "Note"},
+                 {{"1"}, {"2", "x"}},
+                 "1\nId   1\n\n2\nId   2\nNote x\n",
+                 none,
+                 true,
+                 {}},
         FormCase{"EmptyValueIsPrintedAsThePaddedLabel", "detail", {"value"}, {{""}}, "\nvalue   \n"},
         FormCase{"WithoutHeadingsNoHeadingLine", "detail", {"value"}, {{"secret"}}, "value   secret\n", none, false},
-        FormCase{"HeadingUpperCasesNonAscii", "detail", {"Name"}, {{"Straße café"}},
-                 "STRASSE CAFÉ\nName   Straße café\n"},
+        FormCase{
+            "HeadingUpperCasesNonAscii", "detail", {"Name"}, {{"Straße café"}}, "STRASSE CAFÉ\nName   Straße café\n"},
         FormCase{"AbsentHeadingGivesAnEmptyHeadingLine", "detail", {"Name", "Id"}, {{none, "7"}}, "\nId     7\n"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Csv, Forms,
-    ::testing::Values(
-        FormCase{"EveryFieldQuotedHeadersNotUpperCased", "csv", {"uuid", "name"}, {{"a1", "Ops"}},
-                 "\"uuid\",\"name\"\n\"a1\",\"Ops\"\n"},
-        FormCase{"EmptyListPrintsTheHeaderRecord", "csv", {"uuid", "name"}, {}, "\"uuid\",\"name\"\n"},
-        FormCase{"NoPreface", "csv", {"a"}, {{"1"}}, "\"a\"\n\"1\"\n", Text("never shown")},
-        FormCase{"QuotesDoubledSeparatorsAndLineBreaksKept", "csv", {"v"},
-                 {{"say \"hi\""}, {"a,b"}, {"line1\nline2"}, {"cr\r\nlf"}},
-                 "\"v\"\n\"say \"\"hi\"\"\"\n\"a,b\"\n\"line1\nline2\"\n\"cr\r\nlf\"\n"},
-        FormCase{"AbsentIsNullEmptyIsEmpty", "csv", {"a", "b"}, {{none, ""}}, "\"a\",\"b\"\n\"null\",\"\"\n"},
-        FormCase{"WithoutHeaderRecord", "csv", {"a"}, {{"1"}}, "\"1\"\n", none, false},
-        FormCase{"NonAsciiUnchanged", "csv", {"naam"}, {{"Zoë 😀"}}, "\"naam\"\n\"Zoë 😀\"\n"}),
+    ::testing::Values(FormCase{"EveryFieldQuotedHeadersNotUpperCased",
+                               "csv",
+                               {"uuid", "name"},
+                               {{"a1", "Ops"}},
+                               "\"uuid\",\"name\"\n\"a1\",\"Ops\"\n"},
+                      FormCase{"EmptyListPrintsTheHeaderRecord", "csv", {"uuid", "name"}, {}, "\"uuid\",\"name\"\n"},
+                      FormCase{"NoPreface", "csv", {"a"}, {{"1"}}, "\"a\"\n\"1\"\n", Text("never shown")},
+                      FormCase{"QuotesDoubledSeparatorsAndLineBreaksKept",
+                               "csv",
+                               {"v"},
+                               {{"say \"hi\""}, {"a,b"}, {"line1\nline2"}, {"cr\r\nlf"}},
+                               "\"v\"\n\"say \"\"hi\"\"\"\n\"a,b\"\n\"line1\nline2\"\n\"cr\r\nlf\"\n"},
+                      FormCase{
+                          "AbsentIsNullEmptyIsEmpty", "csv", {"a", "b"}, {{none, ""}}, "\"a\",\"b\"\n\"null\",\"\"\n"},
+                      FormCase{"WithoutHeaderRecord", "csv", {"a"}, {{"1"}}, "\"1\"\n", none, false},
+                      FormCase{"NonAsciiUnchanged", "csv", {"naam"}, {{"Zoë 😀"}}, "\"naam\"\n\"Zoë 😀\"\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Forms, AnyOtherFormWordIsCsv) {
@@ -220,7 +253,7 @@ TEST(PrintLine, PadsAllButTheLastColumnAndNeverCuts) {
       {{4, 0}, {"a1", "Ops"}, "a1     Ops\n"},
       {{2, 0}, {"longer", "x"}, "longerx\n"},  // as long or longer: written whole, nothing between
       {{1, 5}, {"a", "b"}, "a   b    \n"},     // the last column is padded to its width alone
-      {{0}, {"only", "ignored"}, "only\n"},     // cells beyond the widths are ignored
+      {{0}, {"only", "ignored"}, "only\n"},    // cells beyond the widths are ignored
       {{2, 0}, {}, "     \n"},
   };
   for (const auto& c : cases) {

@@ -1,7 +1,7 @@
 // The provisioning-status printer through the output forms, with the current moment fixed.
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "cli/print/OutputForm.h"
 #include "cli/print/ProvisioningStatusPrinter.h"
@@ -37,7 +37,7 @@ std::shared_ptr<GroupProvisioningStatus> entry(const Entry& e) {
   g->setName(e.name);
   g->setRecordTrail(e.recordTrail);
   g->setAuthorizingGroupTypes(e.needsPermission ? OrderedSet<AuthorizingGroupType>{AuthorizingGroupType::MEMBERSHIP,
-                                                                                    AuthorizingGroupType::PROVISIONING}
+                                                                                   AuthorizingGroupType::PROVISIONING}
                                                 : OrderedSet<AuthorizingGroupType>{AuthorizingGroupType::MEMBERSHIP});
   auto s = std::make_shared<GroupProvisioningStatus>();
   s->setGroup(g);
@@ -66,15 +66,21 @@ TEST(ProvisioningStatusPrinter, StatusReasonAndAuthorizationCells) {
     Cells cells;
   } cases[] = {
       {"PastEndIsInactive", {}, {"g-1", "Ops", "inactive", "not required", "not required", ""}},
-      {"EndEqualToNowIsStillActive", {.endTime = NOW}, {"g-1", "Ops", "active until " + at(NOW), "not required", "not required", ""}},
+      {"EndEqualToNowIsStillActive",
+       {.endTime = NOW},
+       {"g-1", "Ops", "active until " + at(NOW), "not required", "not required", ""}},
       {"RecordTrailRequiresAReason", {.recordTrail = true}, {"g-1", "Ops", "inactive", "required", "not required", ""}},
       {"PermissionMissing", {.needsPermission = true}, {"g-1", "Ops", "inactive", "not required", "required", ""}},
-      {"PermissionEndEqualToNowIsOver", {.needsPermission = true, .permissionEnd = NOW},
+      {"PermissionEndEqualToNowIsOver",
+       {.needsPermission = true, .permissionEnd = NOW},
        {"g-1", "Ops", "inactive", "not required", "required", ""}},
-      {"PermissionAhead", {.needsPermission = true, .permissionEnd = NOW + 1h},
+      {"PermissionAhead",
+       {.needsPermission = true, .permissionEnd = NOW + 1h},
        {"g-1", "Ops", "inactive", "not required", "granted until " + at(NOW + 1h), ""}},
       {"Folder", {.folder = "Infra"}, {"g-1", "Ops", "inactive", "not required", "not required", "Infra"}},
-      {"NoEndTimeGivesAnEmptyStatus", {.endTime = std::nullopt}, {"g-1", "Ops", std::nullopt, "not required", "not required", ""}},
+      {"NoEndTimeGivesAnEmptyStatus",
+       {.endTime = std::nullopt},
+       {"g-1", "Ops", std::nullopt, "not required", "not required", ""}},
   };
   ProvisioningStatusPrinter printer([] { return NOW; });
   for (const auto& c : cases) EXPECT_EQ(printer.values(entry(c.entry)), c.cells) << c.name;
@@ -85,10 +91,14 @@ TEST(ProvisioningStatusPrinter, PlainAndCsvForms) {
   auto idle = entry({.name = "Dev"});
   const std::string until = "active until " + at(NOW + 30min);
   const std::string pad(until.size() - 6, ' ');  // the status column is as wide as its longest cell
-  EXPECT_EQ(printed("plain", {active, idle}),
-            "UUID   NAME   STATUS" + pad + "   REASON         AUTHORIZATION   FOLDER\n"
-            "g-1    Ops    " + until + "   required       not required    Infra\n"
-            "g-1    Dev    inactive" + std::string(until.size() - 8, ' ') + "   not required   not required    \n");
+  EXPECT_EQ(printed("plain", {active, idle}), "UUID   NAME   STATUS" + pad +
+                                                  "   REASON         AUTHORIZATION   FOLDER\n"
+                                                  "g-1    Ops    " +
+                                                  until +
+                                                  "   required       not required    Infra\n"
+                                                  "g-1    Dev    inactive" +
+                                                  std::string(until.size() - 8, ' ') +
+                                                  "   not required   not required    \n");
   EXPECT_EQ(printed("csv", {idle}),
             "\"uuid\",\"name\",\"status\",\"reason\",\"authorization\",\"folder\"\n"
             "\"g-1\",\"Dev\",\"inactive\",\"not required\",\"not required\",\"\"\n");
@@ -96,7 +106,8 @@ TEST(ProvisioningStatusPrinter, PlainAndCsvForms) {
 }
 
 TEST(ProvisioningStatusPrinter, DetailLinesShowOnlyWhatLiesAhead) {
-  auto active = entry({.name = "Ops", .needsPermission = true, .endTime = NOW, .permissionEnd = NOW + 2h, .folder = "Infra"});
+  auto active =
+      entry({.name = "Ops", .needsPermission = true, .endTime = NOW, .permissionEnd = NOW + 2h, .folder = "Infra"});
   auto expired = entry({.name = "Dev", .needsPermission = true, .endTime = NOW - 1ns, .permissionEnd = NOW - 1ns});
   auto free = entry({.name = "Free", .endTime = NOW + 1h});
   const std::size_t w = 25;  // "Authorization end time" and the column spacing
@@ -108,8 +119,8 @@ TEST(ProvisioningStatusPrinter, DetailLinesShowOnlyWhatLiesAhead) {
             "OPS\n" + line("UUID", "g-1") + line("Name", "Ops") + line("Folder", "Infra") +
                 line("Visible on dashboard", "false") + line("Status", "active until " + at(NOW)) +
                 line("Authorization status", "granted until " + at(NOW + 2h)) + line("Record trail", "false") +
-                line("Provisioning end time", at(NOW)) + line("Authorization end time", at(NOW + 2h)) +
-                "\nDEV\n" + line("UUID", "g-1") + line("Name", "Dev") + line("Visible on dashboard", "false") +
+                line("Provisioning end time", at(NOW)) + line("Authorization end time", at(NOW + 2h)) + "\nDEV\n" +
+                line("UUID", "g-1") + line("Name", "Dev") + line("Visible on dashboard", "false") +
                 line("Status", "inactive") + line("Authorization status", "required") + line("Record trail", "false") +
                 "\nFREE\n" + line("UUID", "g-1") + line("Name", "Free") + line("Visible on dashboard", "false") +
                 line("Status", "active until " + at(NOW + 1h)) + line("Authorization status", "not required") +

@@ -1,10 +1,10 @@
 // Control characters of server and file text in the plain and detail forms: shown escaped, widths counted on what
 // is shown, while the printer's exact columns and lines and the csv form keep the text as it is.
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "cli/print/OutputForm.h"
 #include "cli/print/TerminalText.h"
@@ -32,20 +32,24 @@ TEST(Escaping, LineFeedsOfAMessagesOwnLinesCanBeKept) {
   EXPECT_EQ(escapeControls("one\ntwo", LineFeeds::Escaped), "one\\x0Atwo");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Escaping,
-    ::testing::Values(
-        EscapeCase{"empty", "", ""}, EscapeCase{"plain_ascii", "Mail ~ 1", "Mail ~ 1"},
-        EscapeCase{"window_title_and_clear_screen", "\x1b]0;pwned\x07\x1b[2J", "\\x1B]0;pwned\\x07\\x1B[2J"},
-        EscapeCase{"line_ends_and_tab", "a\r\nb\tc", "a\\x0D\\x0Ab\\x09c"},
-        EscapeCase{"nul_and_del", std::string("a\0b\x7f", 4), "a\\x00b\\x7F"},
-        EscapeCase{"c1_controls", "\xc2\x80 \xc2\x85 \xc2\x9b \xc2\x9f", "\\u0080 \\u0085 \\u009B \\u009F"},
-        EscapeCase{"just_past_c1_is_kept", "\xc2\xa0\xc3\xa9", "\xc2\xa0\xc3\xa9"},
-        EscapeCase{"other_scripts_and_emoji_kept", "Größe 日本 😀", "Größe 日本 😀"},
-        EscapeCase{"bytes_that_are_no_utf8", "\x9b" "2J \xff \xc3", "\\x9B2J \\xFF \\xC3"},
-        EscapeCase{"overlong_escape", "\xc0\x9b", "\\xC0\\x9B"},
-        EscapeCase{"backslash_is_kept", "DOMAIN\\user", "DOMAIN\\user"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Escaping,
+                         ::testing::Values(EscapeCase{"empty", "", ""},
+                                           EscapeCase{"plain_ascii", "Mail ~ 1", "Mail ~ 1"},
+                                           EscapeCase{"window_title_and_clear_screen", "\x1b]0;pwned\x07\x1b[2J",
+                                                      "\\x1B]0;pwned\\x07\\x1B[2J"},
+                                           EscapeCase{"line_ends_and_tab", "a\r\nb\tc", "a\\x0D\\x0Ab\\x09c"},
+                                           EscapeCase{"nul_and_del", std::string("a\0b\x7f", 4), "a\\x00b\\x7F"},
+                                           EscapeCase{"c1_controls", "\xc2\x80 \xc2\x85 \xc2\x9b \xc2\x9f",
+                                                      "\\u0080 \\u0085 \\u009B \\u009F"},
+                                           EscapeCase{"just_past_c1_is_kept", "\xc2\xa0\xc3\xa9", "\xc2\xa0\xc3\xa9"},
+                                           EscapeCase{"other_scripts_and_emoji_kept", "Größe 日本 😀", "Größe 日本 😀"},
+                                           EscapeCase{"bytes_that_are_no_utf8",
+                                                      "\x9b"
+                                                      "2J \xff \xc3",
+                                                      "\\x9B2J \\xFF \\xC3"},
+                                           EscapeCase{"overlong_escape", "\xc0\x9b", "\\xC0\\x9B"},
+                                           EscapeCase{"backslash_is_kept", "DOMAIN\\user", "DOMAIN\\user"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Two columns of names and a secret column that the printer marks exact; one detail line is exact as well.
 using Row = std::vector<std::string>;  // a name and a secret

@@ -1,7 +1,7 @@
 // The simple-value printer, the shared date display and the text measures behind the columns.
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "cli/print/OutputForm.h"
 #include "cli/print/SimpleValuePrinter.h"
@@ -122,7 +122,11 @@ TEST(TextMeasure, Utf16UnitsAndUpperCase) {
       {"ΐᾳ", 2, "Ϊ́ΑΙ"},
       {"ǰ ﬓ", 3, "J̌ ՄՆ"},
       {"თბილისი", 7, "ᲗᲑᲘᲚᲘᲡᲘ"},  // Georgian letters have had capitals since Unicode 11
-      {std::string("a\xff" "b"), 3, std::string("A\xff" "B")},  // a stray byte counts one and is kept
+      {std::string("a\xff"
+                   "b"),
+       3,
+       std::string("A\xff"
+                   "B")},  // a stray byte counts one and is kept
   };
   for (const auto& c : cases) {
     EXPECT_EQ(utf16Length(c.text), c.units) << c.text;

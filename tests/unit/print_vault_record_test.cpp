@@ -1,7 +1,7 @@
 // The vault record and secret printers through the output forms.
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "cli/print/OutputForm.h"
 #include "cli/print/VaultRecordPrinter.h"
@@ -56,8 +56,8 @@ TEST(VaultRecordPrinter, RowsWithTheSecretsCell) {
   auto mail = record("r1", "Mail", {T::COMMENT, T::PASSWORD});
   mail->setUrl("https://mail.example");
   mail->setUsername("jo");
-  VaultRecordList records{mail, record("r2", "Key", {T::FILE, T::TOTP}), nullptr, record("r3", "All", {T::TOTP, T::COMMENT, T::FILE, T::PASSWORD}),
-                          record("r4", "None", {})};
+  VaultRecordList records{mail, record("r2", "Key", {T::FILE, T::TOTP}), nullptr,
+                          record("r3", "All", {T::TOTP, T::COMMENT, T::FILE, T::PASSWORD}), record("r4", "None", {})};
   records.push_back(std::make_shared<vault::VaultRecord>());  // no types at all, as a careless answer may have it
   EXPECT_EQ(printed("plain", records, VaultRecordPrinter(false)),
             "RECORD   NAME   URL                    USERNAME   SECRETS\n"
@@ -89,13 +89,14 @@ TEST(VaultRecordPrinter, VaultColumnsNameTheHolder) {
   attach(ofDeleted, "vaultholder", std::make_shared<vault::DeletedVaultHolder>());
   auto noHolder = record("r5", "e", {});
 
-  EXPECT_EQ(printed("plain", VaultRecordList{inGroup, ofAccount, ofClient, ofDeleted, noHolder}, VaultRecordPrinter(true)),
-            "VAULT   VAULT NAME       RECORD   NAME   URL   USERNAME   SECRETS\n"
-            "g-1     Ops              r1       a                           \n"
-            "acc-1   personal vault   r2       b                           \n"
-            "cl-1    personal vault   r3       c                           \n"
-            "-       personal vault   r4       d                           \n"
-            "-       personal vault   r5       e                           \n");
+  EXPECT_EQ(
+      printed("plain", VaultRecordList{inGroup, ofAccount, ofClient, ofDeleted, noHolder}, VaultRecordPrinter(true)),
+      "VAULT   VAULT NAME       RECORD   NAME   URL   USERNAME   SECRETS\n"
+      "g-1     Ops              r1       a                           \n"
+      "acc-1   personal vault   r2       b                           \n"
+      "cl-1    personal vault   r3       c                           \n"
+      "-       personal vault   r4       d                           \n"
+      "-       personal vault   r5       e                           \n");
 }
 
 TEST(VaultRecordPrinter, DetailOfARecordReadWithAllItsObjects) {
@@ -147,8 +148,10 @@ TEST(VaultRecordPrinter, DetailOfARecordReadWithAllItsObjects) {
             "Password reused     true\n"
             "Shared from         Origin\n"
             "Shared with         A, B\n"
-            "Share end time      " + *CLIObjectPrinterBase::format(shareEnd) + "\n"
-            "Derived             true\n");
+            "Share end time      " +
+                *CLIObjectPrinterBase::format(shareEnd) +
+                "\n"
+                "Derived             true\n");
 }
 
 TEST(VaultRecordPrinter, DetailLeavesOutWhatTheRecordLacks) {

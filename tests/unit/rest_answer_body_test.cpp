@@ -1,8 +1,8 @@
 // The body of an answer kept in memory: bounded whether or not its length is announced, and reserved once from an
 // announced length.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "cli/rest/HttpClient.h"
 #include "norix/commons/Exceptions.h"

@@ -1,9 +1,9 @@
 // The HTTP library is loaded by soname on the first request; a library that cannot be had fails the request
 // with a text that names it.
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "cli/rest/CurlLibrary.h"
 #include "norix/commons/Exceptions.h"
@@ -43,10 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CurlLibraryTest, InstalledLibrariesProvideEveryFunction) {
   const CurlLibrary& api = CurlLibrary::instance();
   EXPECT_EQ(&api, &CurlLibrary::instance());
-  for (bool resolved : {api.globalInit != nullptr, api.easyStrerror != nullptr, api.easyInit != nullptr,
-                        api.easyCleanup != nullptr, api.easyReset != nullptr, api.easySetopt != nullptr,
-                        api.easyPerform != nullptr, api.easyGetinfo != nullptr, api.slistAppend != nullptr,
-                        api.slistFreeAll != nullptr, api.sslCtxSetDefaultVerifyPaths != nullptr})
+  for (bool resolved :
+       {api.globalInit != nullptr, api.easyStrerror != nullptr, api.easyInit != nullptr, api.easyCleanup != nullptr,
+        api.easyReset != nullptr, api.easySetopt != nullptr, api.easyPerform != nullptr, api.easyGetinfo != nullptr,
+        api.slistAppend != nullptr, api.slistFreeAll != nullptr, api.sslCtxSetDefaultVerifyPaths != nullptr})
     EXPECT_TRUE(resolved);
   EXPECT_STREQ(api.easyStrerror(CURLE_OK), "No error");
 }

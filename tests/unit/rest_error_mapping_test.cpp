@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                   kVersioned, "Server reported 404 (X) Not Found: E: M", true},
         ErrorCase{"AbsentPartsAreNull", 409, R"({"code":409})", "application/json",
                   "Server reported 409 Conflict: null: null", true},
-        ErrorCase{"PlainTextBody", 500, "oops", "text/plain", "Server reported 500 Internal Server Error. Full error is oops",
-                  false},
+        ErrorCase{"PlainTextBody", 500, "oops", "text/plain",
+                  "Server reported 500 Internal Server Error. Full error is oops", false},
         // A JSON text in a body whose type is no JSON type is no error report.
         ErrorCase{"JsonUnderAnotherType", 500, R"({"message":"M"})", "text/html",
                   R"(Server reported 500 Internal Server Error. Full error is {"message":"M"})", false},
@@ -166,7 +166,8 @@ TEST_F(RequestTraceTest, TracesStartAndEndWithDurationMethodAddressAndStatus) {
   std::string trace = err.str();
   auto firstLineEnd = trace.find('\n');
   ASSERT_NE(firstLineEnd, std::string::npos);
-  EXPECT_EQ(trace.substr(23, firstLineEnd - 23), " TRACE Start of client request: GET on https://srv.test/orvane/rest/v1/info?a=%20b");
+  EXPECT_EQ(trace.substr(23, firstLineEnd - 23),
+            " TRACE Start of client request: GET on https://srv.test/orvane/rest/v1/info?a=%20b");
   EXPECT_EQ(trace.substr(firstLineEnd + 24),
             " TRACE End of client request (42ms): GET on https://srv.test/orvane/rest/v1/info?a=%20b, status 404\n");
 }
@@ -202,7 +203,8 @@ TEST_F(RequestTraceTest, HeaderThatCouldEndItsLineIsNeverSentNorTraced) {
       builder().getClient().execute(request);
       ADD_FAILURE() << "sent";
     } catch (const ProcessingException& e) {
-      EXPECT_STREQ(e.what(), "The request header Authorization holds a character that a header cannot carry; nothing was sent.");
+      EXPECT_STREQ(e.what(),
+                   "The request header Authorization holds a character that a header cannot carry; nothing was sent.");
     }
   }
   HttpRequest badName("GET", "https://srv.test/x");

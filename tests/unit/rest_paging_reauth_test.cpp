@@ -1,8 +1,8 @@
 // The common request rules of the service clients: headers, the one server that sees the credentials, paging
 // through long lists, and the one retry after signing in again.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "cli/BuildSettings.h"
 #include "cli/auth/CredentialServiceImpl.h"
@@ -41,8 +41,8 @@ std::string page(std::int64_t first, std::int64_t count) {
 }
 
 ScriptedAnswer pageAnswer(std::int64_t first, std::int64_t count, std::int64_t total, int status = 206) {
-  std::string range = "items " + std::to_string(first) + "-" + std::to_string(first + count - 1) + "/" +
-                      std::to_string(total);
+  std::string range =
+      "items " + std::to_string(first) + "-" + std::to_string(first + count - 1) + "/" + std::to_string(total);
   return {status, page(first, count), {{"Content-Type", kVersioned}, {"Content-Range", range}}};
 }
 
@@ -56,9 +56,8 @@ class RequestRulesTest : public fixture::TemporaryHome<fixture::HomeProperty::Co
   void signedIn(const std::string& extra) {
     std::ofstream(credentialsFile())
         << R"({"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://srv.test:8443/base/","clientId":")"
-        << build::kBuiltInClientId
-        << R"(","accessToken":"at-0","accessTokenExpiresAt":"2026-03-01T10:30:00Z")" << (extra.empty() ? "" : ",")
-        << extra << "}}}";
+        << build::kBuiltInClientId << R"(","accessToken":"at-0","accessTokenExpiresAt":"2026-03-01T10:30:00Z")"
+        << (extra.empty() ? "" : ",") << extra << "}}}";
     credentials().init();
   }
   std::vector<std::string> ranges() const {
@@ -152,8 +151,8 @@ TEST_F(RequestRulesTest, BrokenPagingFailsInsteadOfLooping) {
 
 TEST_F(RequestRulesTest, PagingNearTheLargestItemNumberFailsInsteadOfOverflowing) {
   // The next first item (last + 1), and the end of the next request (first + 99), would pass 2^63 - 1.
-  for (const char* range : {"items 0-9223372036854775807/9223372036854775807",
-                            "items 0-9223372036854775800/9223372036854775807"}) {
+  for (const char* range :
+       {"items 0-9223372036854775807/9223372036854775807", "items 0-9223372036854775800/9223372036854775807"}) {
     sent->clear();
     answers->clear();
     answer({206, page(0, 1), {{"Content-Type", kVersioned}, {"Content-Range", range}}});
@@ -170,9 +169,11 @@ TEST_F(RequestRulesTest, PagingNearTheLargestItemNumberFailsInsteadOfOverflowing
   // The last page that a range can still name is asked for, and ends the list.
   sent->clear();
   answers->clear();
-  answer({206, page(0, 1),
+  answer({206,
+          page(0, 1),
           {{"Content-Type", kVersioned}, {"Content-Range", "items 0-9223372036854775707/9223372036854775807"}}});
-  answer({206, page(1, 1),
+  answer({206,
+          page(1, 1),
           {{"Content-Type", kVersioned},
            {"Content-Range", "items 9223372036854775708-9223372036854775806/9223372036854775807"}}});
   EXPECT_EQ(client.readAll<Accounts>(list).size(), 2u);
@@ -191,7 +192,6 @@ TEST_F(RequestRulesTest, CredentialsGoOnlyToTheSessionsOwnServer) {
 TEST_F(RequestRulesTest, RelativeAddressesHangUnderTheApiRoot) {
   EXPECT_EQ(client.relative("/account/me").uri, "https://srv.test:8443/base/orvane/rest/v1/account/me");
 }
-
 
 class ReAuthenticationTest : public RequestRulesTest, public ::testing::WithParamInterface<const char*> {};
 

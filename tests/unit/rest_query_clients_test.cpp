@@ -1,16 +1,16 @@
 // The account and group clients: the look-ups by UUID that other commands build on, the status rules of the
 // provisioning update and of the password rotation, and the error text of a provisioning update.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "cli/BuildSettings.h"
 #include "cli/auth/CredentialServiceImpl.h"
 #include "cli/provisioning/DeactivateProvisioningCommand.h"
 #include "cli/rest/AccountRestClient.h"
 #include "cli/rest/GroupRestClient.h"
-#include "norix/marshalling/ObjectMapper.h"
 #include "cli_test_fixture.h"
+#include "norix/marshalling/ObjectMapper.h"
 #include "rest_test_support.h"
 
 namespace orvane::cli::rest::testing {
@@ -115,7 +115,8 @@ TEST_F(ClientsTest, ProvisioningUpdateJudgesItsOwnStatuses) {
   EXPECT_EQ(put.method, "PUT");
   EXPECT_EQ(put.uri, "https://srv.test/orvane/rest/v1/account/provisioning?reason=why%20%26%20how");
   EXPECT_EQ(*put.header("Content-Type"), kVersioned);
-  EXPECT_EQ(put.body, R"({"$type":"provisioning.ProvisioningStatus","ignoreErrors":false,"allLoaded":false,"groups":[]})");
+  EXPECT_EQ(put.body,
+            R"({"$type":"provisioning.ProvisioningStatus","ignoreErrors":false,"allLoaded":false,"groups":[]})");
   // An empty reason is not sent.
   EXPECT_EQ((*sent)[0].uri, "https://srv.test/orvane/rest/v1/account/provisioning");
 }
@@ -129,7 +130,8 @@ TEST_F(ClientsTest, RotationSucceedsOnlyWith200) {
   EXPECT_EQ(failureOf([&] { accounts.rotateTokenPassword(); }),
             "ProcessingException:Server reported 204 No Content. Full error is ");
   answerVersioned(409, R"({"applicationError":"X"})");
-  EXPECT_EQ(failureOf([&] { accounts.rotateTokenPassword(); }), "IllegalStateException:Rotating password is not enabled.");
+  EXPECT_EQ(failureOf([&] { accounts.rotateTokenPassword(); }),
+            "IllegalStateException:Rotating password is not enabled.");
   answerVersioned(406, "");
   EXPECT_EQ(failureOf([&] { accounts.rotateTokenPassword(); }),
             "IllegalArgumentException:Version mismatch, check if your CLI version matches that of Calvost Orvane.");

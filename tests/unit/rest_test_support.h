@@ -2,8 +2,6 @@
 // A scripted HTTP transport for the REST tests: answers requests from a queue and keeps every request sent,
 // and a fixture that routes the run's HTTP client through it with the environment's streams, clock and
 // sleep captured, so nothing goes to the network and nothing waits.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -13,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "cli/CLIEnvironment.h"
 #include "cli/ServiceAccess.h"

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "{zeta=1, alpha=2.5, mid=true, off=false, none=null}"},
         TextCase{"ListsAndObjects", R"({"list":["a",1,[true]],"nested":{"b":"x","a":{}}})",
                  "{list=[a, 1, [true]], nested={b=x, a={}}}"},
-        TextCase{"CredentialsMasked", R"({"access_token":"at-1","token_type":"Bearer","refresh_token":"rt-1","id_token":"eyJ",)"
+        TextCase{"CredentialsMasked",
+                 R"({"access_token":"at-1","token_type":"Bearer","refresh_token":"rt-1","id_token":"eyJ",)"
                  R"("vaultSession":"vs-1","expires_in":3600})",
                  "{access_token=***, token_type=Bearer, refresh_token=***, id_token=***, vaultSession=***, "
                  "expires_in=3600}"},

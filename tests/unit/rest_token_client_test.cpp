@@ -77,8 +77,8 @@ TEST_F(TokenClientTest, GrantsThatNeedASecretFailBeforeSendingWithoutOne) {
   StoredCredential noSecret = builtInSession();
   noSecret.setRefreshToken("rt-1");
   StoredCredential noRefreshToken = customSession();
-  for (auto* call : {+[](AuthRestClient& c, StoredCredential& s) { c.fetchAccessTokenUsingClientCredentials(s); },
-                     +[](AuthRestClient& c, StoredCredential& s) { c.fetchAccessTokenUsingRefreshToken(s); }}) {
+  for (auto* call : {+[](AuthRestClient&c, StoredCredential&s) { c.fetchAccessTokenUsingClientCredentials(s); },
+                     +[](AuthRestClient&c, StoredCredential&s) { c.fetchAccessTokenUsingRefreshToken(s); }}) {
     try {
       call(client, noSecret);
       FAIL();
@@ -127,8 +127,9 @@ TEST_F(TokenClientTest, DevicePollingWaitsBeforeEveryPollUntilTheTokenArrives) {
 
 TEST_F(TokenClientTest, DeviceSignInShowsTheInstructionsAndOpensTheCompleteAddress) {
   std::string longUri = "https://srv.test/" + std::string(60, 'v');
-  answerJson(200, R"({"device_code":"dc-1","user_code":"ABCD-1234","verification_uri":")" + longUri +
-                      R"(","verification_uri_complete":"https://srv.test/device?user_code=ABCD-1234","expires_in":600})");
+  answerJson(200,
+             R"({"device_code":"dc-1","user_code":"ABCD-1234","verification_uri":")" + longUri +
+                 R"(","verification_uri_complete":"https://srv.test/device?user_code=ABCD-1234","expires_in":600})");
   answerJson(200, R"({"access_token":"at-1"})");
   SystemProperties::instance().set("os.name", "Linux");
   client.fetchAccessTokenUsingDeviceAuthorization(builtInSession(), {});
@@ -136,8 +137,9 @@ TEST_F(TokenClientTest, DeviceSignInShowsTheInstructionsAndOpensTheCompleteAddre
   EXPECT_EQ(launched, (std::vector<std::string>{"xdg-open https://srv.test/device?user_code=ABCD-1234"}));
   EXPECT_EQ(err.str(),
             "Authentication is required\n\n"
-            "Using a browser visit" + std::string(39, ' ') + " And enter the code\n" +
-                longUri + " ABCD-1234\n\n"
+            "Using a browser visit" +
+                std::string(39, ' ') + " And enter the code\n" + longUri +
+                " ABCD-1234\n\n"
                 "Or directly visit\nhttps://srv.test/device?user_code=ABCD-1234\n\n");
   // Without "interval" every wait is five seconds.
   EXPECT_EQ(sleeps, (std::vector<std::chrono::milliseconds>{5000ms}));
@@ -166,7 +168,11 @@ TEST_F(TokenClientTest, DevicePollingNeverWaitsPastTheCodesDeadline) {
   const Case cases[] = {
       {"interval far beyond the lifetime", 1'000'000'000, 3, {}, {3000ms}},
       {"interval as long as the lifetime", 10, 10, {}, {10000ms}},
-      {"last wait is what is left", 4, 10, {"authorization_pending", "authorization_pending"}, {4000ms, 4000ms, 2000ms}},
+      {"last wait is what is left",
+       4,
+       10,
+       {"authorization_pending", "authorization_pending"},
+       {4000ms, 4000ms, 2000ms}},
       {"slow down is clamped as well", 2, 10, {"slow_down", "authorization_pending"}, {2000ms, 7000ms, 1000ms}},
       {"largest interval the answer may name", 2147483647, 1, {}, {1000ms}},
   };
@@ -185,7 +191,8 @@ TEST_F(TokenClientTest, DevicePollingNeverWaitsPastTheCodesDeadline) {
       client.fetchAccessTokenUsingDeviceAuthorization(builtInSession(), {});
       ADD_FAILURE() << "signed in past the code's lifetime";
     } catch (const IllegalStateException& e) {
-      EXPECT_STREQ(e.what(), "Authentication failed: the code expired before the sign-in in the browser was completed.");
+      EXPECT_STREQ(e.what(),
+                   "Authentication failed: the code expired before the sign-in in the browser was completed.");
     }
     EXPECT_EQ(sleeps, c.sleeps);
     EXPECT_EQ(sent->size(), 1 + c.polls.size());  // no poll at or after the deadline

@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         JoinCase{"SlashOnTheBaseOnly", "https://srv.test/", "account/me", "https://srv.test/orvane/rest/v1/account/me"},
         JoinCase{"SlashOnThePartOnly", "https://srv.test", "/account", "https://srv.test/orvane/rest/v1/account"},
-        JoinCase{"SlashOnBoth", "https://srv.test:8443/base/", "/group", "https://srv.test:8443/base/orvane/rest/v1/group"},
+        JoinCase{"SlashOnBoth", "https://srv.test:8443/base/", "/group",
+                 "https://srv.test:8443/base/orvane/rest/v1/group"},
         JoinCase{"SlashOnNeither", "https://srv.test/base", "info", "https://srv.test/base/orvane/rest/v1/info"},
         // Characters a path does not allow are encoded; escapes and "/" stay.
         JoinCase{"PathCharactersEncoded", "https://srv.test/", "a b/c%2Fd/\xC3\xA9",

@@ -1,7 +1,7 @@
 // Where the export's download goes (the file that replaces an earlier export is tested with ReplacingFile).
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "cli/rest/VaultRestClient.h"
 
@@ -27,21 +27,22 @@ TEST_P(ExportAddress, IsTheLocationsPathAndQueryOnTheSessionsServer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locations, ExportAddress,
-    ::testing::Values(
-        AddressCase{"AnotherHostIsIgnored", "https://srv.test:8443/", "https://evil.example:9999/dl/1?t=a",
-                    "https://srv.test:8443/dl/1?t=a"},
-        AddressCase{"ASchemeOtherThanTheSessionsIsIgnored", "https://srv.test/", "http://srv.test:80/dl/1",
-                    "https://srv.test/dl/1"},
-        AddressCase{"OnlyPathAndQuery", "https://srv.test/", "/dl/2?t=b", "https://srv.test/dl/2?t=b"},
-        AddressCase{"NoQuery", "https://srv.test", "https://srv.test/dl/3", "https://srv.test/dl/3"},
-        AddressCase{"EmptyQueryIsNoQuery", "https://srv.test", "https://srv.test/dl/3?", "https://srv.test/dl/3"},
-        // The session's own path is not repeated in front of the location's.
-        AddressCase{"SessionPathIsNotRepeated", "https://srv.test/base/", "https://srv.test/base/dl/4",
-                    "https://srv.test/base/dl/4"},
-        // What the server encoded stays encoded: an encoded "&" or "+" is part of a value, no separator.
-        AddressCase{"EncodingIsKept", "https://srv.test/", "/dl/a%20b?sig=x%2By%26z=1", "https://srv.test/dl/a%20b?sig=x%2By%26z=1"},
-        AddressCase{"Ipv6Host", "https://[::1]:8443/", "https://other/dl", "https://[::1]:8443/dl"},
-        AddressCase{"EmptyPath", "https://srv.test/", "https://other?t=1", "https://srv.test/?t=1"}),
+    ::testing::Values(AddressCase{"AnotherHostIsIgnored", "https://srv.test:8443/",
+                                  "https://evil.example:9999/dl/1?t=a", "https://srv.test:8443/dl/1?t=a"},
+                      AddressCase{"ASchemeOtherThanTheSessionsIsIgnored", "https://srv.test/",
+                                  "http://srv.test:80/dl/1", "https://srv.test/dl/1"},
+                      AddressCase{"OnlyPathAndQuery", "https://srv.test/", "/dl/2?t=b", "https://srv.test/dl/2?t=b"},
+                      AddressCase{"NoQuery", "https://srv.test", "https://srv.test/dl/3", "https://srv.test/dl/3"},
+                      AddressCase{"EmptyQueryIsNoQuery", "https://srv.test", "https://srv.test/dl/3?",
+                                  "https://srv.test/dl/3"},
+                      // The session's own path is not repeated in front of the location's.
+                      AddressCase{"SessionPathIsNotRepeated", "https://srv.test/base/", "https://srv.test/base/dl/4",
+                                  "https://srv.test/base/dl/4"},
+                      // What the server encoded stays encoded: an encoded "&" or "+" is part of a value, no separator.
+                      AddressCase{"EncodingIsKept", "https://srv.test/", "/dl/a%20b?sig=x%2By%26z=1",
+                                  "https://srv.test/dl/a%20b?sig=x%2By%26z=1"},
+                      AddressCase{"Ipv6Host", "https://[::1]:8443/", "https://other/dl", "https://[::1]:8443/dl"},
+                      AddressCase{"EmptyPath", "https://srv.test/", "https://other?t=1", "https://srv.test/?t=1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

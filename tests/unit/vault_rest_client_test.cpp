@@ -1,8 +1,8 @@
 // The vault client's answers that the end-to-end tests cannot easily provoke: bodies that are no error report,
 // records without their own address, export answers without a usable location, and paging of a vault.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "cli/auth/CredentialServiceImpl.h"
 #include "cli/rest/VaultRestClient.h"
@@ -22,8 +22,9 @@ const Uri kVault = Uri::parse("https://srv.test/orvane/rest/v1/account/a1");
 const Uuid kRecord = Uuid::parse("11111111-1111-4111-8111-111111111111");
 
 std::string recordJson(bool withSelf) {
-  std::string links = withSelf ? R"([{"id":1,"rel":"self","href":"https://srv.test/orvane/rest/v1/account/a1/vault/record/r1"}])"
-                               : "[]";
+  std::string links =
+      withSelf ? R"([{"id":1,"rel":"self","href":"https://srv.test/orvane/rest/v1/account/a1/vault/record/r1"}])"
+               : "[]";
   return R"({"$type":"vault.VaultRecord","links":)" + links + R"(,"uuid":"r1","name":"Mail"})";
 }
 
@@ -73,8 +74,9 @@ TEST_F(VaultRestClientTest, VaultPagesCarryTheSessionAndA404LaterIsAFailure) {
   EXPECT_EQ(failureOf([&] { client.getVault(kVault); }),
             std::vector<std::string>{"ProcessingException:Server reported 404 Not Found: E: gone"});
   ASSERT_EQ(sent->size(), 3u);
-  EXPECT_EQ(sent->at(0).uri, "https://srv.test/orvane/rest/v1/account/a1/vault/record?additional=audit&"
-                             "additional=vaultholder&additional=shareSummary&additional=passwordMetadata");
+  EXPECT_EQ(sent->at(0).uri,
+            "https://srv.test/orvane/rest/v1/account/a1/vault/record?additional=audit&"
+            "additional=vaultholder&additional=shareSummary&additional=passwordMetadata");
   EXPECT_EQ(*sent->at(1).header("Range"), "items=100-199");
   EXPECT_EQ(*sent->at(2).header("Range"), "items=101-200");
   for (const auto& request : *sent) EXPECT_EQ(*request.header("calvost-Vault-session"), "vs-0");
@@ -95,8 +97,10 @@ TEST_F(VaultRestClientTest, ARecordWithoutItsOwnAddressIsNeitherRemovedNorMoved)
   answer(page(recordJson(false), "items 0-0/1"));
   EXPECT_EQ(failureOf([&] { client.removeRecord(kVault, kRecord); }), std::vector<std::string>{message + "removed."});
   answer(page(recordJson(false), "items 0-0/1"));
-  EXPECT_EQ(failureOf([&] { client.transferRecord(kVault, kRecord, MoveVaultRecordAction::MOVE, std::nullopt,
-                                                  Uuid::parse("22222222-2222-4222-8222-222222222222")); }),
+  EXPECT_EQ(failureOf([&] {
+              client.transferRecord(kVault, kRecord, MoveVaultRecordAction::MOVE, std::nullopt,
+                                    Uuid::parse("22222222-2222-4222-8222-222222222222"));
+            }),
             std::vector<std::string>{message + "moved, copied or shared."});
   // Only the two look-ups went out: no removal, no group look-up, no move.
   EXPECT_EQ(sent->size(), 2u);

@@ -220,7 +220,8 @@ std::string CredentialServiceImpl::aquireAccessToken(const AuthenticationAttribu
   return token;
 }
 
-void CredentialServiceImpl::storeParty(StoredCredential& session, const std::optional<norix::restcontract::Link>& self) {
+void CredentialServiceImpl::storeParty(StoredCredential& session,
+                                       const std::optional<norix::restcontract::Link>& self) {
   if (!self || !self->getHref())
     throw IllegalStateException(std::string("The server's answer for the signed-in party has no \"self\" link."));
   session.setAuthPartyUri(rest::toAsciiUri(self->getHref()->str()));
@@ -284,8 +285,7 @@ std::vector<std::shared_ptr<StoredCredential>> CredentialServiceImpl::getAllCred
   std::vector<std::shared_ptr<StoredCredential>> all;
   if (!storedCredentials_ || !storedCredentials_->getCredentials()) return all;
   for (const auto& [index, session] : *storedCredentials_->getCredentials()) all.push_back(session);
-  std::stable_sort(all.begin(), all.end(),
-                   [](const auto& a, const auto& b) { return a->getIndex() < b->getIndex(); });
+  std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->getIndex() < b->getIndex(); });
   return all;
 }
 

@@ -17,9 +17,9 @@
 
 namespace orvane::cli::auth {
 
+using storage::CredentialMap;
 using storage::StoredCredential;
 using storage::StoredCredentials;
-using storage::CredentialMap;
 
 // Extra OAuth 2.0 parameters for the device-authorization request: name to values.
 using AuthenticationAttributes = rest::AuthenticationAttributes;

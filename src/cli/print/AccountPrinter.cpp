@@ -2,7 +2,9 @@
 
 namespace orvane::cli::print {
 
-std::vector<std::string> AccountPrinter::headers(const AccountList&) const { return {"uuid", "username", "display name"}; }
+std::vector<std::string> AccountPrinter::headers(const AccountList&) const {
+  return {"uuid", "username", "display name"};
+}
 
 std::vector<AccountRef> AccountPrinter::toElements(const AccountList& accounts) const {
   std::vector<AccountRef> elements;

@@ -38,8 +38,7 @@ inline Text textOf(const std::optional<bool>& flag) {
 inline Text textOf(std::int64_t number) { return std::to_string(number); }
 inline Text textOf(std::int32_t number) { return std::to_string(number); }
 template <class N>
-  requires std::is_integral_v<N> && (!std::is_same_v<N, bool>)
-Text textOf(const std::optional<N>& number) {
+requires std::is_integral_v<N> &&(!std::is_same_v<N, bool>)Text textOf(const std::optional<N>& number) {
   if (!number) return std::nullopt;
   return std::to_string(*number);
 }

@@ -13,7 +13,8 @@ std::vector<std::string> ProvisioningStatusPrinter::headers(const ProvisioningSt
   return {"uuid", "name", "status", "reason", "authorization", "folder"};
 }
 
-std::vector<GroupProvisioningStatusRef> ProvisioningStatusPrinter::toElements(const ProvisioningStatusRef& status) const {
+std::vector<GroupProvisioningStatusRef> ProvisioningStatusPrinter::toElements(
+    const ProvisioningStatusRef& status) const {
   std::vector<GroupProvisioningStatusRef> elements;
   if (!status || !status->getGroups()) return elements;
   for (const auto& entry : *status->getGroups())
@@ -54,8 +55,12 @@ Cells ProvisioningStatusPrinter::values(const GroupProvisioningStatusRef& entry)
   const auto& folder = entry->getFolder();
   Text reason;
   if (group) reason = group->isRecordTrail() ? "required" : "not required";
-  return {group ? group->getUuid() : Text(), group ? group->getName() : Text(), status(*entry, at), reason,
-          authorization(*entry, at), folder ? folder->getName().value_or("") : std::string()};
+  return {group ? group->getUuid() : Text(),
+          group ? group->getName() : Text(),
+          status(*entry, at),
+          reason,
+          authorization(*entry, at),
+          folder ? folder->getName().value_or("") : std::string()};
 }
 
 Text ProvisioningStatusPrinter::sectionHeader(const GroupProvisioningStatusRef& entry) const {

@@ -39,7 +39,9 @@ class SimpleValuePrinter : public CLIObjectPrinter<T, T> {
 
   std::vector<std::string> headers(const T&) const override { return {"value"}; }
   bool printHeaders(std::string_view form) const override { return form == OUTPUT_CSV; }
-  std::vector<OutputLine> sectionDetails(const T& element) const override { return {OutputLine("value", text(element))}; }
+  std::vector<OutputLine> sectionDetails(const T& element) const override {
+    return {OutputLine("value", text(element))};
+  }
   Text sectionHeader(const T&) const override { return std::nullopt; }
   // An absent value (a null record, an empty optional) gives nothing to show rather than a row.
   std::vector<T> toElements(const T& value) const override {

@@ -146,10 +146,14 @@ bool VaultRecordPrinter::isExactLine(const OutputLine& line) const {
 
 std::string_view VaultRecordSecretPrinter::typeWord(VaultSecretType type) {
   switch (type) {
-    case VaultSecretType::PASSWORD: return "Password";
-    case VaultSecretType::FILE: return "File";
-    case VaultSecretType::TOTP: return "TOTP";
-    case VaultSecretType::COMMENT: return "Comment";
+    case VaultSecretType::PASSWORD:
+      return "Password";
+    case VaultSecretType::FILE:
+      return "File";
+    case VaultSecretType::TOTP:
+      return "TOTP";
+    case VaultSecretType::COMMENT:
+      return "Comment";
   }
   return norix::marshalling::enumName(type);
 }

@@ -18,8 +18,7 @@ void AbstractDoProvisioningCommand::doRun() {
   credentials().assertUserAuthenticatedToOrvane();
   ProvisioningStatusRef answer = runProvisioningCommand();
   if (!answer) return;
-  if (auto errors = extractErrorsFromProvisioningStatus(*answer))
-    throw norix::commons::IllegalStateException(*errors);
+  if (auto errors = extractErrorsFromProvisioningStatus(*answer)) throw norix::commons::IllegalStateException(*errors);
 }
 
 Text AbstractDoProvisioningCommand::displayName(const GroupOnSystem* groupOnSystem) {

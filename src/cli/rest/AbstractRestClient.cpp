@@ -7,8 +7,8 @@
 
 #include "cli/CLIEnvironment.h"
 #include "cli/print/TerminalText.h"
-#include "cli/rest/CredentialProvider.h"
 #include "cli/rest/CliRestClientBuilder.h"
+#include "cli/rest/CredentialProvider.h"
 #include "cli/storage/StoredCredential.h"
 #include "norix/marshalling/JsonWriter.h"
 #include "servicecontract/http/Constants.h"

@@ -13,9 +13,9 @@
 
 #include "cli/ServiceAccess.h"
 #include "cli/rest/HttpClient.h"
-#include "norix/commons/Exceptions.h"
 #include "cli/rest/TokenAnswer.h"
 #include "cli/rest/UriBuilder.h"
+#include "norix/commons/Exceptions.h"
 #include "norix/marshalling/ObjectMapper.h"
 #include "norix/restcontract/ErrorReport.h"
 #include "norix/restcontract/RequestRange.h"
@@ -148,7 +148,7 @@ class AbstractRestClient : public ServiceAccess {
   // After a 401 that names a sign-in error: a new token with the error as authentication attributes, then
   // the retry's answer, not yet examined. Absent when the answer passed the status check.
   std::optional<HttpResponse> retryWithReAuth(const HttpResponse& response,
-                                               const std::function<HttpResponse()>& retry) const;
+                                              const std::function<HttpResponse()>& retry) const;
 
  private:
   // The paging loop; `takePage` reads one 206 answer (and may take its body) and returns how many items have

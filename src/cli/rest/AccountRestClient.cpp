@@ -41,8 +41,8 @@ std::vector<AccountRestClient::AccountRef> AccountRestClient::query(const std::o
   return readAll<WRAPPER_TYPE>(address.build());
 }
 
-AccountRestClient::ProvisioningStatusRef AccountRestClient::getProvisioningStatus(const std::optional<std::string>& filter,
-                                                                                  const std::optional<Uuid>& groupUuid) {
+AccountRestClient::ProvisioningStatusRef AccountRestClient::getProvisioningStatus(
+    const std::optional<std::string>& filter, const std::optional<Uuid>& groupUuid) {
   UriBuilder address = resolve("account/provisioning");
   if (filter && !filter->empty()) address.queryParam("filter", *filter);
   if (groupUuid) address.queryParam("groupUuid", groupUuid->str());

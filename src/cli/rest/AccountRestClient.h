@@ -30,7 +30,8 @@ class AccountRestClient : public AbstractRestClient {
 
   // Every account that matches, over all pages, sorted by username. An empty `matches` is not sent; an empty
   // name or query is.
-  std::vector<AccountRef> query(const std::optional<std::string>& name, const std::optional<norix::marshalling::Uuid>& uuid,
+  std::vector<AccountRef> query(const std::optional<std::string>& name,
+                                const std::optional<norix::marshalling::Uuid>& uuid,
                                 const std::optional<std::string>& matches, const std::optional<std::string>& query);
 
   // The signed-in account's provisioning groups; neither argument narrows the answer to all of them.

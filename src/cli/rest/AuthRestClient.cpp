@@ -206,8 +206,7 @@ TokenAnswer AuthRestClient::fetchAccessTokenUsingDeviceAuthorization(const Store
   err << "Authentication is required" << '\n'
       << '\n'
       << instructionLine("Using a browser visit", "And enter the code") << '\n'
-      << instructionLine(print::escapeControls(device.verificationUri), print::escapeControls(device.userCode))
-      << '\n'
+      << instructionLine(print::escapeControls(device.verificationUri), print::escapeControls(device.userCode)) << '\n'
       << '\n'
       << "Or directly visit" << '\n'
       << print::escapeControls(device.verificationUriComplete) << '\n'

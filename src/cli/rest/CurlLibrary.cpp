@@ -1,8 +1,8 @@
 #include "cli/rest/CurlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <string>
+
+#include <dlfcn.h>
 
 #include "norix/commons/Exceptions.h"
 

@@ -24,7 +24,8 @@ class GroupRestClient : public AbstractRestClient {
 
   // Every group that matches, over all pages, sorted by name; with an account id only the groups that
   // account is a member of. An empty `matches` is not sent; an empty name or query is.
-  std::vector<GroupRef> query(const std::optional<std::string>& name, const std::optional<norix::marshalling::Uuid>& uuid,
+  std::vector<GroupRef> query(const std::optional<std::string>& name,
+                              const std::optional<norix::marshalling::Uuid>& uuid,
                               const std::optional<std::string>& matches, const std::optional<std::string>& query,
                               const std::optional<std::int64_t>& accountId);
 };

@@ -10,9 +10,7 @@ namespace orvane::cli::rest {
 
 namespace {
 
-long long millisecondsNow(const CLIEnvironment& env) {
-  return env.now().toEpochMilli();
-}
+long long millisecondsNow(const CLIEnvironment& env) { return env.now().toEpochMilli(); }
 
 }  // namespace
 

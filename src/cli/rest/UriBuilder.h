@@ -31,7 +31,7 @@ class UriBuilder {
  private:
   std::string prefix_;  // scheme and authority, or the whole base up to its path
   std::string path_;
-  std::string query_;   // the base's own query, without "?"
+  std::string query_;  // the base's own query, without "?"
   std::vector<std::pair<std::string, std::string>> params_;
 };
 

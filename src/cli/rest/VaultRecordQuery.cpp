@@ -20,8 +20,8 @@ std::vector<VaultRecordQuery::VaultRecordRef> VaultRecordQuery::query(const std:
   // query is not sent at all.
   const auto& partyId = session.getAuthPartyId();
   if (!partyId)
-    throw IllegalStateException(std::string(
-        "The signed-in account or client application of the active session is not known, login first"));
+    throw IllegalStateException(
+        std::string("The signed-in account or client application of the active session is not known, login first"));
   address.queryParam("additional", "vaultholder")
       .queryParam("additional", "shareSummary")
       .queryParam("additional", "passwordMetadata")

@@ -1,7 +1,7 @@
 #include "cli/rest/VaultRestClient.h"
 
-#include "cli/rest/CredentialProvider.h"
 #include "cli/rest/AccountRestClient.h"
+#include "cli/rest/CredentialProvider.h"
 #include "cli/rest/GroupRestClient.h"
 #include "cli/storage/StoredCredential.h"
 #include "norix/restcontract/ErrorReport.h"
@@ -44,7 +44,8 @@ std::string VaultRestClient::selfAddress(const VaultRecord& record, std::string_
 void VaultRestClient::conflict(const HttpResponse& response) const {
   auto report = read<ErrorReport>(response);
   if (report->getApplicationError() == ACTIVATION_REQUIRED)
-    throw IllegalStateException(std::string("To read vault records for this group, the group must first be activated."));
+    throw IllegalStateException(
+        std::string("To read vault records for this group, the group must first be activated."));
   throw error(response, *report);
 }
 

@@ -1,10 +1,10 @@
 #include "cli/restrictions/ValueRestrictions.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <charconv>
 #include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/ParseException.h"
 
@@ -49,9 +49,7 @@ void MaxLength::checkValue(std::string_view option, std::string_view value) cons
     refuse(option, value, "must be at most " + std::to_string(length_) + " characters long");
 }
 
-std::optional<std::string> MaxLength::helpNote() const {
-  return "At most " + std::to_string(length_) + " characters.";
-}
+std::optional<std::string> MaxLength::helpNote() const { return "At most " + std::to_string(length_) + " characters."; }
 
 void IntegerRange::checkValue(std::string_view option, std::string_view value) const {
   std::string_view digits = value;
@@ -86,7 +84,8 @@ void WritableFile::checkValue(std::string_view option, std::string_view value) c
   std::string dir = parent.empty() ? std::string(".") : parent.string();
   if (::stat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
     refuse(option, value, "cannot be created: its directory does not exist");
-  if (::access(dir.c_str(), W_OK | X_OK) != 0) refuse(option, value, "cannot be created: its directory is not writable");
+  if (::access(dir.c_str(), W_OK | X_OK) != 0)
+    refuse(option, value, "cannot be created: its directory is not writable");
 }
 
 }  // namespace orvane::cli::restrictions

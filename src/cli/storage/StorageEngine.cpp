@@ -1,16 +1,16 @@
 #include "cli/storage/StorageEngine.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/ReplacingFile.h"
 #include "norix/commons/Exceptions.h"
@@ -171,8 +171,7 @@ class DirectoryLock {
       if (error != EWOULDBLOCK) throw systemFailure(dir, error);
       if (std::chrono::steady_clock::now() >= deadline)
         throw IOException(dir.string() + ": another run of the program has held its lock for " +
-                          std::to_string(StorageEngine::LOCK_WAIT.count() / 1000) +
-                          " seconds; nothing was written");
+                          std::to_string(StorageEngine::LOCK_WAIT.count() / 1000) + " seconds; nothing was written");
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
@@ -218,9 +217,9 @@ void StorageEngine::remember(const StoredCredentials* store) {
   baseline_.lastActive = store->getLastActive();
   if (!store->getCredentials()) return;
   for (const auto& [key, session] : *store->getCredentials())
-    baseline_.sessions[key] = ReadSession{ObjectMapper::writeValueAsString(*session), session->getUri(),
-                                          session->getClientId(), session->getTargetClientId(),
-                                          session->isClientCredentialsGrant()};
+    baseline_.sessions[key] =
+        ReadSession{ObjectMapper::writeValueAsString(*session), session->getUri(), session->getClientId(),
+                    session->getTargetClientId(), session->isClientCredentialsGrant()};
 }
 
 bool StorageEngine::sameSession(const StoredCredential& onDisk, std::int32_t key) const {
@@ -297,9 +296,9 @@ void StorageEngine::commit(StoredCredentials* view) {
           }
           // Added: keeps its index unless another run has taken it meanwhile.
           std::int32_t index = key;
-          if (sessions->contains(index) ||
-              std::any_of(sessions->begin(), sessions->end(),
-                          [&](const auto& entry) { return entry.second->getIndex() == index; })) {
+          if (sessions->contains(index) || std::any_of(sessions->begin(), sessions->end(), [&](const auto& entry) {
+                return entry.second->getIndex() == index;
+              })) {
             index = nextSessionIndex(*sessions);
             session->setIndex(index);
             if (active == key && !activeRenumbered) {

@@ -14,20 +14,20 @@ using norix::marshalling::Instant;
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_StoredCredential(F)                                    \
-  F(get, Index, index, 0, std::int32_t)                                      \
-  F(get, Uri, uri, ORVANE_ABSENT, Text)                                      \
-  F(get, ClientId, clientId, ORVANE_ABSENT, Text)                            \
-  F(get, ClientSecret, clientSecret, ORVANE_ABSENT, Text)                    \
-  F(get, TargetClientId, targetClientId, ORVANE_ABSENT, Text)                \
-  F(is, ClientCredentialsGrant, clientCredentialsGrant, false, bool)         \
-  F(is, StoreSecret, storeSecret, false, bool)                               \
-  F(get, Username, username, ORVANE_ABSENT, Text)                            \
-  F(get, AuthPartyUri, authPartyUri, ORVANE_ABSENT, Text)                    \
-  F(get, AuthPartyId, authPartyId, ORVANE_ABSENT, Opt<std::int64_t>)         \
-  F(get, AccessToken, accessToken, ORVANE_ABSENT, Text)                      \
+#define ORVANE_FIELDS_StoredCredential(F)                                         \
+  F(get, Index, index, 0, std::int32_t)                                           \
+  F(get, Uri, uri, ORVANE_ABSENT, Text)                                           \
+  F(get, ClientId, clientId, ORVANE_ABSENT, Text)                                 \
+  F(get, ClientSecret, clientSecret, ORVANE_ABSENT, Text)                         \
+  F(get, TargetClientId, targetClientId, ORVANE_ABSENT, Text)                     \
+  F(is, ClientCredentialsGrant, clientCredentialsGrant, false, bool)              \
+  F(is, StoreSecret, storeSecret, false, bool)                                    \
+  F(get, Username, username, ORVANE_ABSENT, Text)                                 \
+  F(get, AuthPartyUri, authPartyUri, ORVANE_ABSENT, Text)                         \
+  F(get, AuthPartyId, authPartyId, ORVANE_ABSENT, Opt<std::int64_t>)              \
+  F(get, AccessToken, accessToken, ORVANE_ABSENT, Text)                           \
   F(get, AccessTokenExpiresAt, accessTokenExpiresAt, ORVANE_ABSENT, Opt<Instant>) \
-  F(get, RefreshToken, refreshToken, ORVANE_ABSENT, Text)                    \
+  F(get, RefreshToken, refreshToken, ORVANE_ABSENT, Text)                         \
   F(get, VaultSession, vaultSession, ORVANE_ABSENT, Text)
 
 class StoredCredential : public norix::marshalling::Record {

@@ -10,7 +10,7 @@ namespace orvane::cli::storage {
 
 using CredentialMap = norix::marshalling::OrderedMap<std::int32_t, std::shared_ptr<StoredCredential>>;
 
-#define ORVANE_FIELDS_StoredCredentials(F)                      \
+#define ORVANE_FIELDS_StoredCredentials(F)                         \
   F(get, LastActive, lastActive, ORVANE_ABSENT, Opt<std::int32_t>) \
   F(get, Credentials, credentials, ORVANE_EMPTY, std::optional<CredentialMap>)
 

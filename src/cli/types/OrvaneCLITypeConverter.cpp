@@ -337,28 +337,52 @@ std::string OrvaneCLITypeConverter::convertEnum(std::string_view option, std::st
 }
 
 template <>
-std::string_view OrvaneCLITypeConverter::typeName<std::string>() { return "text"; }
+std::string_view OrvaneCLITypeConverter::typeName<std::string>() {
+  return "text";
+}
 template <>
-std::string_view OrvaneCLITypeConverter::typeName<std::int32_t>() { return "integer"; }
+std::string_view OrvaneCLITypeConverter::typeName<std::int32_t>() {
+  return "integer";
+}
 template <>
-std::string_view OrvaneCLITypeConverter::typeName<std::int64_t>() { return "integer"; }
+std::string_view OrvaneCLITypeConverter::typeName<std::int64_t>() {
+  return "integer";
+}
 template <>
-std::string_view OrvaneCLITypeConverter::typeName<bool>() { return "true|false"; }
+std::string_view OrvaneCLITypeConverter::typeName<bool>() {
+  return "true|false";
+}
 template <>
-std::string_view OrvaneCLITypeConverter::typeName<Uuid>() { return "uuid"; }
+std::string_view OrvaneCLITypeConverter::typeName<Uuid>() {
+  return "uuid";
+}
 template <>
-std::string_view OrvaneCLITypeConverter::typeName<Uri>() { return "uri"; }
+std::string_view OrvaneCLITypeConverter::typeName<Uri>() {
+  return "uri";
+}
 template <>
-std::string_view OrvaneCLITypeConverter::typeName<std::filesystem::path>() { return "path"; }
+std::string_view OrvaneCLITypeConverter::typeName<std::filesystem::path>() {
+  return "path";
+}
 template <>
-std::string_view OrvaneCLITypeConverter::typeName<LocalDate>() { return "yyyy-mm-dd"; }
+std::string_view OrvaneCLITypeConverter::typeName<LocalDate>() {
+  return "yyyy-mm-dd";
+}
 template <>
-std::string_view OrvaneCLITypeConverter::typeName<LocalTime>() { return "HH:mm[:ss]"; }
+std::string_view OrvaneCLITypeConverter::typeName<LocalTime>() {
+  return "HH:mm[:ss]";
+}
 template <>
-std::string_view OrvaneCLITypeConverter::typeName<LocalDateTime>() { return "yyyy-mm-ddTHH:mm[:ss]"; }
+std::string_view OrvaneCLITypeConverter::typeName<LocalDateTime>() {
+  return "yyyy-mm-ddTHH:mm[:ss]";
+}
 template <>
-std::string_view OrvaneCLITypeConverter::typeName<Instant>() { return "instant"; }
+std::string_view OrvaneCLITypeConverter::typeName<Instant>() {
+  return "instant";
+}
 template <>
-std::string_view OrvaneCLITypeConverter::typeName<ZonedDateTime>() { return "zoned date-time"; }
+std::string_view OrvaneCLITypeConverter::typeName<ZonedDateTime>() {
+  return "zoned date-time";
+}
 
 }  // namespace orvane::cli::types

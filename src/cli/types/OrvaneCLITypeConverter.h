@@ -65,13 +65,15 @@ norix::marshalling::Uri OrvaneCLITypeConverter::convert<norix::marshalling::Uri>
 template <>
 std::filesystem::path OrvaneCLITypeConverter::convert<std::filesystem::path>(std::string_view, std::string_view);
 template <>
-norix::marshalling::LocalDate OrvaneCLITypeConverter::convert<norix::marshalling::LocalDate>(std::string_view, std::string_view);
+norix::marshalling::LocalDate OrvaneCLITypeConverter::convert<norix::marshalling::LocalDate>(std::string_view,
+                                                                                             std::string_view);
 template <>
 LocalTime OrvaneCLITypeConverter::convert<LocalTime>(std::string_view, std::string_view);
 template <>
 LocalDateTime OrvaneCLITypeConverter::convert<LocalDateTime>(std::string_view, std::string_view);
 template <>
-norix::marshalling::Instant OrvaneCLITypeConverter::convert<norix::marshalling::Instant>(std::string_view, std::string_view);
+norix::marshalling::Instant OrvaneCLITypeConverter::convert<norix::marshalling::Instant>(std::string_view,
+                                                                                         std::string_view);
 template <>
 ZonedDateTime OrvaneCLITypeConverter::convert<ZonedDateTime>(std::string_view, std::string_view);
 template <>

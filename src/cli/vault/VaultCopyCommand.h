@@ -7,10 +7,10 @@ namespace orvane::cli::vault {
 class VaultCopyCommand : public AbstractVaultTransferCommand {
  public:
   VaultCopyCommand()
-      : AbstractVaultTransferCommand(servicecontract::model::vault::MoveVaultRecordAction::COPY,
-                                     {"The record to copy (UUID).",
-                                      "Copy the selected record to the targeted personal vault (UUID).",
-                                      "Copy the selected record to the targeted group vault  (UUID)."}) {}
+      : AbstractVaultTransferCommand(
+            servicecontract::model::vault::MoveVaultRecordAction::COPY,
+            {"The record to copy (UUID).", "Copy the selected record to the targeted personal vault (UUID).",
+             "Copy the selected record to the targeted group vault  (UUID)."}) {}
 };
 
 }  // namespace orvane::cli::vault

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/rest/VaultRestClient.h"
 #include "cli/ReplacingFile.h"
+#include "cli/rest/VaultRestClient.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli::vault {

@@ -1,8 +1,8 @@
 #pragma once
 // vault export: the chosen vault as CSV, to a file or to standard output.
+#include <filesystem>
 #include <optional>
 #include <string>
-#include <filesystem>
 
 #include "cli/vault/AbstractVaultCommand.h"
 

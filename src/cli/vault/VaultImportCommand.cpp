@@ -37,8 +37,9 @@ void VaultImportCommand::perform(const Uri& vaultAddress) {
   for (const auto& row : checked.rows) {
     auto stored = vaultClient().writeRecord(vaultAddress, row.record);
     if (isVerbose())
-      env().out() << "Line " << row.number << "/" << checked.rowCount << " (" << print::escapeControls(stored->getName().value_or("null"))
-                  << ") -> " << stored->getUuid().value_or("null") << std::endl;
+      env().out() << "Line " << row.number << "/" << checked.rowCount << " ("
+                  << print::escapeControls(stored->getName().value_or("null")) << ") -> "
+                  << stored->getUuid().value_or("null") << std::endl;
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // vault import: creates one record per row of a CSV file in the chosen vault.
+#include <filesystem>
 #include <optional>
 #include <string>
-#include <filesystem>
 
 #include "cli/vault/AbstractVaultCommand.h"
 

@@ -11,7 +11,9 @@ namespace {
 class VaultListPrinter : public print::VaultRecordPrinter {
  public:
   explicit VaultListPrinter(const Uri& vaultAddress) : VaultRecordPrinter(false), vaultAddress_(vaultAddress) {}
-  norix::marshalling::Text preface(const print::VaultRecordList&) const override { return "Vault for " + vaultAddress_.str(); }
+  norix::marshalling::Text preface(const print::VaultRecordList&) const override {
+    return "Vault for " + vaultAddress_.str();
+  }
 
  private:
   Uri vaultAddress_;

@@ -7,10 +7,10 @@ namespace orvane::cli::vault {
 class VaultMoveCommand : public AbstractVaultTransferCommand {
  public:
   VaultMoveCommand()
-      : AbstractVaultTransferCommand(servicecontract::model::vault::MoveVaultRecordAction::MOVE,
-                                     {"The record to move (UUID).",
-                                      "Move the selected record to the targeted personal vault (UUID).",
-                                      "Move the selected record to the targeted group vault (UUID)."}) {}
+      : AbstractVaultTransferCommand(
+            servicecontract::model::vault::MoveVaultRecordAction::MOVE,
+            {"The record to move (UUID).", "Move the selected record to the targeted personal vault (UUID).",
+             "Move the selected record to the targeted group vault (UUID)."}) {}
 };
 
 }  // namespace orvane::cli::vault

@@ -53,7 +53,8 @@ void VaultReadCommand::perform(const Uri& vaultAddress) {
     }
     return;
   }
-  print(value, print::SimpleValuePrinter<norix::marshalling::Text>([](const norix::marshalling::Text& text) { return text; }));
+  print(value,
+        print::SimpleValuePrinter<norix::marshalling::Text>([](const norix::marshalling::Text& text) { return text; }));
 }
 
 }  // namespace orvane::cli::vault

@@ -7,10 +7,10 @@ namespace orvane::cli::vault {
 class VaultShareCommand : public AbstractVaultTransferCommand {
  public:
   VaultShareCommand()
-      : AbstractVaultTransferCommand(servicecontract::model::vault::MoveVaultRecordAction::SHARE,
-                                     {"The record to share (UUID).",
-                                      "Share the selected record with the targeted personal vault (UUID).",
-                                      "Share the selected record with the targeted group vault  (UUID)."}) {}
+      : AbstractVaultTransferCommand(
+            servicecontract::model::vault::MoveVaultRecordAction::SHARE,
+            {"The record to share (UUID).", "Share the selected record with the targeted personal vault (UUID).",
+             "Share the selected record with the targeted group vault  (UUID)."}) {}
 };
 
 }  // namespace orvane::cli::vault

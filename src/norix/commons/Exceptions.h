@@ -26,13 +26,13 @@ class OrvaneException : public std::exception {
 };
 
 // Base may be a qualified name (norix::commons::RuntimeException): the alias lets its constructors be inherited.
-#define ORVANE_EXCEPTION_KIND(Name, Base)                                  \
-  class Name : public Base {                                               \
-    using OrvaneKindBase_ = Base;                                          \
-                                                                           \
-   public:                                                                 \
-    using OrvaneKindBase_::OrvaneKindBase_;                                \
-    std::string_view kind() const noexcept override { return #Name; }      \
+#define ORVANE_EXCEPTION_KIND(Name, Base)                             \
+  class Name : public Base {                                          \
+    using OrvaneKindBase_ = Base;                                     \
+                                                                      \
+   public:                                                            \
+    using OrvaneKindBase_::OrvaneKindBase_;                           \
+    std::string_view kind() const noexcept override { return #Name; } \
   };
 
 ORVANE_EXCEPTION_KIND(RuntimeException, OrvaneException)

@@ -11,9 +11,9 @@ namespace orvane::norix::commons {
 // A moment as the local wall clock shows it. The year may lie a day beyond the instant's own span at its ends.
 struct LocalDateTime {
   std::int64_t year = 1970;
-  unsigned month = 1;   // 1 .. 12
-  unsigned day = 1;     // 1 .. 31
-  int hour = 0;         // 0 .. 23
+  unsigned month = 1;  // 1 .. 12
+  unsigned day = 1;    // 1 .. 31
+  int hour = 0;        // 0 .. 23
   int minute = 0;
   int second = 0;
   std::int32_t nano = 0;

@@ -59,10 +59,14 @@ bool belowDoubleRange(const char* p, const char* end) {
 
 double JsonValue::number() const {
   switch (kind_) {
-    case JsonKind::Integer: return static_cast<double>(v_.i);
-    case JsonKind::Unsigned: return static_cast<double>(v_.u);
-    case JsonKind::Float: return v_.d;
-    default: return 0;
+    case JsonKind::Integer:
+      return static_cast<double>(v_.i);
+    case JsonKind::Unsigned:
+      return static_cast<double>(v_.u);
+    case JsonKind::Float:
+      return v_.d;
+    default:
+      return 0;
   }
 }
 
@@ -76,12 +80,18 @@ const JsonValue* JsonValue::find(std::string_view key) const {
 nlohmann::ordered_json JsonValue::toJson() const {
   using J = nlohmann::ordered_json;
   switch (kind_) {
-    case JsonKind::Null: return nullptr;
-    case JsonKind::Boolean: return v_.b;
-    case JsonKind::Integer: return v_.i;
-    case JsonKind::Unsigned: return v_.u;
-    case JsonKind::Float: return v_.d;
-    case JsonKind::String: return std::string(string());
+    case JsonKind::Null:
+      return nullptr;
+    case JsonKind::Boolean:
+      return v_.b;
+    case JsonKind::Integer:
+      return v_.i;
+    case JsonKind::Unsigned:
+      return v_.u;
+    case JsonKind::Float:
+      return v_.d;
+    case JsonKind::String:
+      return std::string(string());
     case JsonKind::Array: {
       J out = J::array();
       for (const JsonValue& e : items()) out.push_back(e.toJson());
@@ -131,7 +141,8 @@ class JsonDocument::Parser {
   }
 
   bool literal(std::string_view word) {
-    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0) return false;
+    if (static_cast<std::size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0)
+      return false;
     p_ += word.size();
     return true;
   }
@@ -152,9 +163,12 @@ class JsonDocument::Parser {
   JsonValue parseValue(int depth) {
     if (p_ == end_) fail();
     switch (*p_) {
-      case '{': return parseObject(depth + 1);
-      case '[': return parseArray(depth + 1);
-      case '"': return text(parseString());
+      case '{':
+        return parseObject(depth + 1);
+      case '[':
+        return parseArray(depth + 1);
+      case '"':
+        return text(parseString());
       case 't': {
         if (!literal("true")) fail();
         JsonValue v = make(JsonKind::Boolean);
@@ -170,7 +184,8 @@ class JsonDocument::Parser {
       case 'n':
         if (!literal("null")) fail();
         return make(JsonKind::Null);
-      default: return parseNumber();
+      default:
+        return parseNumber();
     }
   }
 
@@ -383,14 +398,30 @@ class JsonDocument::Parser {
         if (p_ == end_) fail();
         char e = *p_++;
         switch (e) {
-          case '"': *w++ = '"'; break;
-          case '\\': *w++ = '\\'; break;
-          case '/': *w++ = '/'; break;
-          case 'b': *w++ = '\b'; break;
-          case 'f': *w++ = '\f'; break;
-          case 'n': *w++ = '\n'; break;
-          case 'r': *w++ = '\r'; break;
-          case 't': *w++ = '\t'; break;
+          case '"':
+            *w++ = '"';
+            break;
+          case '\\':
+            *w++ = '\\';
+            break;
+          case '/':
+            *w++ = '/';
+            break;
+          case 'b':
+            *w++ = '\b';
+            break;
+          case 'f':
+            *w++ = '\f';
+            break;
+          case 'n':
+            *w++ = '\n';
+            break;
+          case 'r':
+            *w++ = '\r';
+            break;
+          case 't':
+            *w++ = '\t';
+            break;
           case 'u': {
             unsigned cp = hex4();
             if (cp >= 0xD800 && cp <= 0xDBFF) {
@@ -408,7 +439,8 @@ class JsonDocument::Parser {
             w += encoded.size();
             break;
           }
-          default: fail();
+          default:
+            fail();
         }
       } else {
         std::size_t n = utf8Length(p_);

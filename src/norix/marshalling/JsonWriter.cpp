@@ -264,9 +264,15 @@ void JsonWriter::json(const nlohmann::ordered_json& value) {
       for (const auto& e : value) json(e);
       endArray();
       break;
-    case nlohmann::ordered_json::value_t::string: string(value.get_ref<const std::string&>()); break;
-    case nlohmann::ordered_json::value_t::boolean: boolean(value.get<bool>()); break;
-    case nlohmann::ordered_json::value_t::number_integer: integer(value.get<std::int64_t>()); break;
+    case nlohmann::ordered_json::value_t::string:
+      string(value.get_ref<const std::string&>());
+      break;
+    case nlohmann::ordered_json::value_t::boolean:
+      boolean(value.get<bool>());
+      break;
+    case nlohmann::ordered_json::value_t::number_integer:
+      integer(value.get<std::int64_t>());
+      break;
     case nlohmann::ordered_json::value_t::number_unsigned: {
       beforeValue();
       char buf[24];
@@ -274,8 +280,12 @@ void JsonWriter::json(const nlohmann::ordered_json& value) {
       out_.append(buf, static_cast<std::size_t>(ptr - buf));
       break;
     }
-    case nlohmann::ordered_json::value_t::number_float: number(value.get<double>()); break;
-    default: null(); break;
+    case nlohmann::ordered_json::value_t::number_float:
+      number(value.get<double>());
+      break;
+    default:
+      null();
+      break;
   }
 }
 

@@ -186,8 +186,7 @@ bool sameName(std::string_view a, std::string_view b) {
   };
   if (n >= 8 && n <= 16)
     return word8(a.data()) == word8(b.data()) && word8(a.data() + n - 8) == word8(b.data() + n - 8);
-  if (n >= 4 && n < 8)
-    return word4(a.data()) == word4(b.data()) && word4(a.data() + n - 4) == word4(b.data() + n - 4);
+  if (n >= 4 && n < 8) return word4(a.data()) == word4(b.data()) && word4(a.data() + n - 4) == word4(b.data() + n - 4);
   return a == b;
 }
 
@@ -329,8 +328,8 @@ bool quickInstant(std::string_view t, Instant& out) {
     }
     for (; scale > 0; --scale) nanos *= 10;
   }
-  std::int64_t secs = static_cast<std::int64_t>(date::sys_days(ymd).time_since_epoch().count()) * 86400 +
-                      hh * 3600 + mi * 60 + ss;
+  std::int64_t secs =
+      static_cast<std::int64_t>(date::sys_days(ymd).time_since_epoch().count()) * 86400 + hh * 3600 + mi * 60 + ss;
   out = Instant::ofEpochSecond(secs, nanos);
   return true;
 }

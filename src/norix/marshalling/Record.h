@@ -112,11 +112,11 @@ struct TypeInfo {
   std::string_view typeId;  // empty when the type has none
   Contract contract = Contract::None;
   const TypeInfo* base = nullptr;
-  bool typed = false;                        // derives from Linkable or NonLinkable: carries "$type"
+  bool typed = false;                              // derives from Linkable or NonLinkable: carries "$type"
   std::shared_ptr<Record> (*factory)() = nullptr;  // null for an abstract type
-  std::span<const FieldInfo> fields;         // own fields, in declaration order
-  bool secured = false;                      // a type that a permission can name (Secured)
-  std::string_view qualifiedName;            // the C++ name ("orvane::servicecontract::model::vault::VaultRecord")
+  std::span<const FieldInfo> fields;               // own fields, in declaration order
+  bool secured = false;                            // a type that a permission can name (Secured)
+  std::string_view qualifiedName;  // the C++ name ("orvane::servicecontract::model::vault::VaultRecord")
 
   bool isSubtypeOf(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base)
@@ -134,10 +134,14 @@ struct TypedPlaceMarker {
   static constexpr bool kOrvaneTypedPlace = true;
 };
 template <class T>
-inline constexpr bool kTypedPlace = requires { T::kOrvaneTypedPlace; };
+inline constexpr bool kTypedPlace = requires {
+  T::kOrvaneTypedPlace;
+};
 // Types that a permission can name carry kOrvaneSecured (see restcontract's Secured).
 template <class T>
-inline constexpr bool kSecuredType = requires { T::kOrvaneSecured; };
+inline constexpr bool kSecuredType = requires {
+  T::kOrvaneSecured;
+};
 
 class Record {
  public:
@@ -242,12 +246,12 @@ struct Codec<double> {
 
 // Scalar types with a text form (UUIDs, URIs, instants, dates, durations, periods, months, bytes). Read and written
 // out of line: the forms the server sends take a direct path there, anything else goes through the general parser.
-#define ORVANE_TEXT_CODEC(T)                           \
-  template <>                                          \
-  struct Codec<T> {                                    \
-    static bool present(const T&) { return true; }     \
-    static void write(JsonWriter& w, const T& v);      \
-    static void read(const JsonValue& j, T& out);      \
+#define ORVANE_TEXT_CODEC(T)                       \
+  template <>                                      \
+  struct Codec<T> {                                \
+    static bool present(const T&) { return true; } \
+    static void write(JsonWriter& w, const T& v);  \
+    static void read(const JsonValue& j, T& out);  \
   };
 ORVANE_TEXT_CODEC(Uuid)
 ORVANE_TEXT_CODEC(Uri)
@@ -273,7 +277,9 @@ struct Codec<Json> {
 //   ORVANE_ENUM(AccountValidity, ORVANE_CONSTANTS_AccountValidity)
 
 template <class E>
-concept ContractEnum = std::is_enum_v<E> && requires(E e) { orvaneEnumNames(e); };
+concept ContractEnum = std::is_enum_v<E> && requires(E e) {
+  orvaneEnumNames(e);
+};
 
 template <ContractEnum E>
 std::string_view enumName(E value) {
@@ -318,12 +324,12 @@ struct Codec<E> {
 // takes the name alone.
 #define ORVANE_ENUM_CONSTANT_(name, ...) name,
 #define ORVANE_ENUM_NAME_(name, ...) std::string_view(#name),
-#define ORVANE_ENUM(Name, CONSTANTS)                                                                   \
-  enum class Name { CONSTANTS(ORVANE_ENUM_CONSTANT_) };                                                \
-  inline std::span<const std::string_view> orvaneEnumNames(Name) {                                     \
-    static constexpr std::string_view names[] = {CONSTANTS(ORVANE_ENUM_NAME_)};                        \
-    return names;                                                                                      \
-  }                                                                                                    \
+#define ORVANE_ENUM(Name, CONSTANTS)                                            \
+  enum class Name { CONSTANTS(ORVANE_ENUM_CONSTANT_) };                         \
+  inline std::span<const std::string_view> orvaneEnumNames(Name) {              \
+    static constexpr std::string_view names[] = {CONSTANTS(ORVANE_ENUM_NAME_)}; \
+    return names;                                                               \
+  }                                                                             \
   inline constexpr std::string_view orvaneEnumTypeName(Name) { return #Name; }
 
 // --- containers ----------------------------------------------------------------------------------------------
@@ -407,8 +413,7 @@ struct KeyCodec<Uuid> {
 };
 // Integer keys as their decimal text; a key that is not a decimal integer of the type fails the read.
 template <class K>
-  requires(std::is_integral_v<K> && !std::is_same_v<K, bool>)
-struct KeyCodec<K> {
+requires(std::is_integral_v<K> && !std::is_same_v<K, bool>) struct KeyCodec<K> {
   static std::string write(K k) { return std::to_string(k); }
   static K read(const std::string& k) {
     K value{};
@@ -469,7 +474,8 @@ template <class T>
 const TypeInfo* declaredTypeOf() {
   // An incomplete type would silently pass for one without a descriptor: the unit that defines a record includes
   // the headers of its members' types.
-  static_assert(requires { sizeof(T); }, "a member's record type must be complete where its record is defined");
+  static_assert(
+      requires { sizeof(T); }, "a member's record type must be complete where its record is defined");
   if constexpr (requires { T::staticType(); })
     return &T::staticType();
   else
@@ -563,13 +569,13 @@ std::shared_ptr<Record> createRecord() {
   return std::make_shared<T>();
 }
 
-#define ORVANE_ACCESSORS_(accessor, Suffix, name, dflt, ...)                      \
- public:                                                                          \
-  const __VA_ARGS__& accessor##Suffix() const { return m_##name; }                \
-  __VA_ARGS__& accessor##Suffix() { return m_##name; }                            \
-  void set##Suffix(__VA_ARGS__ value) { m_##name = std::move(value); }            \
-                                                                                  \
- private:                                                                         \
+#define ORVANE_ACCESSORS_(accessor, Suffix, name, dflt, ...)           \
+ public:                                                               \
+  const __VA_ARGS__& accessor##Suffix() const { return m_##name; }     \
+  __VA_ARGS__& accessor##Suffix() { return m_##name; }                 \
+  void set##Suffix(__VA_ARGS__ value) { m_##name = std::move(value); } \
+                                                                       \
+ private:                                                              \
   __VA_ARGS__ m_##name{dflt};
 
 // Generated accessors may implement an interface's pure virtual operations (VaultHolder, CertificateHolder, ...);
@@ -583,8 +589,9 @@ std::shared_ptr<Record> createRecord() {
 #define ORVANE_ACCESSORS_END_
 #endif
 
-#define ORVANE_FIELD_INFO_(accessor, Suffix, name, dflt, ...)                                                \
-  ::orvane::norix::marshalling::FieldInfo{#name, &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::present, \
+#define ORVANE_FIELD_INFO_(accessor, Suffix, name, dflt, ...)                                                      \
+  ::orvane::norix::marshalling::FieldInfo{#name,                                                                   \
+                                          &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::present, \
                                           &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::write,   \
                                           &::orvane::norix::marshalling::FieldOps<Self, &Self::m_##name>::read,    \
                                           ::orvane::norix::marshalling::isLowerFirst(#name, #Suffix)},
@@ -613,23 +620,23 @@ constexpr std::string_view qualifiedNameOf(std::string_view signature) {
 
 // What the record's header declares: the descriptor's constant parts, the look-ups and the members with their
 // accessors. The definition line (below) supplies the rest.
-#define ORVANE_RECORD_DECLARATION_(Class, Base, TypeId, Abstract, FIELDS)                                    \
- public:                                                                                                      \
-  using Self = Class;                                                                                         \
-  using Super = Base;                                                                                         \
-  static constexpr std::string_view kOrvaneSimpleName = #Class;                                               \
-  static constexpr std::string_view kOrvaneTypeId = TypeId;                                                   \
-  static constexpr ::orvane::norix::marshalling::Contract kOrvaneContract = kRecordContract;                  \
-  static constexpr bool kOrvaneAbstract = Abstract;                                                           \
-  static const ::orvane::norix::marshalling::TypeInfo& staticType();                                          \
-  const ::orvane::norix::marshalling::TypeInfo& typeInfo() const override;                                    \
-  ORVANE_ACCESSORS_BEGIN_                                                                                     \
-  FIELDS(ORVANE_ACCESSORS_)                                                                                   \
-  ORVANE_ACCESSORS_END_                                                                                       \
-                                                                                                              \
- private:                                                                                                     \
-  static const bool orvaneRegistered_;                                                                        \
-                                                                                                              \
+#define ORVANE_RECORD_DECLARATION_(Class, Base, TypeId, Abstract, FIELDS)                    \
+ public:                                                                                     \
+  using Self = Class;                                                                        \
+  using Super = Base;                                                                        \
+  static constexpr std::string_view kOrvaneSimpleName = #Class;                              \
+  static constexpr std::string_view kOrvaneTypeId = TypeId;                                  \
+  static constexpr ::orvane::norix::marshalling::Contract kOrvaneContract = kRecordContract; \
+  static constexpr bool kOrvaneAbstract = Abstract;                                          \
+  static const ::orvane::norix::marshalling::TypeInfo& staticType();                         \
+  const ::orvane::norix::marshalling::TypeInfo& typeInfo() const override;                   \
+  ORVANE_ACCESSORS_BEGIN_                                                                    \
+  FIELDS(ORVANE_ACCESSORS_)                                                                  \
+  ORVANE_ACCESSORS_END_                                                                      \
+                                                                                             \
+ private:                                                                                    \
+  static const bool orvaneRegistered_;                                                       \
+                                                                                             \
  public:
 
 #define ORVANE_RECORD(Class, Base, TypeId, FIELDS) ORVANE_RECORD_DECLARATION_(Class, Base, TypeId, false, FIELDS)
@@ -639,49 +646,49 @@ constexpr std::string_view qualifiedNameOf(std::string_view signature) {
 
 // The descriptor of a declared record, its field table and its registration: one line per record, in its area's
 // unit, with the field list that its header declares. `Class` may be qualified (Outer::Inner).
-#define ORVANE_DEFINE_RECORD(Class, FIELDS)                                                                  \
-  const ::orvane::norix::marshalling::TypeInfo& Class::staticType() {                                        \
-    static constexpr std::string_view qualifiedName =                                                        \
-        ::orvane::norix::marshalling::qualifiedNameOf(__PRETTY_FUNCTION__);                                  \
-    static const ::orvane::norix::marshalling::FieldInfo fields[] = {FIELDS(ORVANE_FIELD_INFO_){}};          \
-    static const ::orvane::norix::marshalling::TypeInfo info{                                                \
-        Self::kOrvaneSimpleName,                                                                             \
-        Self::kOrvaneTypeId,                                                                                 \
-        Self::kOrvaneContract,                                                                               \
-        ::orvane::norix::marshalling::declaredTypeOf<Super>(),                                               \
-        ::orvane::norix::marshalling::kTypedPlace<Self>,                                                     \
-        ::orvane::norix::marshalling::factoryOf<Self>(),                                                     \
-        std::span<const ::orvane::norix::marshalling::FieldInfo>(fields, std::size(fields) - 1),             \
-        ::orvane::norix::marshalling::kSecuredType<Self>,                                                    \
-        qualifiedName};                                                                                      \
-    return info;                                                                                             \
-  }                                                                                                          \
-  const ::orvane::norix::marshalling::TypeInfo& Class::typeInfo() const { return staticType(); }            \
+#define ORVANE_DEFINE_RECORD(Class, FIELDS)                                                         \
+  const ::orvane::norix::marshalling::TypeInfo& Class::staticType() {                               \
+    static constexpr std::string_view qualifiedName =                                               \
+        ::orvane::norix::marshalling::qualifiedNameOf(__PRETTY_FUNCTION__);                         \
+    static const ::orvane::norix::marshalling::FieldInfo fields[] = {FIELDS(ORVANE_FIELD_INFO_){}}; \
+    static const ::orvane::norix::marshalling::TypeInfo info{                                       \
+        Self::kOrvaneSimpleName,                                                                    \
+        Self::kOrvaneTypeId,                                                                        \
+        Self::kOrvaneContract,                                                                      \
+        ::orvane::norix::marshalling::declaredTypeOf<Super>(),                                      \
+        ::orvane::norix::marshalling::kTypedPlace<Self>,                                            \
+        ::orvane::norix::marshalling::factoryOf<Self>(),                                            \
+        std::span<const ::orvane::norix::marshalling::FieldInfo>(fields, std::size(fields) - 1),    \
+        ::orvane::norix::marshalling::kSecuredType<Self>,                                           \
+        qualifiedName};                                                                             \
+    return info;                                                                                    \
+  }                                                                                                 \
+  const ::orvane::norix::marshalling::TypeInfo& Class::typeInfo() const { return staticType(); }    \
   const bool Class::orvaneRegistered_ = ::orvane::norix::marshalling::TypeRegistry::add(&Class::staticType);
 
 // A class template's record: everything in the header, never registered.
-#define ORVANE_TEMPLATE_RECORD(Class, Base, FIELDS)                                                          \
- public:                                                                                                     \
-  using Self = Class;                                                                                        \
-  using Super = Base;                                                                                        \
-  static const ::orvane::norix::marshalling::TypeInfo& staticType() {                                        \
-    static const ::orvane::norix::marshalling::FieldInfo fields[] = {FIELDS(ORVANE_FIELD_INFO_){}};          \
-    static const ::orvane::norix::marshalling::TypeInfo info{                                                \
-        #Class,                                                                                              \
-        "",                                                                                                  \
-        kRecordContract,                                                                                     \
-        ::orvane::norix::marshalling::declaredTypeOf<Base>(),                                                \
-        ::orvane::norix::marshalling::kTypedPlace<Class>,                                                    \
-        &::orvane::norix::marshalling::createRecord<Class>,                                                  \
-        std::span<const ::orvane::norix::marshalling::FieldInfo>(fields, std::size(fields) - 1),             \
-        ::orvane::norix::marshalling::kSecuredType<Class>,                                                   \
-        #Class};                                                                                             \
-    return info;                                                                                             \
-  }                                                                                                          \
-  const ::orvane::norix::marshalling::TypeInfo& typeInfo() const override { return staticType(); }          \
-  ORVANE_ACCESSORS_BEGIN_                                                                                    \
-  FIELDS(ORVANE_ACCESSORS_)                                                                                  \
-  ORVANE_ACCESSORS_END_                                                                                      \
+#define ORVANE_TEMPLATE_RECORD(Class, Base, FIELDS)                                                 \
+ public:                                                                                            \
+  using Self = Class;                                                                               \
+  using Super = Base;                                                                               \
+  static const ::orvane::norix::marshalling::TypeInfo& staticType() {                               \
+    static const ::orvane::norix::marshalling::FieldInfo fields[] = {FIELDS(ORVANE_FIELD_INFO_){}}; \
+    static const ::orvane::norix::marshalling::TypeInfo info{                                       \
+        #Class,                                                                                     \
+        "",                                                                                         \
+        kRecordContract,                                                                            \
+        ::orvane::norix::marshalling::declaredTypeOf<Base>(),                                       \
+        ::orvane::norix::marshalling::kTypedPlace<Class>,                                           \
+        &::orvane::norix::marshalling::createRecord<Class>,                                         \
+        std::span<const ::orvane::norix::marshalling::FieldInfo>(fields, std::size(fields) - 1),    \
+        ::orvane::norix::marshalling::kSecuredType<Class>,                                          \
+        #Class};                                                                                    \
+    return info;                                                                                    \
+  }                                                                                                 \
+  const ::orvane::norix::marshalling::TypeInfo& typeInfo() const override { return staticType(); }  \
+  ORVANE_ACCESSORS_BEGIN_                                                                           \
+  FIELDS(ORVANE_ACCESSORS_)                                                                         \
+  ORVANE_ACCESSORS_END_                                                                             \
  public:
 
 }  // namespace orvane::norix::marshalling

@@ -117,8 +117,8 @@ bool validUriText(std::string_view text) {
   // A table rather than a search of the allowed characters per character: links are read by the hundred.
   static constexpr auto allowed = [] {
     std::array<bool, 128> t{};
-    for (char c : std::string_view(
-             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~:/?#[]@!$&'()*+,;="))
+    for (char c :
+         std::string_view("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~:/?#[]@!$&'()*+,;="))
       t[static_cast<unsigned char>(c)] = true;
     return t;
   }();
@@ -405,8 +405,8 @@ std::string formatPeriod(const Period& p) {
 
 Period parsePeriod(std::string_view text) {
   if (text.size() > kMaxPeriodText) invalid("period", text.substr(0, kMaxPeriodText));
-  static const std::regex re(R"(^([-+]?)P(?:([-+]?[0-9]+)Y)?(?:([-+]?[0-9]+)M)?(?:([-+]?[0-9]+)W)?(?:([-+]?[0-9]+)D)?$)",
-                             std::regex::icase);
+  static const std::regex re(
+      R"(^([-+]?)P(?:([-+]?[0-9]+)Y)?(?:([-+]?[0-9]+)M)?(?:([-+]?[0-9]+)W)?(?:([-+]?[0-9]+)D)?$)", std::regex::icase);
   std::cmatch m;
   if (!std::regex_match(text.begin(), text.end(), m, re)) invalid("period", text);
   if (!m[2].matched && !m[3].matched && !m[4].matched && !m[5].matched) invalid("period", text);
@@ -428,9 +428,9 @@ Period parsePeriod(std::string_view text) {
 }
 
 namespace {
-constexpr std::array<std::string_view, 12> kMonthNames = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",
-                                                          "MAY",     "JUNE",     "JULY",      "AUGUST",
-                                                          "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                                          "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                                          "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
 }
 
 std::string_view monthName(Month month) { return kMonthNames[static_cast<int>(month) - 1]; }

@@ -50,7 +50,7 @@ class Uri {
   std::string host() const;       // lower-cased, without brackets of an IPv6 literal
   std::optional<int> port() const;
   std::string path() const;
-  std::string query() const;      // without '?', empty when none
+  std::string query() const;  // without '?', empty when none
   bool isAbsolute() const { return !scheme().empty(); }
   friend bool operator==(const Uri&, const Uri&) = default;
 
@@ -205,9 +205,7 @@ struct Duration {
   static Duration ofHours(std::int64_t h) { return ofSeconds(h * 3600); }
   static Duration ofMinutes(std::int64_t m) { return ofSeconds(m * 60); }
   static Duration ofDays(std::int64_t d) { return ofSeconds(d * 86400); }
-  std::chrono::nanoseconds toNanos() const {
-    return std::chrono::seconds(seconds) + std::chrono::nanoseconds(nanos);
-  }
+  std::chrono::nanoseconds toNanos() const { return std::chrono::seconds(seconds) + std::chrono::nanoseconds(nanos); }
   friend bool operator==(const Duration&, const Duration&) = default;
   friend auto operator<=>(const Duration&, const Duration&) = default;
 };
@@ -223,7 +221,20 @@ struct Period {
   friend bool operator==(const Period&, const Period&) = default;
 };
 
-enum class Month { JANUARY = 1, FEBRUARY, MARCH, APRIL, MAY, JUNE, JULY, AUGUST, SEPTEMBER, OCTOBER, NOVEMBER, DECEMBER };
+enum class Month {
+  JANUARY = 1,
+  FEBRUARY,
+  MARCH,
+  APRIL,
+  MAY,
+  JUNE,
+  JULY,
+  AUGUST,
+  SEPTEMBER,
+  OCTOBER,
+  NOVEMBER,
+  DECEMBER
+};
 
 // Raw bytes, travelling as standard Base64 with padding.
 struct Bytes {

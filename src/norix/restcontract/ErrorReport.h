@@ -12,14 +12,14 @@ using marshalling::List;
 using marshalling::Map;
 using marshalling::Text;
 
-#define ORVANE_FIELDS_ErrorReport(F)                                                              \
-  F(get, Code, code, 0, std::int32_t)                                                             \
-  F(get, Reason, reason, ORVANE_ABSENT, Text)                                                     \
-  F(get, Exception, exception, ORVANE_ABSENT, Text)                                               \
-  F(get, Message, message, ORVANE_ABSENT, Text)                                                   \
-  F(get, ApplicationError, applicationError, ORVANE_ABSENT, Text)                                 \
+#define ORVANE_FIELDS_ErrorReport(F)                                                                   \
+  F(get, Code, code, 0, std::int32_t)                                                                  \
+  F(get, Reason, reason, ORVANE_ABSENT, Text)                                                          \
+  F(get, Exception, exception, ORVANE_ABSENT, Text)                                                    \
+  F(get, Message, message, ORVANE_ABSENT, Text)                                                        \
+  F(get, ApplicationError, applicationError, ORVANE_ABSENT, Text)                                      \
   F(get, ApplicationErrorParameters, applicationErrorParameters, ORVANE_EMPTY, Map<std::string, Text>) \
-  F(get, ErrorDetails, errorDetails, ORVANE_ABSENT, List<std::string>)                            \
+  F(get, ErrorDetails, errorDetails, ORVANE_ABSENT, List<std::string>)                                 \
   F(get, Stacktrace, stacktrace, ORVANE_ABSENT, List<std::string>)
 
 class ErrorReport : public marshalling::Record {

@@ -1,7 +1,7 @@
 #include "norix/restcontract/Link.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 namespace orvane::norix::restcontract {
 

@@ -13,10 +13,10 @@ using marshalling::Opt;
 using marshalling::Text;
 using marshalling::Uri;
 
-#define ORVANE_FIELDS_Link(F)                            \
-  F(get, Id, id, ORVANE_ABSENT, Opt<std::int64_t>)       \
-  F(get, Rel, rel, ORVANE_ABSENT, Text)                  \
-  F(get, Type, type, ORVANE_ABSENT, Text)                \
+#define ORVANE_FIELDS_Link(F)                      \
+  F(get, Id, id, ORVANE_ABSENT, Opt<std::int64_t>) \
+  F(get, Rel, rel, ORVANE_ABSENT, Text)            \
+  F(get, Type, type, ORVANE_ABSENT, Text)          \
   F(get, Href, href, ORVANE_ABSENT, Opt<Uri>)
 
 class Link : public marshalling::Record {

@@ -25,8 +25,8 @@ struct AdditionalObjectKey {
   explicit AdditionalObjectKey(std::string n) : name(std::move(n)) {}
 };
 
-#define ORVANE_FIELDS_Linkable(F)                                                  \
-  F(get, Links, links, ORVANE_EMPTY, List<Link>)                                   \
+#define ORVANE_FIELDS_Linkable(F)                                                    \
+  F(get, Links, links, ORVANE_EMPTY, List<Link>)                                     \
   F(get, Permissions, permissions, ORVANE_EMPTY, List<Ref<model::auth::Permission>>) \
   F(get, AdditionalObjects, additionalObjects, ORVANE_EMPTY, Map<std::string, AnyValue>)
 

@@ -20,9 +20,9 @@ Ref<U> firstItemAs(const L& items) {
   if (!first) return nullptr;
   auto cast = std::dynamic_pointer_cast<U>(first);
   if (!cast)
-    throw commons::ClassCastException("class " +
-                                      std::string(dynamic_cast<const marshalling::Record&>(*first).typeInfo().simpleName) +
-                                      " cannot be cast to the requested type");
+    throw commons::ClassCastException(
+        "class " + std::string(dynamic_cast<const marshalling::Record&>(*first).typeInfo().simpleName) +
+        " cannot be cast to the requested type");
   return cast;
 }
 }  // namespace detail

@@ -17,7 +17,8 @@ class ResponseRange {
   // IllegalArgumentException whose message is the text itself; a number too long for 64 bits fails with
   // NumberFormatException.
   explicit ResponseRange(std::string_view text);
-  ResponseRange(std::int64_t first, std::int64_t last, std::int64_t total) : first_(first), last_(last), total_(total) {}
+  ResponseRange(std::int64_t first, std::int64_t last, std::int64_t total)
+      : first_(first), last_(last), total_(total) {}
 
   std::int64_t getFirst() const { return first_; }
   std::int64_t getLast() const { return last_; }

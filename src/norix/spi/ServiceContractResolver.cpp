@@ -31,8 +31,7 @@ ContractServiceList ServiceContractResolver::scanContractServices(const Contract
     auto contract = create();
     if (contract && filter.test(*contract)) kept.push_back(std::move(contract));
   }
-  std::stable_sort(kept.begin(), kept.end(),
-                   [&](const auto& a, const auto& b) { return sort.compare(*a, *b) < 0; });
+  std::stable_sort(kept.begin(), kept.end(), [&](const auto& a, const auto& b) { return sort.compare(*a, *b) < 0; });
   return kept;
 }
 

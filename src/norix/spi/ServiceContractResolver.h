@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "norix/spi/ContractFilterService.h"
 #include "norix/restcontract/security/EntityResolver.h"
+#include "norix/spi/ContractFilterService.h"
 #include "norix/spi/ContractService.h"
 
 namespace orvane::norix::spi {

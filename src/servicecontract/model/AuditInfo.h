@@ -9,9 +9,9 @@ using norix::marshalling::Instant;
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_AuditInfo(F)                               \
-  F(get, CreatedAt, createdAt, ORVANE_ABSENT, Opt<Instant>)      \
-  F(get, CreatedBy, createdBy, ORVANE_ABSENT, Text)              \
+#define ORVANE_FIELDS_AuditInfo(F)                                    \
+  F(get, CreatedAt, createdAt, ORVANE_ABSENT, Opt<Instant>)           \
+  F(get, CreatedBy, createdBy, ORVANE_ABSENT, Text)                   \
   F(get, LastModifiedAt, lastModifiedAt, ORVANE_ABSENT, Opt<Instant>) \
   F(get, LastModifiedBy, lastModifiedBy, ORVANE_ABSENT, Text)
 

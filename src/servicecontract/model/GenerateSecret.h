@@ -8,8 +8,8 @@ namespace orvane::servicecontract::model {
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_GenerateSecret(F)                 \
-  F(get, OldSecret, oldSecret, ORVANE_ABSENT, Text)     \
+#define ORVANE_FIELDS_GenerateSecret(F)             \
+  F(get, OldSecret, oldSecret, ORVANE_ABSENT, Text) \
   F(get, Regenerate, regenerate, ORVANE_ABSENT, Opt<bool>)
 
 class GenerateSecret : public norix::restcontract::NonLinkable {

@@ -37,9 +37,9 @@ class OrvaneSecurityKeys : public norix::restcontract::SecurityKeys {
 };
 
 // Each marker: a type id made of the outer type's name, "$" and its own.
-#define ORVANE_SECURITY_KEY_(Name)                                                                   \
-  class OrvaneSecurityKeys::Name : public OrvaneSecurityKeys {                                       \
-    ORVANE_RECORD(Name, OrvaneSecurityKeys, "OrvaneSecurityKeys$" #Name, ORVANE_NO_FIELDS)           \
+#define ORVANE_SECURITY_KEY_(Name)                                                         \
+  class OrvaneSecurityKeys::Name : public OrvaneSecurityKeys {                             \
+    ORVANE_RECORD(Name, OrvaneSecurityKeys, "OrvaneSecurityKeys$" #Name, ORVANE_NO_FIELDS) \
   };
 ORVANE_SECURITY_KEY_(AccessVault)
 ORVANE_SECURITY_KEY_(ApplianceManager)

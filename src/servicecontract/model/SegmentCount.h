@@ -10,8 +10,8 @@ namespace orvane::servicecontract::model {
 
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_SegmentCount(F)      \
-  F(get, Count, count, 0, std::int64_t)    \
+#define ORVANE_FIELDS_SegmentCount(F)   \
+  F(get, Count, count, 0, std::int64_t) \
   F(get, Name, name, ORVANE_ABSENT, Text)
 
 class SegmentCount : public norix::restcontract::NonLinkable {

@@ -42,7 +42,8 @@ void VaultCsvReader::takeChar(std::string& out) {
   std::size_t have = 1;
   // Continuation bytes are taken only while they look like ones, so a bad sequence never swallows a
   // separator or a line end that follows it.
-  while (have < length && (peekByte() & 0xC0) == 0x80 && peekByte() != END) bytes[have++] = static_cast<char>(takeByte());
+  while (have < length && (peekByte() & 0xC0) == 0x80 && peekByte() != END)
+    bytes[have++] = static_cast<char>(takeByte());
   std::string_view sequence(bytes, have);
   auto decoded = print::decodeUtf8(sequence, 0);
   if (!decoded || decoded->length != have) malformed("the text is not valid UTF-8", line_, column_);

@@ -44,11 +44,20 @@ void PermissionCategoryInstance::appendTo(std::string& out) const {
   out += category_;
   out += '(';
   switch (instance_) {
-    case NULL_INSTANCE: out += "NULL"; break;
-    case ALL: out += "ALL"; break;
-    case KEY: out += "KEY"; break;
-    case NEW: out += "NEW"; break;
-    default: out += std::to_string(instance_);
+    case NULL_INSTANCE:
+      out += "NULL";
+      break;
+    case ALL:
+      out += "ALL";
+      break;
+    case KEY:
+      out += "KEY";
+      break;
+    case NEW:
+      out += "NEW";
+      break;
+    default:
+      out += std::to_string(instance_);
   }
   out += ')';
 }

@@ -31,7 +31,7 @@ class PermissionCategoryInstance {
   void appendTo(std::string& out) const;
 
   friend bool operator==(const PermissionCategoryInstance&, const PermissionCategoryInstance&) = default;
-  std::size_t hashCode() const { return std::hash<std::string>{}(category_) * 31 + std::hash<std::int64_t>{}(instance_); }
+  std::size_t hashCode() const { return std::hash<std::string>{}(category_)*31 + std::hash<std::int64_t>{}(instance_); }
 
  private:
   std::string category_;

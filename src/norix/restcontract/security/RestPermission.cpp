@@ -49,8 +49,8 @@ RestPermission::RestPermission(std::string_view text, const EntityResolver& cont
 
   entity_ = contracts.resolveModelClass(entityName);
   if (!entity_)
-    throw IllegalArgumentException("No entity class found for '" + std::string(entityName) + "' (" +
-                                   std::string(text) + ") in " + contracts.toString());
+    throw IllegalArgumentException("No entity class found for '" + std::string(entityName) + "' (" + std::string(text) +
+                                   ") in " + contracts.toString());
   if (!entity_->secured)
     throw commons::ClassCastException("Class " + std::string(entity_->simpleName) + " (" + std::string(entityName) +
                                       ") is not a Secured type");

@@ -11,9 +11,7 @@ namespace orvane::servicecontract::model::auth {
 using norix::commons::Malformed;
 using norix::commons::toUtf16;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 int Account::compareTo(const Account* other) const {
   if (!other) throw norix::commons::NullPointerException("Cannot compare an account with null");
@@ -23,8 +21,7 @@ int Account::compareTo(const Account* other) const {
 int Account::compareTo(const Account& other) const {
   const Text& mine = getDisplayName();
   const Text& theirs = other.getDisplayName();
-  if (!mine || !theirs)
-    throw norix::commons::NullPointerException("Cannot compare accounts without a display name");
+  if (!mine || !theirs) throw norix::commons::NullPointerException("Cannot compare accounts without a display name");
   // UTF-8 byte order is code point order, which differs from UTF-16 order above U+FFFF; the contract's order is
   // the UTF-16 one.
   std::u16string a = toUtf16(*mine, Malformed::AsReplacement), b = toUtf16(*theirs, Malformed::AsReplacement);

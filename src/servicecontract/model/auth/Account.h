@@ -17,26 +17,26 @@ namespace orvane::servicecontract::model::auth {
 using norix::marshalling::List;
 using norix::marshalling::Ref;
 
-#define ORVANE_FIELDS_Account(F)                                                                      \
-  F(is, Active, active, false, bool)                                                                  \
-  F(is, ReregistrationRequired, reregistrationRequired, false, bool)                                  \
-  F(is, ValidInDirectory, validInDirectory, false, bool)                                              \
-  F(is, CanRequestGroups, canRequestGroups, false, bool)                                              \
-  F(is, TokenPasswordEnabled, tokenPasswordEnabled, false, bool)                                      \
-  F(is, OrvanePasswordChangeRequired, orvanePasswordChangeRequired, false, bool)                      \
-  F(is, DirectoryPasswordChangeRequired, directoryPasswordChangeRequired, false, bool)                \
-  F(get, IdInDirectory, idInDirectory, ORVANE_ABSENT, Text)                                           \
-  F(get, Email, email, ORVANE_ABSENT, Text)                                                           \
-  F(get, AccountPermissions, accountPermissions, ORVANE_EMPTY,                                        \
-    List<Ref<norix::restcontract::model::auth::Permission>>)                                          \
-  F(get, DirectoryType, directoryType, ORVANE_ABSENT, Opt<directory::AccountDirectoryType>)           \
-  F(get, DirectoryName, directoryName, ORVANE_ABSENT, Text)                                           \
-  F(get, DirectoryRotatingPassword, directoryRotatingPassword, ORVANE_ABSENT,                         \
-    Opt<directory::DirectoryRotatingPassword>)                                                        \
-  F(get, Locale, locale, ORVANE_ABSENT, Text)                                                         \
-  F(get, LastModifiedAt, lastModifiedAt, ORVANE_ABSENT, Opt<Instant>)                                 \
-  F(get, Directory, directory, ORVANE_ABSENT, Ref<directory::AccountDirectoryPrimer>)                 \
-  F(get, TwoFactorStatus, twoFactorStatus, ORVANE_ABSENT, Opt<TwoFactorAuthenticationStatus>)         \
+#define ORVANE_FIELDS_Account(F)                                                              \
+  F(is, Active, active, false, bool)                                                          \
+  F(is, ReregistrationRequired, reregistrationRequired, false, bool)                          \
+  F(is, ValidInDirectory, validInDirectory, false, bool)                                      \
+  F(is, CanRequestGroups, canRequestGroups, false, bool)                                      \
+  F(is, TokenPasswordEnabled, tokenPasswordEnabled, false, bool)                              \
+  F(is, OrvanePasswordChangeRequired, orvanePasswordChangeRequired, false, bool)              \
+  F(is, DirectoryPasswordChangeRequired, directoryPasswordChangeRequired, false, bool)        \
+  F(get, IdInDirectory, idInDirectory, ORVANE_ABSENT, Text)                                   \
+  F(get, Email, email, ORVANE_ABSENT, Text)                                                   \
+  F(get, AccountPermissions, accountPermissions, ORVANE_EMPTY,                                \
+    List<Ref<norix::restcontract::model::auth::Permission>>)                                  \
+  F(get, DirectoryType, directoryType, ORVANE_ABSENT, Opt<directory::AccountDirectoryType>)   \
+  F(get, DirectoryName, directoryName, ORVANE_ABSENT, Text)                                   \
+  F(get, DirectoryRotatingPassword, directoryRotatingPassword, ORVANE_ABSENT,                 \
+    Opt<directory::DirectoryRotatingPassword>)                                                \
+  F(get, Locale, locale, ORVANE_ABSENT, Text)                                                 \
+  F(get, LastModifiedAt, lastModifiedAt, ORVANE_ABSENT, Opt<Instant>)                         \
+  F(get, Directory, directory, ORVANE_ABSENT, Ref<directory::AccountDirectoryPrimer>)         \
+  F(get, TwoFactorStatus, twoFactorStatus, ORVANE_ABSENT, Opt<TwoFactorAuthenticationStatus>) \
   F(get, Identity, identity, ORVANE_ABSENT, Ref<model::identity::Identity>)
 
 class Account : public AccountPrimer {

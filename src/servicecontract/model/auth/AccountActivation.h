@@ -11,14 +11,14 @@ namespace orvane::servicecontract::model::auth {
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_AccountActivation(F)                                                    \
-  F(get, ActivationCode, activationCode, ORVANE_ABSENT, Text)                                 \
-  F(get, Username, username, ORVANE_ABSENT, Text)                                             \
-  F(get, InternalAccount, internalAccount, ORVANE_ABSENT, Ref<auth::InternalAccount>)         \
-  F(get, OrvaneAccount, orvaneAccount, ORVANE_ABSENT, Ref<Account>)                           \
-  F(get, Password, password, ORVANE_ABSENT, Text)                                             \
-  F(get, Directory, directory, ORVANE_ABSENT, Ref<directory::AccountDirectorySummary>)        \
-  F(is, NewAccount, newAccount, false, bool)                                                  \
+#define ORVANE_FIELDS_AccountActivation(F)                                             \
+  F(get, ActivationCode, activationCode, ORVANE_ABSENT, Text)                          \
+  F(get, Username, username, ORVANE_ABSENT, Text)                                      \
+  F(get, InternalAccount, internalAccount, ORVANE_ABSENT, Ref<auth::InternalAccount>)  \
+  F(get, OrvaneAccount, orvaneAccount, ORVANE_ABSENT, Ref<Account>)                    \
+  F(get, Password, password, ORVANE_ABSENT, Text)                                      \
+  F(get, Directory, directory, ORVANE_ABSENT, Ref<directory::AccountDirectorySummary>) \
+  F(is, NewAccount, newAccount, false, bool)                                           \
   F(is, CanRequestGroups, canRequestGroups, false, bool)
 
 class AccountActivation : public norix::restcontract::NonLinkable {

@@ -12,8 +12,8 @@ using norix::marshalling::Opt;
 using norix::marshalling::Set;
 
 // The ids are optional so that a null element sent by a peer is dropped on writing instead of becoming id 0.
-#define ORVANE_FIELDS_AccountBulkUpdate(F)                                        \
-  F(get, Action, action, ORVANE_ABSENT, Opt<AccountBulkUpdateAction>)             \
+#define ORVANE_FIELDS_AccountBulkUpdate(F)                                          \
+  F(get, Action, action, ORVANE_ABSENT, Opt<AccountBulkUpdateAction>)               \
   F(get, SelectedAccounts, selectedAccounts, ORVANE_ABSENT, Set<Opt<std::int64_t>>) \
   F(is, ExclusiveSelection, exclusiveSelection, false, bool)
 

@@ -5,8 +5,8 @@
 
 namespace orvane::servicecontract::model::auth {
 
-#define ORVANE_FIELDS_AccountRecoveryStatus(F)                                            \
-  F(is, PendingPasswordRecoveryRequest, pendingPasswordRecoveryRequest, false, bool)      \
+#define ORVANE_FIELDS_AccountRecoveryStatus(F)                                       \
+  F(is, PendingPasswordRecoveryRequest, pendingPasswordRecoveryRequest, false, bool) \
   F(is, Pending2FARecoveryRequest, pending2FARecoveryRequest, false, bool)
 
 class AccountRecoveryStatus : public norix::restcontract::NonLinkable {

@@ -7,11 +7,11 @@ namespace orvane::servicecontract::model::auth {
 
 using norix::marshalling::Opt;
 
-#define ORVANE_FIELDS_AccountStatus(F)                                                      \
-  F(get, AccountEnabled, accountEnabled, ORVANE_ABSENT, Opt<bool>)                          \
+#define ORVANE_FIELDS_AccountStatus(F)                                                             \
+  F(get, AccountEnabled, accountEnabled, ORVANE_ABSENT, Opt<bool>)                                 \
   F(get, TwoFactorAuthenticationEnabled, twoFactorAuthenticationEnabled, ORVANE_ABSENT, Opt<bool>) \
-  F(get, CanRequestGroups, canRequestGroups, ORVANE_ABSENT, Opt<bool>)                      \
-  F(get, ReregistrationRequired, reregistrationRequired, ORVANE_ABSENT, Opt<bool>)          \
+  F(get, CanRequestGroups, canRequestGroups, ORVANE_ABSENT, Opt<bool>)                             \
+  F(get, ReregistrationRequired, reregistrationRequired, ORVANE_ABSENT, Opt<bool>)                 \
   F(get, DeclineRecoveryRequests, declineRecoveryRequests, ORVANE_ABSENT, Opt<bool>)
 
 class AccountStatus : public norix::restcontract::NonLinkable {

@@ -12,16 +12,16 @@ using norix::marshalling::Map;
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_AdditionalAuthentication(F)                                               \
-  F(get, Password, password, ORVANE_ABSENT, Text)                                               \
-  F(get, TwofaMethod, twofaMethod, ORVANE_ABSENT, Opt<TwoFactorAuthenticationMethod>)           \
-  F(get, TotpToken, totpToken, ORVANE_ABSENT, Text)                                             \
-  F(get, PushRequestIdentifier, pushRequestIdentifier, ORVANE_ABSENT, Text)                     \
-  F(get, WebAuthnAuthenticationRequest, webAuthnAuthenticationRequest, ORVANE_ABSENT, Text)     \
-  F(get, WebAuthnAssertionResponse, webAuthnAssertionResponse, ORVANE_ABSENT, Text)             \
-  F(is, SupportsWebAuthn, supportsWebAuthn, false, bool)                                        \
-  F(is, SupportsTotp, supportsTotp, false, bool)                                                \
-  F(is, SupportsPush, supportsPush, false, bool)                                                \
+#define ORVANE_FIELDS_AdditionalAuthentication(F)                                           \
+  F(get, Password, password, ORVANE_ABSENT, Text)                                           \
+  F(get, TwofaMethod, twofaMethod, ORVANE_ABSENT, Opt<TwoFactorAuthenticationMethod>)       \
+  F(get, TotpToken, totpToken, ORVANE_ABSENT, Text)                                         \
+  F(get, PushRequestIdentifier, pushRequestIdentifier, ORVANE_ABSENT, Text)                 \
+  F(get, WebAuthnAuthenticationRequest, webAuthnAuthenticationRequest, ORVANE_ABSENT, Text) \
+  F(get, WebAuthnAssertionResponse, webAuthnAssertionResponse, ORVANE_ABSENT, Text)         \
+  F(is, SupportsWebAuthn, supportsWebAuthn, false, bool)                                    \
+  F(is, SupportsTotp, supportsTotp, false, bool)                                            \
+  F(is, SupportsPush, supportsPush, false, bool)                                            \
   F(get, Parameters, parameters, ORVANE_EMPTY, Map<std::string, Text>)
 
 class AdditionalAuthentication : public norix::restcontract::NonLinkable {

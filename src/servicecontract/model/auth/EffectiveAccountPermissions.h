@@ -5,14 +5,14 @@
 
 namespace orvane::servicecontract::model::auth {
 
-#define ORVANE_FIELDS_EffectiveAccountPermissions(F)                                   \
-  F(is, EnableAccountAllowed, enableAccountAllowed, false, bool)                       \
-  F(is, DisableAccountAllowed, disableAccountAllowed, false, bool)                     \
-  F(is, DisableTwoFactorAllowed, disableTwoFactorAllowed, false, bool)                 \
-  F(is, UpdateCanRequestGroupsAllowed, updateCanRequestGroupsAllowed, false, bool)     \
-  F(is, UpdateReregistrationAllowed, updateReregistrationAllowed, false, bool)         \
-  F(is, DeclineResetRequestsAllowed, declineResetRequestsAllowed, false, bool)         \
-  F(is, ViewGroupsAndProfiles, viewGroupsAndProfiles, false, bool)                     \
+#define ORVANE_FIELDS_EffectiveAccountPermissions(F)                               \
+  F(is, EnableAccountAllowed, enableAccountAllowed, false, bool)                   \
+  F(is, DisableAccountAllowed, disableAccountAllowed, false, bool)                 \
+  F(is, DisableTwoFactorAllowed, disableTwoFactorAllowed, false, bool)             \
+  F(is, UpdateCanRequestGroupsAllowed, updateCanRequestGroupsAllowed, false, bool) \
+  F(is, UpdateReregistrationAllowed, updateReregistrationAllowed, false, bool)     \
+  F(is, DeclineResetRequestsAllowed, declineResetRequestsAllowed, false, bool)     \
+  F(is, ViewGroupsAndProfiles, viewGroupsAndProfiles, false, bool)                 \
   F(is, ViewFullAuditLog, viewFullAuditLog, false, bool)
 
 class EffectiveAccountPermissions : public norix::restcontract::NonLinkable {

@@ -6,10 +6,10 @@
 
 namespace orvane::servicecontract::model::auth {
 
-#define ORVANE_FIELDS_InternalAccount(F)                                   \
+#define ORVANE_FIELDS_InternalAccount(F)                                      \
   F(get, ActivationDeadline, activationDeadline, ORVANE_ABSENT, Opt<Instant>) \
-  F(get, ActivationCode, activationCode, ORVANE_ABSENT, Text)              \
-  F(get, Status, status, ORVANE_ABSENT, Opt<InternalAccountStatus>)        \
+  F(get, ActivationCode, activationCode, ORVANE_ABSENT, Text)                 \
+  F(get, Status, status, ORVANE_ABSENT, Opt<InternalAccountStatus>)           \
   F(get, Company, company, ORVANE_ABSENT, Text)
 
 class InternalAccount : public Account {

@@ -7,11 +7,11 @@
 
 namespace orvane::servicecontract::model::auth {
 
-#define ORVANE_FIELDS_LostOnResetSummary(F)                               \
-  F(get, ManagerOfGroups, managerOfGroups, 0, std::int64_t)               \
-  F(is, Admin, admin, false, bool)                                        \
-  F(get, Vaults, vaults, 0, std::int64_t)                                 \
-  F(get, GroupVaultRecords, groupVaultRecords, 0, std::int64_t)           \
+#define ORVANE_FIELDS_LostOnResetSummary(F)                     \
+  F(get, ManagerOfGroups, managerOfGroups, 0, std::int64_t)     \
+  F(is, Admin, admin, false, bool)                              \
+  F(get, Vaults, vaults, 0, std::int64_t)                       \
+  F(get, GroupVaultRecords, groupVaultRecords, 0, std::int64_t) \
   F(get, PersonalVaultRecords, personalVaultRecords, 0, std::int64_t)
 
 class LostOnResetSummary : public norix::restcontract::NonLinkable {

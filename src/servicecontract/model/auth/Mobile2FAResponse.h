@@ -9,9 +9,9 @@ namespace orvane::servicecontract::model::auth {
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_Mobile2FAResponse(F)                                  \
-  F(get, RequestToken, requestToken, ORVANE_ABSENT, Text)                   \
-  F(get, RequestSignature, requestSignature, ORVANE_ABSENT, Text)           \
+#define ORVANE_FIELDS_Mobile2FAResponse(F)                                      \
+  F(get, RequestToken, requestToken, ORVANE_ABSENT, Text)                       \
+  F(get, RequestSignature, requestSignature, ORVANE_ABSENT, Text)               \
   F(get, ResponseType, responseType, ORVANE_ABSENT, Opt<Mobile2FAResponseType>) \
   F(get, ResponseSignature, responseSignature, ORVANE_ABSENT, Text)
 

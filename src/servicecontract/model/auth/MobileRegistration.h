@@ -13,11 +13,11 @@ namespace orvane::servicecontract::model::auth {
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_MobileRegistration(F)                          \
-  F(get, Secret, secret, ORVANE_ABSENT, Text)                        \
-  F(get, DeviceName, deviceName, ORVANE_ABSENT, Text)                \
+#define ORVANE_FIELDS_MobileRegistration(F)                            \
+  F(get, Secret, secret, ORVANE_ABSENT, Text)                          \
+  F(get, DeviceName, deviceName, ORVANE_ABSENT, Text)                  \
   F(get, DeviceType, deviceType, ORVANE_ABSENT, Opt<MobileDeviceType>) \
-  F(get, DevicePushId, devicePushId, ORVANE_ABSENT, Text)            \
+  F(get, DevicePushId, devicePushId, ORVANE_ABSENT, Text)              \
   F(get, DeviceId, deviceId, ORVANE_ABSENT, Text)
 
 class MobileRegistration : public norix::restcontract::NonLinkable, public virtual norix::restcontract::Omschrijfbaar {

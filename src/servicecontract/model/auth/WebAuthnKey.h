@@ -9,10 +9,10 @@ namespace orvane::servicecontract::model::auth {
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_WebAuthnKey(F)                      \
-  F(get, KeyId, keyId, ORVANE_ABSENT, Text)               \
-  F(get, PublicKey, publicKey, ORVANE_ABSENT, Text)       \
-  F(get, DisplayName, displayName, ORVANE_ABSENT, Text)   \
+#define ORVANE_FIELDS_WebAuthnKey(F)                    \
+  F(get, KeyId, keyId, ORVANE_ABSENT, Text)             \
+  F(get, PublicKey, publicKey, ORVANE_ABSENT, Text)     \
+  F(get, DisplayName, displayName, ORVANE_ABSENT, Text) \
   F(get, PrfSupport, prfSupport, ORVANE_ABSENT, Opt<WebAuthnPRFSupported>)
 
 class WebAuthnKey : public norix::restcontract::Linkable {

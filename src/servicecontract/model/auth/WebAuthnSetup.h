@@ -7,9 +7,9 @@ namespace orvane::servicecontract::model::auth {
 
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_WebAuthnSetup(F)                                                \
+#define ORVANE_FIELDS_WebAuthnSetup(F)                                                      \
   F(get, CredentialCreationOptionsJson, credentialCreationOptionsJson, ORVANE_ABSENT, Text) \
-  F(get, CredentialResponseJson, credentialResponseJson, ORVANE_ABSENT, Text)       \
+  F(get, CredentialResponseJson, credentialResponseJson, ORVANE_ABSENT, Text)               \
   F(get, DisplayName, displayName, ORVANE_ABSENT, Text)
 
 class WebAuthnSetup : public norix::restcontract::NonLinkable {

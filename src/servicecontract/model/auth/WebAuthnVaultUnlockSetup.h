@@ -7,9 +7,9 @@ namespace orvane::servicecontract::model::auth {
 
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_WebAuthnVaultUnlockSetup(F)                             \
-  F(get, AssertionRequestJson, assertionRequestJson, ORVANE_ABSENT, Text)     \
-  F(get, AssertionResponseJson, assertionResponseJson, ORVANE_ABSENT, Text)   \
+#define ORVANE_FIELDS_WebAuthnVaultUnlockSetup(F)                           \
+  F(get, AssertionRequestJson, assertionRequestJson, ORVANE_ABSENT, Text)   \
+  F(get, AssertionResponseJson, assertionResponseJson, ORVANE_ABSENT, Text) \
   F(get, Password, password, ORVANE_ABSENT, Text)
 
 class WebAuthnVaultUnlockSetup : public norix::restcontract::NonLinkable {

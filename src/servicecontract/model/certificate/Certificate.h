@@ -9,8 +9,7 @@
 
 namespace orvane::servicecontract::model::certificate {
 
-#define ORVANE_FIELDS_Certificate(F) \
-  F(get, KeyData, keyData, ORVANE_ABSENT, Opt<Bytes>)
+#define ORVANE_FIELDS_Certificate(F) F(get, KeyData, keyData, ORVANE_ABSENT, Opt<Bytes>)
 
 class Certificate : public CertificatePrimer {
   ORVANE_RECORD(Certificate, CertificatePrimer, "certificate.Certificate", ORVANE_FIELDS_Certificate)

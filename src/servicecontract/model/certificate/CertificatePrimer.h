@@ -13,15 +13,15 @@ using norix::marshalling::Instant;
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_CertificatePrimer(F)                              \
-  F(get, Type, type, ORVANE_ABSENT, Opt<CertificateType>)               \
-  F(get, Uuid, uuid, ORVANE_ABSENT, Text)                               \
-  F(is, Global, global, false, bool)                                    \
-  F(get, Alias, alias, ORVANE_ABSENT, Text)                             \
-  F(get, SubjectDN, subjectDN, ORVANE_ABSENT, Text)                     \
-  F(get, FingerprintSha1, fingerprintSha1, ORVANE_ABSENT, Text)         \
-  F(get, FingerprintSha256, fingerprintSha256, ORVANE_ABSENT, Text)     \
-  F(get, CertificateData, certificateData, ORVANE_ABSENT, Opt<Bytes>)   \
+#define ORVANE_FIELDS_CertificatePrimer(F)                            \
+  F(get, Type, type, ORVANE_ABSENT, Opt<CertificateType>)             \
+  F(get, Uuid, uuid, ORVANE_ABSENT, Text)                             \
+  F(is, Global, global, false, bool)                                  \
+  F(get, Alias, alias, ORVANE_ABSENT, Text)                           \
+  F(get, SubjectDN, subjectDN, ORVANE_ABSENT, Text)                   \
+  F(get, FingerprintSha1, fingerprintSha1, ORVANE_ABSENT, Text)       \
+  F(get, FingerprintSha256, fingerprintSha256, ORVANE_ABSENT, Text)   \
+  F(get, CertificateData, certificateData, ORVANE_ABSENT, Opt<Bytes>) \
   F(get, Expiration, expiration, ORVANE_ABSENT, Opt<Instant>)
 
 class CertificatePrimer : public norix::restcontract::Linkable {

@@ -12,9 +12,9 @@ using norix::marshalling::Instant;
 using norix::marshalling::Opt;
 using norix::marshalling::Ref;
 
-#define ORVANE_FIELDS_ClientApplication(F)                                    \
-  F(get, LastModifiedAt, lastModifiedAt, ORVANE_ABSENT, Opt<Instant>)         \
-  F(get, Owner, owner, ORVANE_ABSENT, Ref<group::GroupPrimer>)                \
+#define ORVANE_FIELDS_ClientApplication(F)                            \
+  F(get, LastModifiedAt, lastModifiedAt, ORVANE_ABSENT, Opt<Instant>) \
+  F(get, Owner, owner, ORVANE_ABSENT, Ref<group::GroupPrimer>)        \
   F(get, TechnicalAdministrator, technicalAdministrator, ORVANE_ABSENT, Ref<group::GroupPrimer>)
 
 class ClientApplication : public ClientApplicationPrimer, public virtual misc::AttributesCustomizable {

@@ -14,13 +14,13 @@ using norix::marshalling::Text;
 
 // `ssoApplication` is read through the virtual isSsoApplication(), which some client kinds answer by rules of
 // their own; its plain accessor is getSsoApplication().
-#define ORVANE_FIELDS_ClientApplicationPrimer(F)                     \
-  F(is, Active, active, true, bool)                                  \
-  F(get, Uuid, uuid, ORVANE_ABSENT, Text)                            \
-  F(get, ClientId, clientId, ORVANE_ABSENT, Text)                    \
-  F(get, Type, type, ORVANE_ABSENT, Opt<ClientApplicationType>)      \
-  F(get, Name, name, ORVANE_ABSENT, Text)                            \
-  F(get, Scopes, scopes, ORVANE_ABSENT, List<std::string>)           \
+#define ORVANE_FIELDS_ClientApplicationPrimer(F)                \
+  F(is, Active, active, true, bool)                             \
+  F(get, Uuid, uuid, ORVANE_ABSENT, Text)                       \
+  F(get, ClientId, clientId, ORVANE_ABSENT, Text)               \
+  F(get, Type, type, ORVANE_ABSENT, Opt<ClientApplicationType>) \
+  F(get, Name, name, ORVANE_ABSENT, Text)                       \
+  F(get, Scopes, scopes, ORVANE_ABSENT, List<std::string>)      \
   F(get, SsoApplication, ssoApplication, true, bool)
 
 class ClientApplicationPrimer : public norix::restcontract::Linkable {

@@ -14,10 +14,10 @@ using norix::marshalling::Set;
 using norix::marshalling::Text;
 
 // The scope and address lists start absent, not empty.
-#define ORVANE_FIELDS_ClientConsent(F)                                      \
-  F(get, Client, client, ORVANE_ABSENT, Ref<ClientApplicationPrimer>)       \
-  F(get, AllowedScopes, allowedScopes, ORVANE_ABSENT, List<std::string>)    \
-  F(get, TrustedIPs, trustedIPs, ORVANE_ABSENT, Set<std::string>)           \
+#define ORVANE_FIELDS_ClientConsent(F)                                   \
+  F(get, Client, client, ORVANE_ABSENT, Ref<ClientApplicationPrimer>)    \
+  F(get, AllowedScopes, allowedScopes, ORVANE_ABSENT, List<std::string>) \
+  F(get, TrustedIPs, trustedIPs, ORVANE_ABSENT, Set<std::string>)        \
   F(get, Identifier, identifier, "UNSET", Text)
 
 class ClientConsent : public norix::restcontract::Linkable {
@@ -25,9 +25,7 @@ class ClientConsent : public norix::restcontract::Linkable {
 
  public:
   // The name of the client, absent without a client.
-  std::optional<std::string> toOmschrijving() const override {
-    return m_client ? m_client->getName() : std::nullopt;
-  }
+  std::optional<std::string> toOmschrijving() const override { return m_client ? m_client->getName() : std::nullopt; }
 };
 
 }  // namespace orvane::servicecontract::model::client

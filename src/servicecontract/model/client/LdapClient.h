@@ -15,11 +15,11 @@ using norix::marshalling::List;
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_LdapClient(F)                                                       \
-  F(get, BindDn, bindDn, ORVANE_ABSENT, Text)                                             \
+#define ORVANE_FIELDS_LdapClient(F)                                                                \
+  F(get, BindDn, bindDn, ORVANE_ABSENT, Text)                                                      \
   F(get, ClientCertificate, clientCertificate, ORVANE_ABSENT, Ref<certificate::CertificatePrimer>) \
-  F(is, ShareSecretInVault, shareSecretInVault, true, bool)                               \
-  F(get, SharedSecret, sharedSecret, ORVANE_ABSENT, Ref<vault::VaultRecordPrimer>)        \
+  F(is, ShareSecretInVault, shareSecretInVault, true, bool)                                        \
+  F(get, SharedSecret, sharedSecret, ORVANE_ABSENT, Ref<vault::VaultRecordPrimer>)                 \
   F(get, Attributes, attributes, ORVANE_EMPTY, List<Ref<misc::AttributeCustomization>>)
 
 class LdapClient : public ClientApplication {
@@ -28,8 +28,8 @@ class LdapClient : public ClientApplication {
  public:
   // The LDAP attributes whose customization the server refuses.
   static constexpr std::array<std::string_view, 9> UNMODIFIABLE_ATTRIBUTES = {
-      "objectClass", "uidNumber",  "gidNumber", "userPassword", "unicodePwd",
-      "userAccountControl", "memberOf", "entryUUID", "mail"};
+      "objectClass",        "uidNumber", "gidNumber", "userPassword", "unicodePwd",
+      "userAccountControl", "memberOf",  "entryUUID", "mail"};
 
   // An LDAP client never takes part in single sign-on, whatever its `ssoApplication` member holds.
   bool isSsoApplication() const override { return false; }

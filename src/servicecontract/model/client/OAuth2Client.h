@@ -18,21 +18,21 @@ using norix::marshalling::Opt;
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_OAuth2Client(F)                                                                         \
-  F(get, CallbackURI, callbackURI, ORVANE_ABSENT, Text)                                                       \
-  F(get, InitiateLoginURI, initiateLoginURI, ORVANE_ABSENT, Text)                                             \
-  F(is, AllowDeviceGrant, allowDeviceGrant, false, bool)                                                      \
-  F(is, ShowLandingPage, showLandingPage, false, bool)                                                        \
-  F(is, DebugMode, debugMode, false, bool)                                                                    \
-  F(is, UseClientCredentials, useClientCredentials, false, bool)                                              \
-  F(get, Profile, profile, OAuth2ClientProfile::WEB_APPLICATION, Opt<OAuth2ClientProfile>)                    \
-  F(get, AccountPermissions, accountPermissions, ORVANE_EMPTY,                                                \
-    List<Ref<norix::restcontract::model::auth::Permission>>)                                                  \
-  F(get, Attributes, attributes, ORVANE_EMPTY, List<Ref<misc::AttributeCustomization>>)                       \
-  F(get, IdTokenClaims, idTokenClaims, ORVANE_ABSENT, Text)                                                   \
-  F(get, ResourceURIs, resourceURIs, ORVANE_ABSENT, Text)                                                     \
-  F(is, ShareSecretInVault, shareSecretInVault, true, bool)                                                   \
-  F(get, SharedSecret, sharedSecret, ORVANE_ABSENT, Ref<vault::VaultRecordPrimer>)                            \
+#define ORVANE_FIELDS_OAuth2Client(F)                                                      \
+  F(get, CallbackURI, callbackURI, ORVANE_ABSENT, Text)                                    \
+  F(get, InitiateLoginURI, initiateLoginURI, ORVANE_ABSENT, Text)                          \
+  F(is, AllowDeviceGrant, allowDeviceGrant, false, bool)                                   \
+  F(is, ShowLandingPage, showLandingPage, false, bool)                                     \
+  F(is, DebugMode, debugMode, false, bool)                                                 \
+  F(is, UseClientCredentials, useClientCredentials, false, bool)                           \
+  F(get, Profile, profile, OAuth2ClientProfile::WEB_APPLICATION, Opt<OAuth2ClientProfile>) \
+  F(get, AccountPermissions, accountPermissions, ORVANE_EMPTY,                             \
+    List<Ref<norix::restcontract::model::auth::Permission>>)                               \
+  F(get, Attributes, attributes, ORVANE_EMPTY, List<Ref<misc::AttributeCustomization>>)    \
+  F(get, IdTokenClaims, idTokenClaims, ORVANE_ABSENT, Text)                                \
+  F(get, ResourceURIs, resourceURIs, ORVANE_ABSENT, Text)                                  \
+  F(is, ShareSecretInVault, shareSecretInVault, true, bool)                                \
+  F(get, SharedSecret, sharedSecret, ORVANE_ABSENT, Ref<vault::VaultRecordPrimer>)         \
   F(is, ForIdentitySource, forIdentitySource, false, bool)
 
 class OAuth2Client : public ClientApplication, public virtual vault::VaultHolder {

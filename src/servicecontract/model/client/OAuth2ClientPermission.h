@@ -13,9 +13,9 @@ namespace orvane::servicecontract::model::client {
 using norix::marshalling::Opt;
 using norix::marshalling::Ref;
 
-#define ORVANE_FIELDS_OAuth2ClientPermission(F)                                                   \
-  F(get, Value, value, ORVANE_ABSENT, Opt<OAuth2ClientPermissionType>)                            \
-  F(get, ForSystem, forSystem, ORVANE_ABSENT, Ref<provisioning::ProvisionedSystemPrimer>)         \
+#define ORVANE_FIELDS_OAuth2ClientPermission(F)                                           \
+  F(get, Value, value, ORVANE_ABSENT, Opt<OAuth2ClientPermissionType>)                    \
+  F(get, ForSystem, forSystem, ORVANE_ABSENT, Ref<provisioning::ProvisionedSystemPrimer>) \
   F(get, ForGroup, forGroup, ORVANE_ABSENT, Ref<group::GroupPrimer>)
 
 class OAuth2ClientPermission : public norix::restcontract::Linkable {

@@ -5,8 +5,7 @@
 
 namespace orvane::servicecontract::model::client {
 
-#define ORVANE_FIELDS_OAuth2ClientPermissionWithClient(F) \
-  F(get, Client, client, ORVANE_ABSENT, Ref<OAuth2Client>)
+#define ORVANE_FIELDS_OAuth2ClientPermissionWithClient(F) F(get, Client, client, ORVANE_ABSENT, Ref<OAuth2Client>)
 
 class OAuth2ClientPermissionWithClient : public OAuth2ClientPermission {
   ORVANE_RECORD(OAuth2ClientPermissionWithClient, OAuth2ClientPermission, "client.OAuth2ClientPermissionWithClient",

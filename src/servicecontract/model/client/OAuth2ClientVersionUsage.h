@@ -10,8 +10,8 @@ using norix::marshalling::LocalDate;
 using norix::marshalling::Opt;
 
 // "apiVesion" is the member's name on the wire.
-#define ORVANE_FIELDS_OAuth2ClientVersionUsage(F)      \
-  F(get, ApiVesion, apiVesion, 0, std::int32_t)        \
+#define ORVANE_FIELDS_OAuth2ClientVersionUsage(F) \
+  F(get, ApiVesion, apiVesion, 0, std::int32_t)   \
   F(get, UsedAt, usedAt, ORVANE_ABSENT, Opt<LocalDate>)
 
 class OAuth2ClientVersionUsage : public norix::restcontract::NonLinkable {

@@ -12,9 +12,9 @@ using norix::marshalling::Opt;
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_Saml2Client(F)                                    \
-  F(get, MetadataUrl, metadataUrl, ORVANE_ABSENT, Text)                 \
-  F(get, Metadata, metadata, ORVANE_ABSENT, Text)                       \
+#define ORVANE_FIELDS_Saml2Client(F)                                      \
+  F(get, MetadataUrl, metadataUrl, ORVANE_ABSENT, Text)                   \
+  F(get, Metadata, metadata, ORVANE_ABSENT, Text)                         \
   F(get, SubjectFormat, subjectFormat, ORVANE_ABSENT, Opt<SubjectFormat>) \
   F(get, Attributes, attributes, ORVANE_EMPTY, List<Ref<misc::AttributeCustomization>>)
 

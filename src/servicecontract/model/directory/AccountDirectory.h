@@ -23,8 +23,7 @@ using organization::OrganizationalUnitPrimer;
   F(get, BaseOrganizationalUnit, baseOrganizationalUnit, ORVANE_ABSENT, Ref<OrganizationalUnitPrimer>)
 
 class AccountDirectory : public AccountDirectoryPrimer {
-  ORVANE_ABSTRACT_RECORD(AccountDirectory, AccountDirectoryPrimer, "",
-                         ORVANE_FIELDS_AccountDirectory)
+  ORVANE_ABSTRACT_RECORD(AccountDirectory, AccountDirectoryPrimer, "", ORVANE_FIELDS_AccountDirectory)
 
  protected:
   AccountDirectory() = default;

@@ -11,11 +11,11 @@ namespace orvane::servicecontract::model::directory {
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_AccountDirectoryPrimer(F)                           \
-  F(is, Active, active, false, bool)                                      \
-  F(get, Uuid, uuid, ORVANE_ABSENT, Text)                                 \
-  F(get, Name, name, ORVANE_ABSENT, Text)                                 \
-  F(get, Type, type, ORVANE_ABSENT, Opt<AccountDirectoryType>)            \
+#define ORVANE_FIELDS_AccountDirectoryPrimer(F)                \
+  F(is, Active, active, false, bool)                           \
+  F(get, Uuid, uuid, ORVANE_ABSENT, Text)                      \
+  F(get, Name, name, ORVANE_ABSENT, Text)                      \
+  F(get, Type, type, ORVANE_ABSENT, Opt<AccountDirectoryType>) \
   F(is, AccountValiditySupported, accountValiditySupported, true, bool)
 
 class AccountDirectoryPrimer : public norix::restcontract::Linkable {

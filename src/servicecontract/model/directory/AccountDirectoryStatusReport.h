@@ -11,14 +11,14 @@ namespace orvane::servicecontract::model::directory {
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_AccountDirectoryStatusReport(F)                 \
-  F(get, Status, status, ORVANE_ABSENT, Opt<AccountDirectoryStatus>)  \
-  F(get, Reason, reason, ORVANE_ABSENT, Text)                         \
+#define ORVANE_FIELDS_AccountDirectoryStatusReport(F)                \
+  F(get, Status, status, ORVANE_ABSENT, Opt<AccountDirectoryStatus>) \
+  F(get, Reason, reason, ORVANE_ABSENT, Text)                        \
   F(get, Accounts, accounts, 0, std::int64_t)
 
 class AccountDirectoryStatusReport : public norix::restcontract::NonLinkable {
-  ORVANE_RECORD(AccountDirectoryStatusReport, norix::restcontract::NonLinkable, "directory.AccountDirectoryStatusReport",
-                ORVANE_FIELDS_AccountDirectoryStatusReport)
+  ORVANE_RECORD(AccountDirectoryStatusReport, norix::restcontract::NonLinkable,
+                "directory.AccountDirectoryStatusReport", ORVANE_FIELDS_AccountDirectoryStatusReport)
 
  public:
   AccountDirectoryStatusReport() = default;

@@ -19,8 +19,7 @@ AccountDirectorySummary::AccountDirectorySummary(const AccountDirectory* directo
   // The type member decides, not the record's kind.
   if (d.getType() == AccountDirectoryType::OIDC) {
     const auto* oidc = dynamic_cast<const OIDCDirectory*>(&d);
-    if (!oidc)
-      throw norix::commons::ClassCastException("A directory of type OIDC must be an OpenID Connect directory");
+    if (!oidc) throw norix::commons::ClassCastException("A directory of type OIDC must be an OpenID Connect directory");
     setFullyResolvedIssuer(oidc->getFullyResolvedIssuer());
     setDomainRestriction(oidc->getMainDomainRestriction());
   }

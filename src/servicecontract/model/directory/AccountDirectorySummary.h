@@ -15,12 +15,12 @@ using norix::marshalling::Opt;
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_AccountDirectorySummary(F)                                  \
-  F(get, Name, name, ORVANE_ABSENT, Text)                                         \
-  F(is, UsernameCustomizable, usernameCustomizable, false, bool)                  \
-  F(get, Status, status, ORVANE_ABSENT, Ref<AccountDirectoryStatusReport>)        \
-  F(get, Type, type, ORVANE_ABSENT, Opt<AccountDirectoryType>)                    \
-  F(get, FullyResolvedIssuer, fullyResolvedIssuer, ORVANE_ABSENT, Text)          \
+#define ORVANE_FIELDS_AccountDirectorySummary(F)                           \
+  F(get, Name, name, ORVANE_ABSENT, Text)                                  \
+  F(is, UsernameCustomizable, usernameCustomizable, false, bool)           \
+  F(get, Status, status, ORVANE_ABSENT, Ref<AccountDirectoryStatusReport>) \
+  F(get, Type, type, ORVANE_ABSENT, Opt<AccountDirectoryType>)             \
+  F(get, FullyResolvedIssuer, fullyResolvedIssuer, ORVANE_ABSENT, Text)    \
   F(get, DomainRestriction, domainRestriction, ORVANE_ABSENT, Text)
 
 class AccountDirectorySummary : public norix::restcontract::Linkable {

@@ -16,20 +16,20 @@ namespace orvane::servicecontract::model::directory {
 using norix::marshalling::List;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_LDAPDirectory(F)                                                                   \
-  F(get, Dialect, dialect, LDAPDialect::ACTIVE_DIRECTORY, Opt<LDAPDialect>)                              \
-  F(get, Host, host, ORVANE_ABSENT, Text)                                                                \
-  F(get, Port, port, 0, std::int32_t)                                                                    \
-  F(get, FailoverHost, failoverHost, ORVANE_ABSENT, Text)                                                \
-  F(get, Tls, tls, ORVANE_ABSENT, Opt<TLSLevel>)                                                         \
-  F(get, BaseDN, baseDN, ORVANE_ABSENT, Text)                                                            \
-  F(get, SearchBindDN, searchBindDN, ORVANE_ABSENT, Text)                                                \
-  F(get, SearchBindPassword, searchBindPassword, ORVANE_ABSENT, Text)                                    \
-  F(get, SearchFilter, searchFilter, ORVANE_ABSENT, Text)                                                \
-  F(get, PasswordRecovery, passwordRecovery, ORVANE_ABSENT, Opt<LDAPDirectoryPasswordRecovery>)          \
-  F(get, TrustedCertificate, trustedCertificate, ORVANE_ABSENT, Ref<certificate::CertificatePrimer>)     \
+#define ORVANE_FIELDS_LDAPDirectory(F)                                                                               \
+  F(get, Dialect, dialect, LDAPDialect::ACTIVE_DIRECTORY, Opt<LDAPDialect>)                                          \
+  F(get, Host, host, ORVANE_ABSENT, Text)                                                                            \
+  F(get, Port, port, 0, std::int32_t)                                                                                \
+  F(get, FailoverHost, failoverHost, ORVANE_ABSENT, Text)                                                            \
+  F(get, Tls, tls, ORVANE_ABSENT, Opt<TLSLevel>)                                                                     \
+  F(get, BaseDN, baseDN, ORVANE_ABSENT, Text)                                                                        \
+  F(get, SearchBindDN, searchBindDN, ORVANE_ABSENT, Text)                                                            \
+  F(get, SearchBindPassword, searchBindPassword, ORVANE_ABSENT, Text)                                                \
+  F(get, SearchFilter, searchFilter, ORVANE_ABSENT, Text)                                                            \
+  F(get, PasswordRecovery, passwordRecovery, ORVANE_ABSENT, Opt<LDAPDirectoryPasswordRecovery>)                      \
+  F(get, TrustedCertificate, trustedCertificate, ORVANE_ABSENT, Ref<certificate::CertificatePrimer>)                 \
   F(get, FailoverTrustedCertificate, failoverTrustedCertificate, ORVANE_ABSENT, Ref<certificate::CertificatePrimer>) \
-  F(get, ClientCertificate, clientCertificate, ORVANE_ABSENT, Ref<certificate::CertificatePrimer>)       \
+  F(get, ClientCertificate, clientCertificate, ORVANE_ABSENT, Ref<certificate::CertificatePrimer>)                   \
   F(get, Attributes, attributes, ORVANE_EMPTY, List<Ref<misc::AttributeCustomization>>)
 
 class LDAPDirectory : public AccountDirectory,

@@ -13,17 +13,17 @@ namespace orvane::servicecontract::model::directory {
 using norix::marshalling::List;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_OIDCDirectory(F)                                                  \
-  F(get, Issuer, issuer, ORVANE_ABSENT, Text)                                           \
-  F(get, ClientId, clientId, ORVANE_ABSENT, Text)                                       \
-  F(get, ClientSecret, clientSecret, ORVANE_ABSENT, Text)                               \
-  F(is, Enforces2fa, enforces2fa, false, bool)                                          \
-  F(get, Vendor, vendor, ORVANE_ABSENT, Opt<OIDCVendor>)                                \
-  F(get, DomainRestriction, domainRestriction, ORVANE_ABSENT, Text)                     \
-  F(get, LogoutUrl, logoutUrl, ORVANE_ABSENT, Text)                                     \
-  F(get, AcrValues, acrValues, ORVANE_ABSENT, Text)                                     \
-  F(is, SendLoginHint, sendLoginHint, false, bool)                                      \
-  F(get, FullyResolvedIssuer, fullyResolvedIssuer, ORVANE_ABSENT, Text)                 \
+#define ORVANE_FIELDS_OIDCDirectory(F)                                  \
+  F(get, Issuer, issuer, ORVANE_ABSENT, Text)                           \
+  F(get, ClientId, clientId, ORVANE_ABSENT, Text)                       \
+  F(get, ClientSecret, clientSecret, ORVANE_ABSENT, Text)               \
+  F(is, Enforces2fa, enforces2fa, false, bool)                          \
+  F(get, Vendor, vendor, ORVANE_ABSENT, Opt<OIDCVendor>)                \
+  F(get, DomainRestriction, domainRestriction, ORVANE_ABSENT, Text)     \
+  F(get, LogoutUrl, logoutUrl, ORVANE_ABSENT, Text)                     \
+  F(get, AcrValues, acrValues, ORVANE_ABSENT, Text)                     \
+  F(is, SendLoginHint, sendLoginHint, false, bool)                      \
+  F(get, FullyResolvedIssuer, fullyResolvedIssuer, ORVANE_ABSENT, Text) \
   F(get, Attributes, attributes, ORVANE_EMPTY, List<Ref<misc::AttributeCustomization>>)
 
 class OIDCDirectory : public AccountDirectory, public virtual misc::AttributesCustomizable {

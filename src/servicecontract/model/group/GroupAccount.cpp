@@ -10,8 +10,6 @@ GroupAccount::GroupAccount(const AccountPrimer* account) {
   setUsername(source.getUsername());
 }
 
-bool GroupAccount::isManagerWithoutEndDate() const {
-  return getRights() == GroupRights::MANAGER && !getEndDate();
-}
+bool GroupAccount::isManagerWithoutEndDate() const { return getRights() == GroupRights::MANAGER && !getEndDate(); }
 
 }  // namespace orvane::servicecontract::model::group

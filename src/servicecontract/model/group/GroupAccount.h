@@ -12,13 +12,13 @@
 
 namespace orvane::servicecontract::model::group {
 
+using auth::AccountPrimer;
+using auth::TwoFactorAuthenticationStatus;
+using directory::AccountDirectoryPrimer;
 using norix::marshalling::Instant;
 using norix::marshalling::LocalDate;
 using norix::marshalling::Opt;
 using norix::marshalling::Ref;
-using auth::AccountPrimer;
-using auth::TwoFactorAuthenticationStatus;
-using directory::AccountDirectoryPrimer;
 
 #define ORVANE_FIELDS_GroupAccount(F)                                                               \
   F(get, Rights, rights, ORVANE_ABSENT, Opt<GroupRights>)                                           \

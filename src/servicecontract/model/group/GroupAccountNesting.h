@@ -8,8 +8,7 @@
 
 namespace orvane::servicecontract::model::group {
 
-#define ORVANE_FIELDS_GroupAccountNesting(F) \
-  F(is, Connected, connected, false, bool)
+#define ORVANE_FIELDS_GroupAccountNesting(F) F(is, Connected, connected, false, bool)
 
 class GroupAccountNesting : public norix::restcontract::NonLinkable {
   ORVANE_RECORD(GroupAccountNesting, norix::restcontract::NonLinkable, "group.GroupAccountNesting",

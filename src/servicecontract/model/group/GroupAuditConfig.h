@@ -11,8 +11,7 @@ namespace orvane::servicecontract::model::group {
 using norix::marshalling::Month;
 using norix::marshalling::Set;
 
-#define ORVANE_FIELDS_GroupAuditConfig(F) \
-  F(get, Months, months, ORVANE_EMPTY, Set<Month>)
+#define ORVANE_FIELDS_GroupAuditConfig(F) F(get, Months, months, ORVANE_EMPTY, Set<Month>)
 
 class GroupAuditConfig : public norix::restcontract::Linkable {
   ORVANE_RECORD(GroupAuditConfig, norix::restcontract::Linkable, "group.GroupAuditConfig",

@@ -8,8 +8,7 @@
 
 namespace orvane::servicecontract::model::group {
 
-#define ORVANE_FIELDS_GroupClassificationInfo(F) \
-  F(get, NrGroups, nrGroups, 0, std::int32_t)
+#define ORVANE_FIELDS_GroupClassificationInfo(F) F(get, NrGroups, nrGroups, 0, std::int32_t)
 
 class GroupClassificationInfo : public norix::restcontract::NonLinkable {
   ORVANE_RECORD(GroupClassificationInfo, norix::restcontract::NonLinkable, "group.GroupClassificationInfo",

@@ -10,8 +10,8 @@
 
 namespace orvane::servicecontract::model::group {
 
-using norix::marshalling::Ref;
 using client::ClientApplicationPrimer;
+using norix::marshalling::Ref;
 
 #define ORVANE_FIELDS_GroupClient(F)                                                      \
   F(get, Client, client, ORVANE_ABSENT, Ref<ClientApplicationPrimer>)                     \

@@ -10,8 +10,7 @@ namespace orvane::servicecontract::model::group {
 
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_GroupFolder(F) \
-  F(get, Name, name, ORVANE_ABSENT, Text)
+#define ORVANE_FIELDS_GroupFolder(F) F(get, Name, name, ORVANE_ABSENT, Text)
 
 class GroupFolder : public norix::restcontract::Linkable {
   ORVANE_RECORD(GroupFolder, norix::restcontract::Linkable, "group.GroupFolder", ORVANE_FIELDS_GroupFolder)

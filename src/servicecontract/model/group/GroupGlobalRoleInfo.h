@@ -13,11 +13,12 @@ using norix::marshalling::List;
 using norix::marshalling::Ref;
 using organization::OrganizationalUnitPrimer;
 
-#define ORVANE_FIELDS_GroupGlobalRoleInfo(F) \
-  F(get, AuditorGroupFor, auditorGroupFor, ORVANE_EMPTY, List<Ref<OrganizationalUnitPrimer>>) \
+#define ORVANE_FIELDS_GroupGlobalRoleInfo(F)                                                                        \
+  F(get, AuditorGroupFor, auditorGroupFor, ORVANE_EMPTY, List<Ref<OrganizationalUnitPrimer>>)                       \
   F(get, CreateGroupApproveGroupFor, createGroupApproveGroupFor, ORVANE_EMPTY, List<Ref<OrganizationalUnitPrimer>>) \
   F(get, RemoveGroupApproveGroupFor, removeGroupApproveGroupFor, ORVANE_EMPTY, List<Ref<OrganizationalUnitPrimer>>) \
-  F(get, EnableTechAdminApproveGroupFor, enableTechAdminApproveGroupFor, ORVANE_EMPTY, List<Ref<OrganizationalUnitPrimer>>) \
+  F(get, EnableTechAdminApproveGroupFor, enableTechAdminApproveGroupFor, ORVANE_EMPTY,                              \
+    List<Ref<OrganizationalUnitPrimer>>)                                                                            \
   F(get, RecoveryFallbackGroupFor, recoveryFallbackGroupFor, ORVANE_EMPTY, List<Ref<OrganizationalUnitPrimer>>)
 
 class GroupGlobalRoleInfo : public norix::restcontract::NonLinkable {

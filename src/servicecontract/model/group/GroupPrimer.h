@@ -13,10 +13,10 @@ using norix::marshalling::Ref;
 using norix::marshalling::Text;
 using organization::OrganizationalUnitPrimer;
 
-#define ORVANE_FIELDS_GroupPrimer(F)              \
-  F(is, Admin, admin, false, bool)                \
-  F(get, Uuid, uuid, ORVANE_ABSENT, Text)         \
-  F(get, Name, name, ORVANE_ABSENT, Text)         \
+#define ORVANE_FIELDS_GroupPrimer(F)      \
+  F(is, Admin, admin, false, bool)        \
+  F(get, Uuid, uuid, ORVANE_ABSENT, Text) \
+  F(get, Name, name, ORVANE_ABSENT, Text) \
   F(get, OrganizationalUnit, organizationalUnit, ORVANE_ABSENT, Ref<OrganizationalUnitPrimer>)
 
 class GroupPrimer : public norix::restcontract::Linkable, public virtual vault::VaultHolder {

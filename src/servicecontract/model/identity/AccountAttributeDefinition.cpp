@@ -35,7 +35,8 @@ int AccountAttributeDefinition::compareTo(const AccountAttributeDefinition& othe
     if (!other.m_systemDefinition) return 1;
     return static_cast<int>(*m_systemDefinition) < static_cast<int>(*other.m_systemDefinition) ? -1 : 1;
   }
-  if (!m_name || !other.m_name) return static_cast<int>(m_name.has_value()) - static_cast<int>(other.m_name.has_value());
+  if (!m_name || !other.m_name)
+    return static_cast<int>(m_name.has_value()) - static_cast<int>(other.m_name.has_value());
   return compareUtf16(*m_name, *other.m_name);
 }
 

@@ -17,15 +17,15 @@ using norix::marshalling::Opt;
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_AccountAttributeDefinition(F)                                            \
+#define ORVANE_FIELDS_AccountAttributeDefinition(F)                                                \
   F(get, SystemDefinition, systemDefinition, ORVANE_ABSENT, Opt<AccountAttributeSystemDefinition>) \
-  F(get, Name, name, ORVANE_ABSENT, Text)                                                      \
-  F(get, Format, format, ORVANE_ABSENT, Opt<AccountAttributeFormat>)                           \
-  F(is, Required, required, false, bool)                                                       \
-  F(is, List, list, false, bool)                                                               \
-  F(is, Unique, unique, false, bool)                                                           \
-  F(is, FreelyUseable, freelyUseable, false, bool)                                             \
-  F(get, PropertyHandling, propertyHandling, ORVANE_ABSENT, Opt<ComplexAccountAttributeHandling>) \
+  F(get, Name, name, ORVANE_ABSENT, Text)                                                          \
+  F(get, Format, format, ORVANE_ABSENT, Opt<AccountAttributeFormat>)                               \
+  F(is, Required, required, false, bool)                                                           \
+  F(is, List, list, false, bool)                                                                   \
+  F(is, Unique, unique, false, bool)                                                               \
+  F(is, FreelyUseable, freelyUseable, false, bool)                                                 \
+  F(get, PropertyHandling, propertyHandling, ORVANE_ABSENT, Opt<ComplexAccountAttributeHandling>)  \
   F(get, Properties, properties, ORVANE_EMPTY, List<Ref<AccountAttributeDefinitionProperty>>)
 
 class AccountAttributeDefinition : public norix::restcontract::Linkable {

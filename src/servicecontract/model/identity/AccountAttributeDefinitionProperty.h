@@ -11,10 +11,10 @@ namespace orvane::servicecontract::model::identity {
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_AccountAttributeDefinitionProperty(F)     \
-  F(get, Name, name, ORVANE_ABSENT, Text)                       \
+#define ORVANE_FIELDS_AccountAttributeDefinitionProperty(F)          \
+  F(get, Name, name, ORVANE_ABSENT, Text)                            \
   F(get, Format, format, ORVANE_ABSENT, Opt<AccountAttributeFormat>) \
-  F(is, Required, required, false, bool)                        \
+  F(is, Required, required, false, bool)                             \
   F(is, List, list, false, bool)
 
 class AccountAttributeDefinitionProperty : public norix::restcontract::NonLinkable {

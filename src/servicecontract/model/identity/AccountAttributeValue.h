@@ -12,13 +12,13 @@ namespace orvane::servicecontract::model::identity {
 
 using norix::marshalling::Instant;
 
-#define ORVANE_FIELDS_AccountAttributeValue(F)                                    \
-  F(get, Attribute, attribute, ORVANE_ABSENT, Ref<AccountAttributeDefinition>)    \
-  F(get, Date, date, ORVANE_ABSENT, Opt<Instant>)                                 \
-  F(get, Source, source, ORVANE_ABSENT, Opt<AccountAttributeSource>)              \
-  F(get, Value, value, ORVANE_ABSENT, Text)                                       \
-  F(is, LatestForSource, latestForSource, false, bool)                            \
-  F(get, Status, status, ORVANE_ABSENT, Opt<AccountAttributeValueStatus>)         \
+#define ORVANE_FIELDS_AccountAttributeValue(F)                                 \
+  F(get, Attribute, attribute, ORVANE_ABSENT, Ref<AccountAttributeDefinition>) \
+  F(get, Date, date, ORVANE_ABSENT, Opt<Instant>)                              \
+  F(get, Source, source, ORVANE_ABSENT, Opt<AccountAttributeSource>)           \
+  F(get, Value, value, ORVANE_ABSENT, Text)                                    \
+  F(is, LatestForSource, latestForSource, false, bool)                         \
+  F(get, Status, status, ORVANE_ABSENT, Opt<AccountAttributeValueStatus>)      \
   F(get, Context, context, ORVANE_ABSENT, Text)
 
 class AccountAttributeValue : public norix::restcontract::Linkable {

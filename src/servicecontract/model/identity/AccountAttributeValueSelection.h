@@ -8,9 +8,9 @@ namespace orvane::servicecontract::model::identity {
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_AccountAttributeValueSelection(F)                           \
+#define ORVANE_FIELDS_AccountAttributeValueSelection(F)                            \
   F(get, Status, status, ORVANE_ABSENT, Opt<AccountAttributeValueSelectionStatus>) \
-  F(get, Context, context, ORVANE_ABSENT, Text)                                   \
+  F(get, Context, context, ORVANE_ABSENT, Text)                                    \
   F(get, CurrentValue, currentValue, ORVANE_ABSENT, Text)
 
 class AccountAttributeValueSelection : public norix::restcontract::NonLinkable {

@@ -5,13 +5,13 @@
 
 namespace orvane::servicecontract::model::identity {
 
-#define ORVANE_FIELDS_AccountAttributeValueUpdate(F)                              \
-  F(get, Attribute, attribute, ORVANE_ABSENT, Ref<AccountAttributeDefinition>)    \
+#define ORVANE_FIELDS_AccountAttributeValueUpdate(F)                           \
+  F(get, Attribute, attribute, ORVANE_ABSENT, Ref<AccountAttributeDefinition>) \
   F(get, Value, value, ORVANE_ABSENT, Text)
 
 class AccountAttributeValueUpdate : public norix::restcontract::NonLinkable {
-  ORVANE_RECORD(AccountAttributeValueUpdate, norix::restcontract::NonLinkable,
-                "identity.AccountAttributeValueUpdate", ORVANE_FIELDS_AccountAttributeValueUpdate)
+  ORVANE_RECORD(AccountAttributeValueUpdate, norix::restcontract::NonLinkable, "identity.AccountAttributeValueUpdate",
+                ORVANE_FIELDS_AccountAttributeValueUpdate)
 };
 
 }  // namespace orvane::servicecontract::model::identity

@@ -6,13 +6,13 @@ namespace orvane::servicecontract::model::identity {
 
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_Identity(F)                                  \
-  F(get, DisplayName, displayName, ORVANE_ABSENT, Text)            \
-  F(get, GivenName, givenName, ORVANE_ABSENT, Text)                \
-  F(get, MiddleName, middleName, ORVANE_ABSENT, Text)              \
-  F(get, FamilyName, familyName, ORVANE_ABSENT, Text)              \
-  F(get, PrivateEmail, privateEmail, ORVANE_ABSENT, Text)          \
-  F(get, Telephone, telephone, ORVANE_ABSENT, Text)                \
+#define ORVANE_FIELDS_Identity(F)                         \
+  F(get, DisplayName, displayName, ORVANE_ABSENT, Text)   \
+  F(get, GivenName, givenName, ORVANE_ABSENT, Text)       \
+  F(get, MiddleName, middleName, ORVANE_ABSENT, Text)     \
+  F(get, FamilyName, familyName, ORVANE_ABSENT, Text)     \
+  F(get, PrivateEmail, privateEmail, ORVANE_ABSENT, Text) \
+  F(get, Telephone, telephone, ORVANE_ABSENT, Text)       \
   F(get, PrivateTelephone, privateTelephone, ORVANE_ABSENT, Text)
 
 class Identity : public norix::restcontract::Linkable {

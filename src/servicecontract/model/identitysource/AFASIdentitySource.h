@@ -11,10 +11,10 @@
 
 namespace orvane::servicecontract::model::identitysource {
 
-#define ORVANE_FIELDS_AFASIdentitySource(F)         \
-  F(get, Url, url, ORVANE_ABSENT, Text)             \
-  F(get, Token, token, ORVANE_ABSENT, Text)         \
-  F(get, Schedule, schedule, ORVANE_ABSENT, Text)   \
+#define ORVANE_FIELDS_AFASIdentitySource(F)       \
+  F(get, Url, url, ORVANE_ABSENT, Text)           \
+  F(get, Token, token, ORVANE_ABSENT, Text)       \
+  F(get, Schedule, schedule, ORVANE_ABSENT, Text) \
   F(get, Attributes, attributes, ORVANE_EMPTY, List<Ref<misc::AttributeCustomization>>)
 
 class AFASIdentitySource : public IdentitySource,
@@ -26,8 +26,8 @@ class AFASIdentitySource : public IdentitySource,
  public:
   // The AFAS attributes that can be customized.
   static constexpr std::array<std::string_view, 16> CUSTOMIZABLE_ATTRIBUTES{
-      "KnUser/GrId", "KnUser/GrDs", "KnUser/BcCo", "KnUser/Nm",   "KnUser/Awin", "KnUser/Site",
-      "KnUser/EmAd", "KnUser/XOEA", "KnUser/InSi", "KnUser/Upn",  "KnUser/InLn", "KnUser/CAId",
+      "KnUser/GrId", "KnUser/GrDs", "KnUser/BcCo", "KnUser/Nm",  "KnUser/Awin", "KnUser/Site",
+      "KnUser/EmAd", "KnUser/XOEA", "KnUser/InSi", "KnUser/Upn", "KnUser/InLn", "KnUser/CAId",
       "KnUser/CANm", "KnUser/OcUs", "KnUser/PoMa", "KnUser/AcUs"};
 };
 

@@ -10,11 +10,11 @@ namespace orvane::servicecontract::model::identitysource {
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_IdentitySourceAttributeMapping(F)                              \
+#define ORVANE_FIELDS_IdentitySourceAttributeMapping(F)                                  \
   F(get, Attribute, attribute, ORVANE_ABSENT, Ref<identity::AccountAttributeDefinition>) \
-  F(get, Index, index, 0, std::int32_t)                                              \
-  F(get, Selector, selector, ORVANE_ABSENT, Text)                                    \
-  F(is, MultiValued, multiValued, false, bool)                                       \
+  F(get, Index, index, 0, std::int32_t)                                                  \
+  F(get, Selector, selector, ORVANE_ABSENT, Text)                                        \
+  F(is, MultiValued, multiValued, false, bool)                                           \
   F(is, FetchSeparately, fetchSeparately, false, bool)
 
 class IdentitySourceAttributeMapping : public norix::restcontract::NonLinkable {

@@ -14,9 +14,9 @@ using norix::marshalling::Opt;
 using norix::marshalling::Ref;
 
 // A new row has no cells list at all.
-#define ORVANE_FIELDS_ImportedRow(F)                                           \
-  F(get, Status, status, ORVANE_ABSENT, Opt<ImportedRowStatus>)                \
-  F(get, Index, index, 0, std::int32_t)                                        \
+#define ORVANE_FIELDS_ImportedRow(F)                                              \
+  F(get, Status, status, ORVANE_ABSENT, Opt<ImportedRowStatus>)                   \
+  F(get, Index, index, 0, std::int32_t)                                           \
   F(get, MatchedAccount, matchedAccount, ORVANE_ABSENT, Ref<auth::AccountPrimer>) \
   F(get, Cells, cells, ORVANE_ABSENT, List<std::string>)
 

@@ -16,13 +16,13 @@ using norix::marshalling::Opt;
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_DisplayedLaunchpadTile(F)                                        \
-  F(get, Tile, tile, ORVANE_ABSENT, Ref<LaunchpadTilePrimer>)                          \
-  F(get, Group, group, ORVANE_ABSENT, Ref<group::GroupPrimer>)                         \
+#define ORVANE_FIELDS_DisplayedLaunchpadTile(F)                                          \
+  F(get, Tile, tile, ORVANE_ABSENT, Ref<LaunchpadTilePrimer>)                            \
+  F(get, Group, group, ORVANE_ABSENT, Ref<group::GroupPrimer>)                           \
   F(get, AccessProfile, accessProfile, ORVANE_ABSENT, Ref<profile::AccessProfilePrimer>) \
-  F(get, IdenticonCode, identiconCode, 0, std::int32_t)                                \
-  F(get, Logo, logo, ORVANE_ABSENT, Opt<Bytes>)                                        \
-  F(get, Title, title, ORVANE_ABSENT, Text)                                            \
+  F(get, IdenticonCode, identiconCode, 0, std::int32_t)                                  \
+  F(get, Logo, logo, ORVANE_ABSENT, Opt<Bytes>)                                          \
+  F(get, Title, title, ORVANE_ABSENT, Text)                                              \
   F(get, Uri, uri, ORVANE_ABSENT, Text)
 
 class DisplayedLaunchpadTile : public norix::restcontract::Linkable {

@@ -12,9 +12,9 @@ using norix::marshalling::Opt;
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_LaunchpadTile(F)                          \
-  F(get, Type, type, ORVANE_ABSENT, Opt<LaunchpadTileType>)     \
-  F(get, IdenticonCode, identiconCode, 0, std::int32_t)         \
+#define ORVANE_FIELDS_LaunchpadTile(F)                      \
+  F(get, Type, type, ORVANE_ABSENT, Opt<LaunchpadTileType>) \
+  F(get, IdenticonCode, identiconCode, 0, std::int32_t)     \
   F(get, Logo, logo, ORVANE_ABSENT, Opt<Bytes>)
 
 class LaunchpadTile : public LaunchpadTilePrimer {

@@ -8,7 +8,7 @@ namespace orvane::servicecontract::model::launchpad {
 
 using norix::marshalling::Ref;
 
-#define ORVANE_FIELDS_LaunchpadTileContainer(F)                 \
+#define ORVANE_FIELDS_LaunchpadTileContainer(F)                \
   F(get, Group, group, ORVANE_ABSENT, Ref<group::GroupPrimer>) \
   F(get, AccessProfile, accessProfile, ORVANE_ABSENT, Ref<profile::AccessProfilePrimer>)
 

@@ -5,8 +5,7 @@
 namespace orvane::servicecontract::model::launchpad {
 
 class LaunchpadTilePrimer : public norix::restcontract::Linkable {
-  ORVANE_RECORD(LaunchpadTilePrimer, norix::restcontract::Linkable, "launchpad.LaunchpadTilePrimer",
-                ORVANE_NO_FIELDS)
+  ORVANE_RECORD(LaunchpadTilePrimer, norix::restcontract::Linkable, "launchpad.LaunchpadTilePrimer", ORVANE_NO_FIELDS)
 };
 
 }  // namespace orvane::servicecontract::model::launchpad

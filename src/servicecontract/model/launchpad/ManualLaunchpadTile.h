@@ -8,9 +8,9 @@
 
 namespace orvane::servicecontract::model::launchpad {
 
-#define ORVANE_FIELDS_ManualLaunchpadTile(F)                     \
-  F(get, Group, group, ORVANE_ABSENT, Ref<group::GroupPrimer>)  \
-  F(get, Title, title, ORVANE_ABSENT, Text)                     \
+#define ORVANE_FIELDS_ManualLaunchpadTile(F)                   \
+  F(get, Group, group, ORVANE_ABSENT, Ref<group::GroupPrimer>) \
+  F(get, Title, title, ORVANE_ABSENT, Text)                    \
   F(get, Uri, uri, ORVANE_ABSENT, Text)
 
 class ManualLaunchpadTile : public LaunchpadTile {

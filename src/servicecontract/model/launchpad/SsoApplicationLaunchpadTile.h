@@ -8,7 +8,7 @@
 
 namespace orvane::servicecontract::model::launchpad {
 
-#define ORVANE_FIELDS_SsoApplicationLaunchpadTile(F)                                   \
+#define ORVANE_FIELDS_SsoApplicationLaunchpadTile(F)                                    \
   F(get, Application, application, ORVANE_ABSENT, Ref<client::ClientApplicationPrimer>) \
   F(get, Uri, uri, ORVANE_ABSENT, Text)
 

@@ -14,9 +14,9 @@ using norix::marshalling::Opt;
 using norix::marshalling::OrderedMap;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_ItemMarker(F)                            \
-  F(get, Level, level, ORVANE_ABSENT, Opt<ItemMarkerLevel>)    \
-  F(get, Type, type, ORVANE_ABSENT, Opt<ItemMarkerType>)       \
+#define ORVANE_FIELDS_ItemMarker(F)                         \
+  F(get, Level, level, ORVANE_ABSENT, Opt<ItemMarkerLevel>) \
+  F(get, Type, type, ORVANE_ABSENT, Opt<ItemMarkerType>)    \
   F(get, Parameters, parameters, ORVANE_EMPTY, Map<std::string, Text>)
 
 class ItemMarker : public norix::restcontract::NonLinkable {

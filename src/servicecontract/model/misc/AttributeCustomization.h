@@ -12,9 +12,9 @@ namespace orvane::servicecontract::model::misc {
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_AttributeCustomization(F)  \
-  F(get, Name, name, ORVANE_ABSENT, Text)        \
-  F(get, Script, script, ORVANE_ABSENT, Text)    \
+#define ORVANE_FIELDS_AttributeCustomization(F) \
+  F(get, Name, name, ORVANE_ABSENT, Text)       \
+  F(get, Script, script, ORVANE_ABSENT, Text)   \
   F(get, AttributeDefinition, attributeDefinition, ORVANE_ABSENT, Ref<identity::AccountAttributeDefinition>)
 
 class AttributeCustomization : public norix::restcontract::NonLinkable {

@@ -4,9 +4,7 @@
 
 namespace orvane::servicecontract::model::notification {
 
-audit::AuditRequiredStatus GroupAuditRequiredNotification::getStatus() const {
-  return getStatus(Instant::now());
-}
+audit::AuditRequiredStatus GroupAuditRequiredNotification::getStatus() const { return getStatus(Instant::now()); }
 
 audit::AuditRequiredStatus GroupAuditRequiredNotification::getStatus(Instant now) const {
   if (!getDueDate()) return audit::AuditRequiredStatus::NONE;

@@ -11,16 +11,16 @@ using group::GroupPrimer;
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_OrganizationalUnit(F)                                                      \
-  F(get, Owner, owner, ORVANE_ABSENT, Ref<GroupPrimer>)                                          \
-  F(get, Parent, parent, ORVANE_ABSENT, Ref<OrganizationalUnitPrimer>)                           \
-  F(get, Description, description, ORVANE_ABSENT, Text)                                         \
-  F(get, Depth, depth, 0, std::int32_t)                                                          \
-  F(get, CreateGroupPlaceholder, createGroupPlaceholder, ORVANE_ABSENT, Text)                    \
-  F(get, CreateGroupApproveGroup, createGroupApproveGroup, ORVANE_ABSENT, Ref<GroupPrimer>)      \
-  F(get, RemoveGroupApproveGroup, removeGroupApproveGroup, ORVANE_ABSENT, Ref<GroupPrimer>)      \
+#define ORVANE_FIELDS_OrganizationalUnit(F)                                                         \
+  F(get, Owner, owner, ORVANE_ABSENT, Ref<GroupPrimer>)                                             \
+  F(get, Parent, parent, ORVANE_ABSENT, Ref<OrganizationalUnitPrimer>)                              \
+  F(get, Description, description, ORVANE_ABSENT, Text)                                             \
+  F(get, Depth, depth, 0, std::int32_t)                                                             \
+  F(get, CreateGroupPlaceholder, createGroupPlaceholder, ORVANE_ABSENT, Text)                       \
+  F(get, CreateGroupApproveGroup, createGroupApproveGroup, ORVANE_ABSENT, Ref<GroupPrimer>)         \
+  F(get, RemoveGroupApproveGroup, removeGroupApproveGroup, ORVANE_ABSENT, Ref<GroupPrimer>)         \
   F(get, EnableTechAdminApproveGroup, enableTechAdminApproveGroup, ORVANE_ABSENT, Ref<GroupPrimer>) \
-  F(get, RecoveryFallbackGroup, recoveryFallbackGroup, ORVANE_ABSENT, Ref<GroupPrimer>)          \
+  F(get, RecoveryFallbackGroup, recoveryFallbackGroup, ORVANE_ABSENT, Ref<GroupPrimer>)             \
   F(get, AuditorGroup, auditorGroup, ORVANE_ABSENT, Ref<GroupPrimer>)
 
 class OrganizationalUnit : public OrganizationalUnitPrimer {

@@ -4,7 +4,8 @@
 
 namespace orvane::servicecontract::model::organization {
 
-OrganizationalUnitClientApplication::OrganizationalUnitClientApplication(const client::ClientApplicationPrimer* client) {
+OrganizationalUnitClientApplication::OrganizationalUnitClientApplication(
+    const client::ClientApplicationPrimer* client) {
   const client::ClientApplicationPrimer& c = requireReferenceSource(client, "OrganizationalUnitClientApplication");
   setLink(requireSelfLink(c, "OrganizationalUnitClientApplication"));
   setName(c.getName());

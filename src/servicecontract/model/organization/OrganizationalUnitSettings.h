@@ -9,10 +9,10 @@ using group::GroupPrimer;
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_OrganizationalUnitSettings(F)                                              \
-  F(get, CreateGroupPlaceholder, createGroupPlaceholder, ORVANE_ABSENT, Text)                    \
-  F(get, CreateGroupApproveGroup, createGroupApproveGroup, ORVANE_ABSENT, Ref<GroupPrimer>)      \
-  F(get, RemoveGroupApproveGroup, removeGroupApproveGroup, ORVANE_ABSENT, Ref<GroupPrimer>)      \
+#define ORVANE_FIELDS_OrganizationalUnitSettings(F)                                                 \
+  F(get, CreateGroupPlaceholder, createGroupPlaceholder, ORVANE_ABSENT, Text)                       \
+  F(get, CreateGroupApproveGroup, createGroupApproveGroup, ORVANE_ABSENT, Ref<GroupPrimer>)         \
+  F(get, RemoveGroupApproveGroup, removeGroupApproveGroup, ORVANE_ABSENT, Ref<GroupPrimer>)         \
   F(get, EnableTechAdminApproveGroup, enableTechAdminApproveGroup, ORVANE_ABSENT, Ref<GroupPrimer>) \
   F(get, RecoveryFallbackGroup, recoveryFallbackGroup, ORVANE_ABSENT, Ref<GroupPrimer>)
 

@@ -9,11 +9,11 @@ namespace orvane::servicecontract::model::profile {
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_AccessProfile(F)                                                \
-  F(get, MatchRuleScript, matchRuleScript, ORVANE_ABSENT, Text)                       \
-  F(get, ActivateRuleScript, activateRuleScript, ORVANE_ABSENT, Text)                 \
-  F(get, Description, description, ORVANE_ABSENT, Text)                               \
-  F(get, Owner, owner, ORVANE_ABSENT, Ref<group::GroupPrimer>)                        \
+#define ORVANE_FIELDS_AccessProfile(F)                                \
+  F(get, MatchRuleScript, matchRuleScript, ORVANE_ABSENT, Text)       \
+  F(get, ActivateRuleScript, activateRuleScript, ORVANE_ABSENT, Text) \
+  F(get, Description, description, ORVANE_ABSENT, Text)               \
+  F(get, Owner, owner, ORVANE_ABSENT, Ref<group::GroupPrimer>)        \
   F(get, Directory, directory, ORVANE_ABSENT, Ref<directory::AccountDirectoryPrimer>)
 
 class AccessProfile : public AccessProfilePrimer {

@@ -11,8 +11,8 @@ namespace orvane::servicecontract::model::profile {
 
 using norix::marshalling::Ref;
 
-#define ORVANE_FIELDS_AccessProfileClient(F)                                    \
-  F(get, Client, client, ORVANE_ABSENT, Ref<client::ClientApplicationPrimer>)   \
+#define ORVANE_FIELDS_AccessProfileClient(F)                                  \
+  F(get, Client, client, ORVANE_ABSENT, Ref<client::ClientApplicationPrimer>) \
   F(get, AccessProfile, accessProfile, ORVANE_ABSENT, Ref<AccessProfilePrimer>)
 
 class AccessProfileClient : public norix::restcontract::Linkable {

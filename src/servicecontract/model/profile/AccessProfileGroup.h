@@ -11,8 +11,8 @@ namespace orvane::servicecontract::model::profile {
 
 using norix::marshalling::Ref;
 
-#define ORVANE_FIELDS_AccessProfileGroup(F)                      \
-  F(get, Group, group, ORVANE_ABSENT, Ref<group::GroupPrimer>)   \
+#define ORVANE_FIELDS_AccessProfileGroup(F)                    \
+  F(get, Group, group, ORVANE_ABSENT, Ref<group::GroupPrimer>) \
   F(get, AccessProfile, accessProfile, ORVANE_ABSENT, Ref<AccessProfilePrimer>)
 
 class AccessProfileGroup : public norix::restcontract::Linkable {

@@ -9,9 +9,9 @@ namespace orvane::servicecontract::model::profile {
 using norix::marshalling::List;
 using norix::marshalling::Ref;
 
-#define ORVANE_FIELDS_AccessProfileMailLifecycleAction(F)                    \
-  F(get, MailSubjectTemplate, mailSubjectTemplate, ORVANE_ABSENT, Text)     \
-  F(get, MailBodyTemplate, mailBodyTemplate, ORVANE_ABSENT, Text)           \
+#define ORVANE_FIELDS_AccessProfileMailLifecycleAction(F)               \
+  F(get, MailSubjectTemplate, mailSubjectTemplate, ORVANE_ABSENT, Text) \
+  F(get, MailBodyTemplate, mailBodyTemplate, ORVANE_ABSENT, Text)       \
   F(get, Recipients, recipients, ORVANE_EMPTY, List<Ref<misc::AttributeCustomization>>)
 
 class AccessProfileMailLifecycleAction : public AccessProfileLifecycleAction,

@@ -11,7 +11,7 @@ namespace orvane::servicecontract::model::profile {
 
 using norix::marshalling::Ref;
 
-#define ORVANE_FIELDS_AccessProfileProvisioning(F)                                   \
+#define ORVANE_FIELDS_AccessProfileProvisioning(F)                                      \
   F(get, GroupOnSystem, groupOnSystem, ORVANE_ABSENT, Ref<provisioning::GroupOnSystem>) \
   F(get, AccessProfile, accessProfile, ORVANE_ABSENT, Ref<AccessProfilePrimer>)
 

@@ -14,10 +14,10 @@ using norix::marshalling::Opt;
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_AccountProvisioningStatus(F)                                                  \
-  F(get, Result, result, ORVANE_ABSENT, Opt<AccountProvisioningResult>)                             \
-  F(get, ProvisioningGroup, provisioningGroup, ORVANE_ABSENT, Ref<group::ProvisioningGroup>)        \
-  F(get, ProvisionedSystem, provisionedSystem, ORVANE_ABSENT, Ref<ProvisionedSystemPrimer>)         \
+#define ORVANE_FIELDS_AccountProvisioningStatus(F)                                           \
+  F(get, Result, result, ORVANE_ABSENT, Opt<AccountProvisioningResult>)                      \
+  F(get, ProvisioningGroup, provisioningGroup, ORVANE_ABSENT, Ref<group::ProvisioningGroup>) \
+  F(get, ProvisionedSystem, provisionedSystem, ORVANE_ABSENT, Ref<ProvisionedSystemPrimer>)  \
   F(get, Description, description, ORVANE_ABSENT, Text)
 
 class AccountProvisioningStatus : public norix::restcontract::NonLinkable {

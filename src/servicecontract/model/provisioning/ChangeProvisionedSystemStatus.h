@@ -8,7 +8,7 @@ namespace orvane::servicecontract::model::provisioning {
 
 using norix::marshalling::Opt;
 
-#define ORVANE_FIELDS_ChangeProvisionedSystemStatus(F)                              \
+#define ORVANE_FIELDS_ChangeProvisionedSystemStatus(F)                                  \
   F(get, NewActiveStatus, newActiveStatus, ORVANE_ABSENT, Opt<ProvisionedSystemStatus>) \
   F(get, DeprovisionAction, deprovisionAction, DeprovisionAction::NONE, Opt<DeprovisionAction>)
 

@@ -9,10 +9,10 @@ namespace orvane::servicecontract::model::provisioning {
 
 using norix::marshalling::Opt;
 
-#define ORVANE_FIELDS_CircuitBreakerStatistics(F)                              \
-  F(get, NumberOfFailedCalls, numberOfFailedCalls, 0, std::int64_t)            \
+#define ORVANE_FIELDS_CircuitBreakerStatistics(F)                               \
+  F(get, NumberOfFailedCalls, numberOfFailedCalls, 0, std::int64_t)             \
   F(get, NumberOfNotPermittedCalls, numberOfNotPermittedCalls, 0, std::int64_t) \
-  F(get, NumberOfSuccessfulCalls, numberOfSuccessfulCalls, 0, std::int64_t)    \
+  F(get, NumberOfSuccessfulCalls, numberOfSuccessfulCalls, 0, std::int64_t)     \
   F(get, State, state, ORVANE_ABSENT, Opt<CircuitBreakerState>)
 
 class CircuitBreakerStatistics : public norix::restcontract::NonLinkable {

@@ -11,9 +11,9 @@ using group::GroupPrimer;
 using norix::marshalling::Opt;
 using norix::marshalling::Ref;
 
-#define ORVANE_FIELDS_GroupOnSystem(F)                                \
-  F(get, System, system, ORVANE_ABSENT, Ref<ProvisionedSystemPrimer>) \
-  F(get, Owner, owner, ORVANE_ABSENT, Ref<GroupPrimer>)               \
+#define ORVANE_FIELDS_GroupOnSystem(F)                                                       \
+  F(get, System, system, ORVANE_ABSENT, Ref<ProvisionedSystemPrimer>)                        \
+  F(get, Owner, owner, ORVANE_ABSENT, Ref<GroupPrimer>)                                      \
   F(get, AccountProvisioning, accountProvisioning, GroupOnSystemProvisioningStatus::ENABLED, \
     Opt<GroupOnSystemProvisioningStatus>)
 

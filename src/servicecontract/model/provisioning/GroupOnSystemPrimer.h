@@ -11,11 +11,11 @@ namespace orvane::servicecontract::model::provisioning {
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_GroupOnSystemPrimer(F)                         \
-  F(get, Type, type, ORVANE_ABSENT, Opt<GroupOnSystemType>)          \
-  F(get, Uuid, uuid, ORVANE_ABSENT, Text)                            \
-  F(get, NameInSystem, nameInSystem, ORVANE_ABSENT, Text)            \
-  F(get, ShortNameInSystem, shortNameInSystem, ORVANE_ABSENT, Text)  \
+#define ORVANE_FIELDS_GroupOnSystemPrimer(F)                        \
+  F(get, Type, type, ORVANE_ABSENT, Opt<GroupOnSystemType>)         \
+  F(get, Uuid, uuid, ORVANE_ABSENT, Text)                           \
+  F(get, NameInSystem, nameInSystem, ORVANE_ABSENT, Text)           \
+  F(get, ShortNameInSystem, shortNameInSystem, ORVANE_ABSENT, Text) \
   F(get, DisplayName, displayName, ORVANE_ABSENT, Text)
 
 class GroupOnSystemPrimer : public norix::restcontract::Linkable {

@@ -4,9 +4,10 @@
 
 namespace orvane::servicecontract::model::provisioning {
 
-#define ORVANE_CONSTANTS_GroupOnSystemProvisioning(E) \
-  E(ALWAYS_PROVISIONED) E(PROVISIONED_BY_DEFAULT_CAN_ONLY_BE_ENABLED) E(NOT_PROVISIONED_BY_DEFAULT_CAN_ONLY_BE_ENABLED) \
-  E(PROVISIONED_BY_DEFAULT) E(NOT_PROVISIONED_BY_DEFAULT)
+#define ORVANE_CONSTANTS_GroupOnSystemProvisioning(E)                                             \
+  E(ALWAYS_PROVISIONED)                                                                           \
+  E(PROVISIONED_BY_DEFAULT_CAN_ONLY_BE_ENABLED) E(NOT_PROVISIONED_BY_DEFAULT_CAN_ONLY_BE_ENABLED) \
+      E(PROVISIONED_BY_DEFAULT) E(NOT_PROVISIONED_BY_DEFAULT)
 ORVANE_ENUM(GroupOnSystemProvisioning, ORVANE_CONSTANTS_GroupOnSystemProvisioning)
 
 }  // namespace orvane::servicecontract::model::provisioning

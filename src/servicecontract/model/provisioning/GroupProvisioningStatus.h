@@ -13,13 +13,13 @@ using norix::marshalling::Instant;
 using norix::marshalling::Opt;
 using norix::marshalling::Ref;
 
-#define ORVANE_FIELDS_GroupProvisioningStatus(F)                                                       \
-  F(get, ProvisioningEndTime, provisioningEndTime, ORVANE_ABSENT, Opt<Instant>)                        \
-  F(get, ProvisioningDuration, provisioningDuration, ORVANE_ABSENT, Opt<Duration>)                     \
-  F(get, ProvisioningPermissionEndTime, provisioningPermissionEndTime, ORVANE_ABSENT, Opt<Instant>)    \
-  F(get, Group, group, ORVANE_ABSENT, Ref<group::Group>)                                               \
-  F(get, Folder, folder, ORVANE_ABSENT, Ref<group::GroupFolder>)                                       \
-  F(is, VisibleOnDashboard, visibleOnDashboard, false, bool)                                           \
+#define ORVANE_FIELDS_GroupProvisioningStatus(F)                                                    \
+  F(get, ProvisioningEndTime, provisioningEndTime, ORVANE_ABSENT, Opt<Instant>)                     \
+  F(get, ProvisioningDuration, provisioningDuration, ORVANE_ABSENT, Opt<Duration>)                  \
+  F(get, ProvisioningPermissionEndTime, provisioningPermissionEndTime, ORVANE_ABSENT, Opt<Instant>) \
+  F(get, Group, group, ORVANE_ABSENT, Ref<group::Group>)                                            \
+  F(get, Folder, folder, ORVANE_ABSENT, Ref<group::GroupFolder>)                                    \
+  F(is, VisibleOnDashboard, visibleOnDashboard, false, bool)                                        \
   F(get, StatusReport, statusReport, ORVANE_ABSENT, Ref<AccountProvisioningStatusReport>)
 
 class GroupProvisioningStatus : public norix::restcontract::NonLinkable {

@@ -9,8 +9,8 @@ namespace orvane::servicecontract::model::provisioning {
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_ProvisionedAccount(F)           \
-  F(get, Uid, uid, ORVANE_ABSENT, Opt<std::int64_t>)  \
+#define ORVANE_FIELDS_ProvisionedAccount(F)          \
+  F(get, Uid, uid, ORVANE_ABSENT, Opt<std::int64_t>) \
   F(get, LoginName, loginName, ORVANE_ABSENT, Text)
 
 class ProvisionedAccount : public auth::AccountPrimer {

@@ -6,11 +6,11 @@
 
 namespace orvane::servicecontract::model::provisioning {
 
-#define ORVANE_FIELDS_ProvisionedAzureOIDCDirectory(F)                                                    \
-  F(get, Directory, directory, ORVANE_ABSENT, Ref<directory::AccountDirectoryPrimer>)                     \
-  F(get, Tenant, tenant, ORVANE_ABSENT, Text)                                                             \
-  F(is, AccountsWritable, accountsWritable, false, bool)                                                  \
-  F(get, AccountMatchingAttributeName, accountMatchingAttributeName, ORVANE_ABSENT, Text)                 \
+#define ORVANE_FIELDS_ProvisionedAzureOIDCDirectory(F)                                    \
+  F(get, Directory, directory, ORVANE_ABSENT, Ref<directory::AccountDirectoryPrimer>)     \
+  F(get, Tenant, tenant, ORVANE_ABSENT, Text)                                             \
+  F(is, AccountsWritable, accountsWritable, false, bool)                                  \
+  F(get, AccountMatchingAttributeName, accountMatchingAttributeName, ORVANE_ABSENT, Text) \
   F(get, AccountMatchingAttribute, accountMatchingAttribute, ORVANE_ABSENT, Ref<identity::AccountAttributeDefinition>)
 
 class ProvisionedAzureOIDCDirectory : public ProvisionedSystem {

@@ -5,10 +5,10 @@
 
 namespace orvane::servicecontract::model::provisioning {
 
-#define ORVANE_FIELDS_ProvisionedAzureSyncLDAPDirectory(F)                              \
-  F(get, Directory, directory, ORVANE_ABSENT, Ref<directory::AccountDirectoryPrimer>)   \
-  F(get, ClientId, clientId, ORVANE_ABSENT, Text)                                       \
-  F(get, ClientSecret, clientSecret, ORVANE_ABSENT, Text)                               \
+#define ORVANE_FIELDS_ProvisionedAzureSyncLDAPDirectory(F)                            \
+  F(get, Directory, directory, ORVANE_ABSENT, Ref<directory::AccountDirectoryPrimer>) \
+  F(get, ClientId, clientId, ORVANE_ABSENT, Text)                                     \
+  F(get, ClientSecret, clientSecret, ORVANE_ABSENT, Text)                             \
   F(get, Tenant, tenant, ORVANE_ABSENT, Text)
 
 class ProvisionedAzureSyncLDAPDirectory : public ProvisionedSystem {

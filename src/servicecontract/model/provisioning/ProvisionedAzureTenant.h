@@ -11,11 +11,11 @@ namespace orvane::servicecontract::model::provisioning {
 
 using norix::marshalling::List;
 
-#define ORVANE_FIELDS_ProvisionedAzureTenant(F)                   \
-  F(get, ClientId, clientId, ORVANE_ABSENT, Text)                 \
-  F(get, ClientSecret, clientSecret, ORVANE_ABSENT, Text)         \
-  F(get, Tenant, tenant, ORVANE_ABSENT, Text)                     \
-  F(get, IdpDomain, idpDomain, ORVANE_ABSENT, Text)               \
+#define ORVANE_FIELDS_ProvisionedAzureTenant(F)           \
+  F(get, ClientId, clientId, ORVANE_ABSENT, Text)         \
+  F(get, ClientSecret, clientSecret, ORVANE_ABSENT, Text) \
+  F(get, Tenant, tenant, ORVANE_ABSENT, Text)             \
+  F(get, IdpDomain, idpDomain, ORVANE_ABSENT, Text)       \
   F(get, Attributes, attributes, ORVANE_EMPTY, List<Ref<misc::AttributeCustomization>>)
 
 class ProvisionedAzureTenant : public ProvisionedSystem, public virtual misc::AttributesCustomizable {
@@ -54,12 +54,35 @@ class ProvisionedAzureTenant : public ProvisionedSystem, public virtual misc::At
   static constexpr std::string_view USAGE_LOCATION = "usageLocation";
   static constexpr std::string_view USER_ACCOUNT_NAME = "userAccountName";
 
-  static constexpr std::array<std::string_view, 29> CUSTOMIZABLE_ATTRIBUTES{
-      ABOUT_ME,        BIRTHDAY,       BUSINESS_PHONES, CITY,          COMPANY_NAME,   COUNTRY,
-      DEPARTMENT,      DISPLAY_NAME,   EMPLOYEE_HIRE_DATE, EMPLOYEE_LEAVE_DATE_TIME, FAX_NUMBER, GIVEN_NAME,
-      INTERESTS,       JOB_TITLE,      MAIL,            MAIL_NICKNAME, MOBILE_PHONE,   MY_SITE,
-      OFFICE_LOCATION, OTHER_MAILS,    POSTAL_CODE,     PREFERRED_DATA_LOCATION, SCHOOLS, SKILLS,
-      STATE,           STREET_ADDRESS, SURNAME,         USAGE_LOCATION, USER_ACCOUNT_NAME};
+  static constexpr std::array<std::string_view, 29> CUSTOMIZABLE_ATTRIBUTES{ABOUT_ME,
+                                                                            BIRTHDAY,
+                                                                            BUSINESS_PHONES,
+                                                                            CITY,
+                                                                            COMPANY_NAME,
+                                                                            COUNTRY,
+                                                                            DEPARTMENT,
+                                                                            DISPLAY_NAME,
+                                                                            EMPLOYEE_HIRE_DATE,
+                                                                            EMPLOYEE_LEAVE_DATE_TIME,
+                                                                            FAX_NUMBER,
+                                                                            GIVEN_NAME,
+                                                                            INTERESTS,
+                                                                            JOB_TITLE,
+                                                                            MAIL,
+                                                                            MAIL_NICKNAME,
+                                                                            MOBILE_PHONE,
+                                                                            MY_SITE,
+                                                                            OFFICE_LOCATION,
+                                                                            OTHER_MAILS,
+                                                                            POSTAL_CODE,
+                                                                            PREFERRED_DATA_LOCATION,
+                                                                            SCHOOLS,
+                                                                            SKILLS,
+                                                                            STATE,
+                                                                            STREET_ADDRESS,
+                                                                            SURNAME,
+                                                                            USAGE_LOCATION,
+                                                                            USER_ACCOUNT_NAME};
   static constexpr std::array<std::string_view, 2> RESTRICTED_ATTRIBUTES{MAIL, USER_ACCOUNT_NAME};
   static constexpr std::array<std::string_view, 2> UNIQUE_ATTRIBUTES{MAIL, USER_ACCOUNT_NAME};
 };

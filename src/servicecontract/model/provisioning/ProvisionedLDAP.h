@@ -10,10 +10,10 @@
 
 namespace orvane::servicecontract::model::provisioning {
 
-#define ORVANE_FIELDS_ProvisionedLDAP(F)                                                                     \
-  F(get, Gid, gid, 2000, std::int64_t)                                                                       \
-  F(get, HashingScheme, hashingScheme, LDAPPasswordHashingScheme::ARGON2ID, Opt<LDAPPasswordHashingScheme>)  \
-  F(get, Numbering, numbering, ORVANE_ABSENT, Ref<ProvisionNumberSequence>)                                  \
+#define ORVANE_FIELDS_ProvisionedLDAP(F)                                                                    \
+  F(get, Gid, gid, 2000, std::int64_t)                                                                      \
+  F(get, HashingScheme, hashingScheme, LDAPPasswordHashingScheme::ARGON2ID, Opt<LDAPPasswordHashingScheme>) \
+  F(get, Numbering, numbering, ORVANE_ABSENT, Ref<ProvisionNumberSequence>)                                 \
   F(get, GidNumbering, gidNumbering, ORVANE_ABSENT, Ref<ProvisionNumberSequence>)
 
 class ProvisionedLDAP : public AbstractProvisionedLDAP {

@@ -15,22 +15,22 @@ using norix::marshalling::Ref;
 using norix::marshalling::Text;
 using norix::marshalling::Uuid;
 
-#define ORVANE_FIELDS_ProvisionedSystem(F)                                                        \
-  F(get, AccountCount, accountCount, 0, std::int32_t)                                             \
-  F(get, UsernamePrefix, usernamePrefix, ORVANE_ABSENT, Text)                                     \
-  F(get, Owner, owner, ORVANE_ABSENT, Ref<GroupPrimer>)                                           \
-  F(get, TechnicalAdministrator, technicalAdministrator, ORVANE_ABSENT, Ref<GroupPrimer>)         \
-  F(get, ContentAdministrator, contentAdministrator, ORVANE_ABSENT, Ref<GroupPrimer>)             \
-  F(get, ExternalUuid, externalUuid, ORVANE_ABSENT, Opt<Uuid>)                                    \
-  F(is, ShouldDestroyUnknownAccounts, shouldDestroyUnknownAccounts, false, bool)                  \
-  F(is, SelfServiceNewGroups, selfServiceNewGroups, true, bool)                                   \
-  F(is, SelfServiceExistingGroups, selfServiceExistingGroups, true, bool)                         \
-  F(is, SelfServiceServiceAccounts, selfServiceServiceAccounts, true, bool)                       \
-  F(is, SelfServiceNewNamespaces, selfServiceNewNamespaces, true, bool)                           \
-  F(get, CleanupPeriod, cleanupPeriod, Period::ofDays(14), Opt<Period>)                           \
-  F(is, TraceLoggingEnabled, traceLoggingEnabled, false, bool)                                    \
-  F(get, FullSyncInterval, fullSyncInterval, 0, std::int32_t)                                     \
-  F(get, EffectiveFullSyncInterval, effectiveFullSyncInterval, 0, std::int32_t)                   \
+#define ORVANE_FIELDS_ProvisionedSystem(F)                                                                    \
+  F(get, AccountCount, accountCount, 0, std::int32_t)                                                         \
+  F(get, UsernamePrefix, usernamePrefix, ORVANE_ABSENT, Text)                                                 \
+  F(get, Owner, owner, ORVANE_ABSENT, Ref<GroupPrimer>)                                                       \
+  F(get, TechnicalAdministrator, technicalAdministrator, ORVANE_ABSENT, Ref<GroupPrimer>)                     \
+  F(get, ContentAdministrator, contentAdministrator, ORVANE_ABSENT, Ref<GroupPrimer>)                         \
+  F(get, ExternalUuid, externalUuid, ORVANE_ABSENT, Opt<Uuid>)                                                \
+  F(is, ShouldDestroyUnknownAccounts, shouldDestroyUnknownAccounts, false, bool)                              \
+  F(is, SelfServiceNewGroups, selfServiceNewGroups, true, bool)                                               \
+  F(is, SelfServiceExistingGroups, selfServiceExistingGroups, true, bool)                                     \
+  F(is, SelfServiceServiceAccounts, selfServiceServiceAccounts, true, bool)                                   \
+  F(is, SelfServiceNewNamespaces, selfServiceNewNamespaces, true, bool)                                       \
+  F(get, CleanupPeriod, cleanupPeriod, Period::ofDays(14), Opt<Period>)                                       \
+  F(is, TraceLoggingEnabled, traceLoggingEnabled, false, bool)                                                \
+  F(get, FullSyncInterval, fullSyncInterval, 0, std::int32_t)                                                 \
+  F(get, EffectiveFullSyncInterval, effectiveFullSyncInterval, 0, std::int32_t)                               \
   F(get, GroupOnSystemProvisioning, groupOnSystemProvisioning, GroupOnSystemProvisioning::ALWAYS_PROVISIONED, \
     Opt<GroupOnSystemProvisioning>)
 

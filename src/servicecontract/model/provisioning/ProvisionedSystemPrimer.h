@@ -15,15 +15,15 @@ using norix::marshalling::Ref;
 using norix::marshalling::Text;
 using organization::OrganizationalUnitPrimer;
 
-#define ORVANE_FIELDS_ProvisionedSystemPrimer(F)                                                  \
-  F(get, ActiveStatus, activeStatus, ORVANE_ABSENT, Opt<ProvisionedSystemStatus>)                 \
-  F(get, Uuid, uuid, ORVANE_ABSENT, Text)                                                         \
-  F(get, Name, name, ORVANE_ABSENT, Text)                                                         \
-  F(get, Type, type, ORVANE_ABSENT, Opt<ProvisionedSystemType>)                                   \
-  F(get, OrganizationalUnit, organizationalUnit, ORVANE_ABSENT, Ref<OrganizationalUnitPrimer>)    \
-  F(is, OwnerPermissions, ownerPermissions, false, bool)                                          \
-  F(is, AdminPermissions, adminPermissions, false, bool)                                          \
-  F(is, ContentAdminPermissions, contentAdminPermissions, false, bool)                            \
+#define ORVANE_FIELDS_ProvisionedSystemPrimer(F)                                               \
+  F(get, ActiveStatus, activeStatus, ORVANE_ABSENT, Opt<ProvisionedSystemStatus>)              \
+  F(get, Uuid, uuid, ORVANE_ABSENT, Text)                                                      \
+  F(get, Name, name, ORVANE_ABSENT, Text)                                                      \
+  F(get, Type, type, ORVANE_ABSENT, Opt<ProvisionedSystemType>)                                \
+  F(get, OrganizationalUnit, organizationalUnit, ORVANE_ABSENT, Ref<OrganizationalUnitPrimer>) \
+  F(is, OwnerPermissions, ownerPermissions, false, bool)                                       \
+  F(is, AdminPermissions, adminPermissions, false, bool)                                       \
+  F(is, ContentAdminPermissions, contentAdminPermissions, false, bool)                         \
   F(is, CanWriteAccounts, canWriteAccounts, false, bool)
 
 class ProvisionedSystemPrimer : public norix::restcontract::Linkable {

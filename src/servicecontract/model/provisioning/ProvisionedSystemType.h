@@ -6,31 +6,39 @@
 
 namespace orvane::servicecontract::model::provisioning {
 
-#define ORVANE_CONSTANTS_ProvisionedSystemType(E)                                                            \
-  E(LDAP)                                                                                                    \
-  E(ACTIVE_DIRECTORY)                                                                                        \
-  E(AZURE_TENANT)                                                                                            \
-  E(SOURCE_LDAP_DIRECTORY)                                                                                   \
-  E(SOURCE_AZURE_OIDC_DIRECTORY)                                                                             \
-  E(SOURCE_AZURE_SYNC_LDAP_DIRECTORY)                                                                        \
-  E(SCIM)                                                                                                    \
-  E(INTERNAL_LDAP)                                                                                           \
+#define ORVANE_CONSTANTS_ProvisionedSystemType(E) \
+  E(LDAP)                                         \
+  E(ACTIVE_DIRECTORY)                             \
+  E(AZURE_TENANT)                                 \
+  E(SOURCE_LDAP_DIRECTORY)                        \
+  E(SOURCE_AZURE_OIDC_DIRECTORY)                  \
+  E(SOURCE_AZURE_SYNC_LDAP_DIRECTORY)             \
+  E(SCIM)                                         \
+  E(INTERNAL_LDAP)                                \
   E(PROVISIONED_NAMESPACE)
 ORVANE_ENUM(ProvisionedSystemType, ORVANE_CONSTANTS_ProvisionedSystemType)
 
 // The type id ("$type") of the record that a system of this kind is.
 constexpr std::string_view getTypeId(ProvisionedSystemType type) {
   switch (type) {
-    case ProvisionedSystemType::LDAP: return "provisioning.ProvisionedLDAP";
-    case ProvisionedSystemType::ACTIVE_DIRECTORY: return "provisioning.ProvisionedAD";
-    case ProvisionedSystemType::AZURE_TENANT: return "provisioning.ProvisionedAzureTenant";
-    case ProvisionedSystemType::SOURCE_LDAP_DIRECTORY: return "provisioning.ProvisionedLDAPDirectory";
-    case ProvisionedSystemType::SOURCE_AZURE_OIDC_DIRECTORY: return "provisioning.ProvisionedAzureOIDCDirectory";
+    case ProvisionedSystemType::LDAP:
+      return "provisioning.ProvisionedLDAP";
+    case ProvisionedSystemType::ACTIVE_DIRECTORY:
+      return "provisioning.ProvisionedAD";
+    case ProvisionedSystemType::AZURE_TENANT:
+      return "provisioning.ProvisionedAzureTenant";
+    case ProvisionedSystemType::SOURCE_LDAP_DIRECTORY:
+      return "provisioning.ProvisionedLDAPDirectory";
+    case ProvisionedSystemType::SOURCE_AZURE_OIDC_DIRECTORY:
+      return "provisioning.ProvisionedAzureOIDCDirectory";
     case ProvisionedSystemType::SOURCE_AZURE_SYNC_LDAP_DIRECTORY:
       return "provisioning.ProvisionedAzureSyncLDAPDirectory";
-    case ProvisionedSystemType::SCIM: return "provisioning.ProvisionedSCIM";
-    case ProvisionedSystemType::INTERNAL_LDAP: return "provisioning.ProvisionedInternalLDAP";
-    case ProvisionedSystemType::PROVISIONED_NAMESPACE: return "provisioning.ProvisionedNamespace";
+    case ProvisionedSystemType::SCIM:
+      return "provisioning.ProvisionedSCIM";
+    case ProvisionedSystemType::INTERNAL_LDAP:
+      return "provisioning.ProvisionedInternalLDAP";
+    case ProvisionedSystemType::PROVISIONED_NAMESPACE:
+      return "provisioning.ProvisionedNamespace";
   }
   return "";
 }
@@ -43,8 +51,10 @@ constexpr bool isServiceAccountsSupported(ProvisionedSystemType type) {
     case ProvisionedSystemType::LDAP:
     case ProvisionedSystemType::ACTIVE_DIRECTORY:
     case ProvisionedSystemType::AZURE_TENANT:
-    case ProvisionedSystemType::PROVISIONED_NAMESPACE: return true;
-    default: return false;
+    case ProvisionedSystemType::PROVISIONED_NAMESPACE:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -4,9 +4,9 @@
 
 namespace orvane::servicecontract::model::provisioning {
 
-#define ORVANE_FIELDS_ProvisioningManagementPermissions(F)                        \
-  F(is, CreateNewGroupsAllowed, createNewGroupsAllowed, false, bool)              \
-  F(is, ReuseExistingGroupsAllowed, reuseExistingGroupsAllowed, false, bool)      \
+#define ORVANE_FIELDS_ProvisioningManagementPermissions(F)                   \
+  F(is, CreateNewGroupsAllowed, createNewGroupsAllowed, false, bool)         \
+  F(is, ReuseExistingGroupsAllowed, reuseExistingGroupsAllowed, false, bool) \
   F(is, CreateServiceAccountsAllowed, createServiceAccountsAllowed, false, bool)
 
 class ProvisioningManagementPermissions : public norix::restcontract::NonLinkable {

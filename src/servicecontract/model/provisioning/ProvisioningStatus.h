@@ -9,9 +9,9 @@ namespace orvane::servicecontract::model::provisioning {
 using norix::marshalling::List;
 using norix::marshalling::Ref;
 
-#define ORVANE_FIELDS_ProvisioningStatus(F)                  \
-  F(is, IgnoreErrors, ignoreErrors, false, bool)             \
-  F(is, AllLoaded, allLoaded, false, bool)                   \
+#define ORVANE_FIELDS_ProvisioningStatus(F)      \
+  F(is, IgnoreErrors, ignoreErrors, false, bool) \
+  F(is, AllLoaded, allLoaded, false, bool)       \
   F(get, Groups, groups, ORVANE_EMPTY, List<Ref<GroupProvisioningStatus>>)
 
 class ProvisioningStatus : public norix::restcontract::NonLinkable {

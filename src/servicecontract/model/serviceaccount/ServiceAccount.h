@@ -12,11 +12,11 @@ using norix::marshalling::Ref;
 using norix::marshalling::Text;
 
 // `password` names the vault record that holds the password; the record carries no secret itself.
-#define ORVANE_FIELDS_ServiceAccount(F)                                                         \
-  F(get, TechnicalAdministrator, technicalAdministrator, ORVANE_ABSENT, Ref<group::GroupPrimer>) \
+#define ORVANE_FIELDS_ServiceAccount(F)                                                                  \
+  F(get, TechnicalAdministrator, technicalAdministrator, ORVANE_ABSENT, Ref<group::GroupPrimer>)         \
   F(get, PasswordRotation, passwordRotation, PasswordRotationScheme::DAILY, Opt<PasswordRotationScheme>) \
-  F(get, SshPublicKey, sshPublicKey, ORVANE_ABSENT, Text)                                       \
-  F(get, Description, description, ORVANE_ABSENT, Text)                                         \
+  F(get, SshPublicKey, sshPublicKey, ORVANE_ABSENT, Text)                                                \
+  F(get, Description, description, ORVANE_ABSENT, Text)                                                  \
   F(get, Password, password, ORVANE_ABSENT, Ref<vault::VaultRecordPrimer>)
 
 class ServiceAccount : public ServiceAccountPrimer {

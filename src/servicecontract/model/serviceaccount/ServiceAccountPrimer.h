@@ -12,11 +12,11 @@ using norix::marshalling::Ref;
 using norix::marshalling::Text;
 using provisioning::ProvisionedSystemPrimer;
 
-#define ORVANE_FIELDS_ServiceAccountPrimer(F)       \
-  F(is, Active, active, false, bool)                \
-  F(get, Uuid, uuid, ORVANE_ABSENT, Text)           \
-  F(get, Name, name, ORVANE_ABSENT, Text)           \
-  F(get, Username, username, ORVANE_ABSENT, Text)   \
+#define ORVANE_FIELDS_ServiceAccountPrimer(F)     \
+  F(is, Active, active, false, bool)              \
+  F(get, Uuid, uuid, ORVANE_ABSENT, Text)         \
+  F(get, Name, name, ORVANE_ABSENT, Text)         \
+  F(get, Username, username, ORVANE_ABSENT, Text) \
   F(get, System, system, ORVANE_ABSENT, Ref<ProvisionedSystemPrimer>)
 
 class ServiceAccountPrimer : public norix::restcontract::Linkable {

@@ -13,9 +13,10 @@ using norix::marshalling::Opt;
 
 // The contract fixes no text form for a provisioned-system key of `systemStats`, so the server's key text is
 // kept and written back unchanged.
-#define ORVANE_FIELDS_ServiceAccountsAuditStats(F)                                                       \
-  F(get, SystemStats, systemStats, ORVANE_EMPTY, Map<std::string, Opt<std::int64_t>>)                         \
-  F(get, PasswordSchemeEnabledStats, passwordSchemeEnabledStats, ORVANE_EMPTY, Map<PasswordRotationScheme, Opt<std::int64_t>>) \
+#define ORVANE_FIELDS_ServiceAccountsAuditStats(F)                                    \
+  F(get, SystemStats, systemStats, ORVANE_EMPTY, Map<std::string, Opt<std::int64_t>>) \
+  F(get, PasswordSchemeEnabledStats, passwordSchemeEnabledStats, ORVANE_EMPTY,        \
+    Map<PasswordRotationScheme, Opt<std::int64_t>>)                                   \
   F(get, DisabledCount, disabledCount, ORVANE_ABSENT, Opt<std::int64_t>)
 
 class ServiceAccountsAuditStats : public norix::restcontract::NonLinkable {

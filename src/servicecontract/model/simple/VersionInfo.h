@@ -10,8 +10,8 @@ namespace orvane::servicecontract::model::simple {
 using norix::marshalling::List;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_VersionInfo(F)                             \
-  F(get, OrvaneVersion, orvaneVersion, ORVANE_ABSENT, Text)      \
+#define ORVANE_FIELDS_VersionInfo(F)                        \
+  F(get, OrvaneVersion, orvaneVersion, ORVANE_ABSENT, Text) \
   F(get, ContractVersions, contractVersions, ORVANE_EMPTY, List<std::int32_t>)
 
 class VersionInfo : public norix::restcontract::NonLinkable {

@@ -9,9 +9,9 @@
 
 namespace orvane::servicecontract::model::vault {
 
+using group::GroupPrimer;
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
-using group::GroupPrimer;
 
 #define ORVANE_FIELDS_DeletedVaultRecovery(F)                       \
   F(get, PrivateKey, privateKey, ORVANE_ABSENT, Text)               \

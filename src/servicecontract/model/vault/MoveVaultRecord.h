@@ -12,12 +12,12 @@
 
 namespace orvane::servicecontract::model::vault {
 
+using auth::AccountPrimer;
+using group::GroupPrimer;
 using norix::marshalling::Duration;
 using norix::marshalling::LocalDate;
 using norix::marshalling::Opt;
 using norix::marshalling::Ref;
-using auth::AccountPrimer;
-using group::GroupPrimer;
 
 #define ORVANE_FIELDS_MoveVaultRecord(F)                                           \
   F(get, Group, group, ORVANE_ABSENT, Ref<GroupPrimer>)                            \

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <clocale>
 #include <cwctype>
+
 #include <locale.h>
 
 #include "norix/commons/Utf8.h"

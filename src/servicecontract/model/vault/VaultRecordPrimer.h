@@ -13,10 +13,10 @@ using norix::marshalling::Instant;
 using norix::marshalling::Opt;
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_VaultRecordPrimer(F)                                  \
-  F(get, Uuid, uuid, ORVANE_ABSENT, Text)                                   \
-  F(get, Name, name, ORVANE_ABSENT, Text)                                   \
-  F(get, Color, color, VaultRecordColor::NONE, Opt<VaultRecordColor>)       \
+#define ORVANE_FIELDS_VaultRecordPrimer(F)                            \
+  F(get, Uuid, uuid, ORVANE_ABSENT, Text)                             \
+  F(get, Name, name, ORVANE_ABSENT, Text)                             \
+  F(get, Color, color, VaultRecordColor::NONE, Opt<VaultRecordColor>) \
   F(get, ShareEndTime, shareEndTime, ORVANE_ABSENT, Opt<Instant>)
 
 class VaultRecordPrimer : public norix::restcontract::Linkable {

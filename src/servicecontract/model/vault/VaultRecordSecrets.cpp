@@ -16,20 +16,28 @@ VaultSecretType requireType(std::optional<VaultSecretType> type) {
 
 const Text& VaultRecordSecrets::get(std::optional<VaultSecretType> type) const {
   switch (requireType(type)) {
-    case VaultSecretType::PASSWORD: return getPassword();
-    case VaultSecretType::FILE: return getFile();
-    case VaultSecretType::TOTP: return getTotp();
-    case VaultSecretType::COMMENT: break;
+    case VaultSecretType::PASSWORD:
+      return getPassword();
+    case VaultSecretType::FILE:
+      return getFile();
+    case VaultSecretType::TOTP:
+      return getTotp();
+    case VaultSecretType::COMMENT:
+      break;
   }
   return getComment();
 }
 
 void VaultRecordSecrets::set(std::optional<VaultSecretType> type, Text value) {
   switch (requireType(type)) {
-    case VaultSecretType::PASSWORD: return setPassword(std::move(value));
-    case VaultSecretType::FILE: return setFile(std::move(value));
-    case VaultSecretType::TOTP: return setTotp(std::move(value));
-    case VaultSecretType::COMMENT: break;
+    case VaultSecretType::PASSWORD:
+      return setPassword(std::move(value));
+    case VaultSecretType::FILE:
+      return setFile(std::move(value));
+    case VaultSecretType::TOTP:
+      return setTotp(std::move(value));
+    case VaultSecretType::COMMENT:
+      break;
   }
   setComment(std::move(value));
 }

@@ -15,13 +15,20 @@ ORVANE_ENUM(VaultRecordWarningPeriod, ORVANE_CONSTANTS_VaultRecordWarningPeriod)
 inline std::optional<norix::marshalling::Period> getPeriod(VaultRecordWarningPeriod period) {
   using norix::marshalling::Period;
   switch (period) {
-    case VaultRecordWarningPeriod::AT_EXPIRATION: return Period::ofDays(0);
-    case VaultRecordWarningPeriod::TWO_WEEKS: return Period::ofDays(14);
-    case VaultRecordWarningPeriod::ONE_MONTH: return Period::ofMonths(1);
-    case VaultRecordWarningPeriod::TWO_MONTHS: return Period::ofMonths(2);
-    case VaultRecordWarningPeriod::THREE_MONTHS: return Period::ofMonths(3);
-    case VaultRecordWarningPeriod::SIX_MONTHS: return Period::ofMonths(6);
-    case VaultRecordWarningPeriod::NEVER: break;
+    case VaultRecordWarningPeriod::AT_EXPIRATION:
+      return Period::ofDays(0);
+    case VaultRecordWarningPeriod::TWO_WEEKS:
+      return Period::ofDays(14);
+    case VaultRecordWarningPeriod::ONE_MONTH:
+      return Period::ofMonths(1);
+    case VaultRecordWarningPeriod::TWO_MONTHS:
+      return Period::ofMonths(2);
+    case VaultRecordWarningPeriod::THREE_MONTHS:
+      return Period::ofMonths(3);
+    case VaultRecordWarningPeriod::SIX_MONTHS:
+      return Period::ofMonths(6);
+    case VaultRecordWarningPeriod::NEVER:
+      break;
   }
   return std::nullopt;
 }

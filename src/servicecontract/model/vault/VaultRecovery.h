@@ -9,9 +9,9 @@
 
 namespace orvane::servicecontract::model::vault {
 
+using auth::AccountPrimer;
 using norix::marshalling::Ref;
 using norix::marshalling::Text;
-using auth::AccountPrimer;
 
 #define ORVANE_FIELDS_VaultRecovery(F)                \
   F(get, PrivateKey, privateKey, ORVANE_ABSENT, Text) \

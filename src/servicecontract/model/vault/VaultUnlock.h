@@ -10,8 +10,7 @@ namespace orvane::servicecontract::model::vault {
 
 using norix::marshalling::Text;
 
-#define ORVANE_FIELDS_VaultUnlock(F) \
-  F(get, Password, password, ORVANE_ABSENT, Text)
+#define ORVANE_FIELDS_VaultUnlock(F) F(get, Password, password, ORVANE_ABSENT, Text)
 
 class VaultUnlock : public norix::restcontract::NonLinkable {
   ORVANE_RECORD(VaultUnlock, norix::restcontract::NonLinkable, "vault.VaultUnlock", ORVANE_FIELDS_VaultUnlock)

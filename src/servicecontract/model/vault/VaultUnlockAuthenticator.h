@@ -12,8 +12,7 @@ namespace orvane::servicecontract::model::vault {
 using norix::marshalling::Ref;
 using norix::restcontract::model::auth::UserSession;
 
-#define ORVANE_FIELDS_VaultUnlockAuthenticator(F) \
-  F(get, Session, session, ORVANE_ABSENT, Ref<UserSession>)
+#define ORVANE_FIELDS_VaultUnlockAuthenticator(F) F(get, Session, session, ORVANE_ABSENT, Ref<UserSession>)
 
 class VaultUnlockAuthenticator : public norix::restcontract::NonLinkable {
   ORVANE_RECORD(VaultUnlockAuthenticator, norix::restcontract::NonLinkable, "vault.VaultUnlockAuthenticator",

@@ -13,7 +13,8 @@ bool Permission::merge(const Permission& other, const security::EntityResolver& 
   if (!m_type || !other.m_type || *m_type != *other.m_type) return false;
   if (!m_instances || !other.m_instances || *m_instances != *other.m_instances) return false;
   // The union is kept in declaration order, the order in which a built permission holds its operations.
-  marshalling::OrderedSet<PermittedOperation> united = m_operations.value_or(marshalling::OrderedSet<PermittedOperation>{});
+  marshalling::OrderedSet<PermittedOperation> united =
+      m_operations.value_or(marshalling::OrderedSet<PermittedOperation>{});
   if (other.m_operations)
     for (PermittedOperation op : *other.m_operations) united.insert(op);
   m_operations = toPermittedOperation(united);

@@ -28,9 +28,9 @@ marshalling::OrderedSet<PermittedOperation> toPermittedOperation(const marshalli
   return out;
 }
 
-#define ORVANE_FIELDS_Permission(F)                                   \
-  F(get, Full, full, ORVANE_ABSENT, Text)                             \
-  F(get, Type, type, ORVANE_ABSENT, Text)                             \
+#define ORVANE_FIELDS_Permission(F)                                     \
+  F(get, Full, full, ORVANE_ABSENT, Text)                               \
+  F(get, Type, type, ORVANE_ABSENT, Text)                               \
   F(get, Operations, operations, ORVANE_EMPTY, Set<PermittedOperation>) \
   F(get, Instances, instances, ORVANE_EMPTY, List<std::string>)
 

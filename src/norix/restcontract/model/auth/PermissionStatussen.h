@@ -8,8 +8,7 @@ namespace orvane::norix::restcontract::model::auth {
 
 using marshalling::Ref;
 
-#define ORVANE_FIELDS_PermissionStatussen(F) \
-  F(get, Permissions, permissions, ORVANE_EMPTY, List<Ref<PermissionStatus>>)
+#define ORVANE_FIELDS_PermissionStatussen(F) F(get, Permissions, permissions, ORVANE_EMPTY, List<Ref<PermissionStatus>>)
 
 class PermissionStatussen : public marshalling::Record {
   ORVANE_RECORD(PermissionStatussen, marshalling::Record, "auth.PermissionStatussen", ORVANE_FIELDS_PermissionStatussen)

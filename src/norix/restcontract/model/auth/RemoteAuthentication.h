@@ -4,10 +4,10 @@
 
 namespace orvane::norix::restcontract::model::auth {
 
-#define ORVANE_FIELDS_RemoteAuthentication(F)                          \
-  F(get, AuthenticateUrl, authenticateUrl, ORVANE_ABSENT, Text)        \
-  F(get, Parameters, parameters, ORVANE_EMPTY, ParameterList)          \
-  F(get, Provider, provider, ORVANE_ABSENT, Text)                      \
+#define ORVANE_FIELDS_RemoteAuthentication(F)                   \
+  F(get, AuthenticateUrl, authenticateUrl, ORVANE_ABSENT, Text) \
+  F(get, Parameters, parameters, ORVANE_EMPTY, ParameterList)   \
+  F(get, Provider, provider, ORVANE_ABSENT, Text)               \
   F(get, Callback, callback, ORVANE_ABSENT, Text)
 
 class RemoteAuthentication : public marshalling::Record {

@@ -6,9 +6,9 @@
 
 namespace orvane::norix::restcontract::model::auth {
 
-#define ORVANE_FIELDS_TempAccount(F)                         \
-  F(get, Account, account, ORVANE_ABSENT, Ref<UserAccount>)  \
-  F(get, Username, username, ORVANE_ABSENT, Text)            \
+#define ORVANE_FIELDS_TempAccount(F)                        \
+  F(get, Account, account, ORVANE_ABSENT, Ref<UserAccount>) \
+  F(get, Username, username, ORVANE_ABSENT, Text)           \
   F(get, Password, password, ORVANE_ABSENT, Text)
 
 class TempAccount : public marshalling::Record {

@@ -6,8 +6,8 @@
 
 namespace orvane::norix::restcontract::model::auth {
 
-#define ORVANE_FIELDS_UserAccount(F)                             \
-  F(get, Subject, subject, ORVANE_ABSENT, Text)                  \
+#define ORVANE_FIELDS_UserAccount(F)                              \
+  F(get, Subject, subject, ORVANE_ABSENT, Text)                   \
   F(get, UserInfo, userInfo, ORVANE_ABSENT, Ref<UserAccountInfo>) \
   F(get, Attributes, attributes, ORVANE_ABSENT, Map<std::string, Text>)
 

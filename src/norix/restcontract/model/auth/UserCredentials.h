@@ -13,25 +13,25 @@ using marshalling::Instant;
 using marshalling::List;
 using marshalling::Ref;
 
-#define ORVANE_FIELDS_UserCredentials(F)                                          \
-  F(get, Subject, subject, ORVANE_ABSENT, Text)                                   \
-  F(get, Username, username, ORVANE_ABSENT, Text)                                 \
-  F(get, Password, password, ORVANE_ABSENT, Text)                                 \
-  F(get, OtpToken, otpToken, ORVANE_ABSENT, Text)                                 \
-  F(get, StoredSessionId, storedSessionId, ORVANE_ABSENT, Text)                   \
-  F(get, Idp, idp, ORVANE_ABSENT, Text)                                           \
-  F(get, AuthTime, authTime, ORVANE_ABSENT, Opt<Instant>)                         \
-  F(get, Oauth2Token, oauth2Token, ORVANE_ABSENT, Text)                           \
+#define ORVANE_FIELDS_UserCredentials(F)                                             \
+  F(get, Subject, subject, ORVANE_ABSENT, Text)                                      \
+  F(get, Username, username, ORVANE_ABSENT, Text)                                    \
+  F(get, Password, password, ORVANE_ABSENT, Text)                                    \
+  F(get, OtpToken, otpToken, ORVANE_ABSENT, Text)                                    \
+  F(get, StoredSessionId, storedSessionId, ORVANE_ABSENT, Text)                      \
+  F(get, Idp, idp, ORVANE_ABSENT, Text)                                              \
+  F(get, AuthTime, authTime, ORVANE_ABSENT, Opt<Instant>)                            \
+  F(get, Oauth2Token, oauth2Token, ORVANE_ABSENT, Text)                              \
   F(get, RemoteIdentity, remoteIdentity, ORVANE_ABSENT, Ref<VerifiedRemoteIdentity>) \
-  F(get, IpAddress, ipAddress, ORVANE_ABSENT, Text)                               \
-  F(get, UserAgent, userAgent, ORVANE_ABSENT, Text)                               \
-  F(get, SubjectToImpersonate, subjectToImpersonate, ORVANE_ABSENT, Text)         \
-  F(get, ProtocolFlow, protocolFlow, ORVANE_ABSENT, Text)                         \
-  F(get, TargetClientId, targetClientId, ORVANE_ABSENT, Text)                     \
-  F(get, AllClientIds, allClientIds, ORVANE_ABSENT, List<std::string>)            \
-  F(get, OtherAttributes, otherAttributes, ORVANE_ABSENT, Map<std::string, Text>) \
-  F(get, Constraints, constraints, ORVANE_ABSENT, Ref<UserSessionConstraints>)    \
-  F(get, WebAuthnRequest, webAuthnRequest, ORVANE_ABSENT, Text)                   \
+  F(get, IpAddress, ipAddress, ORVANE_ABSENT, Text)                                  \
+  F(get, UserAgent, userAgent, ORVANE_ABSENT, Text)                                  \
+  F(get, SubjectToImpersonate, subjectToImpersonate, ORVANE_ABSENT, Text)            \
+  F(get, ProtocolFlow, protocolFlow, ORVANE_ABSENT, Text)                            \
+  F(get, TargetClientId, targetClientId, ORVANE_ABSENT, Text)                        \
+  F(get, AllClientIds, allClientIds, ORVANE_ABSENT, List<std::string>)               \
+  F(get, OtherAttributes, otherAttributes, ORVANE_ABSENT, Map<std::string, Text>)    \
+  F(get, Constraints, constraints, ORVANE_ABSENT, Ref<UserSessionConstraints>)       \
+  F(get, WebAuthnRequest, webAuthnRequest, ORVANE_ABSENT, Text)                      \
   F(get, WebAuthnResponse, webAuthnResponse, ORVANE_ABSENT, Text)
 
 class UserCredentials : public marshalling::Record {

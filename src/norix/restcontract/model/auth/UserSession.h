@@ -12,12 +12,12 @@ using marshalling::Instant;
 using marshalling::List;
 using marshalling::Ref;
 
-#define ORVANE_FIELDS_UserSession(F)                                  \
-  F(get, SessionId, sessionId, ORVANE_ABSENT, Text)                   \
-  F(get, IpAddress, ipAddress, ORVANE_ABSENT, Text)                   \
-  F(get, UserAgent, userAgent, ORVANE_ABSENT, Text)                   \
-  F(get, AuthTime, authTime, ORVANE_ABSENT, Opt<Instant>)             \
-  F(get, Account, account, ORVANE_ABSENT, Ref<UserAccount>)           \
+#define ORVANE_FIELDS_UserSession(F)                                    \
+  F(get, SessionId, sessionId, ORVANE_ABSENT, Text)                     \
+  F(get, IpAddress, ipAddress, ORVANE_ABSENT, Text)                     \
+  F(get, UserAgent, userAgent, ORVANE_ABSENT, Text)                     \
+  F(get, AuthTime, authTime, ORVANE_ABSENT, Opt<Instant>)               \
+  F(get, Account, account, ORVANE_ABSENT, Ref<UserAccount>)             \
   F(get, AllowedScopes, allowedScopes, ORVANE_EMPTY, List<std::string>) \
   F(get, AuthenticationIncompleteReason, authenticationIncompleteReason, ORVANE_ABSENT, Ref<ErrorReport>)
 

@@ -11,8 +11,8 @@ using marshalling::Map;
 using marshalling::Opt;
 using marshalling::Text;
 
-#define ORVANE_FIELDS_UserSessionConstraints(F)           \
-  F(is, Fresh, fresh, false, bool)                        \
+#define ORVANE_FIELDS_UserSessionConstraints(F)            \
+  F(is, Fresh, fresh, false, bool)                         \
   F(get, MaxAge, maxAge, ORVANE_ABSENT, Opt<std::int32_t>) \
   F(get, OtherConstraints, otherConstraints, ORVANE_ABSENT, Map<std::string, Text>)
 

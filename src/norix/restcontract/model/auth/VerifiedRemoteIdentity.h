@@ -9,11 +9,11 @@ namespace orvane::norix::restcontract::model::auth {
 using marshalling::Map;
 using marshalling::Text;
 
-#define ORVANE_FIELDS_VerifiedRemoteIdentity(F)          \
-  F(get, Provider, provider, ORVANE_ABSENT, Text)        \
-  F(get, Id, id, ORVANE_ABSENT, Text)                    \
-  F(get, Token, token, ORVANE_ABSENT, Text)              \
-  F(get, Signature, signature, ORVANE_ABSENT, Text)      \
+#define ORVANE_FIELDS_VerifiedRemoteIdentity(F)     \
+  F(get, Provider, provider, ORVANE_ABSENT, Text)   \
+  F(get, Id, id, ORVANE_ABSENT, Text)               \
+  F(get, Token, token, ORVANE_ABSENT, Text)         \
+  F(get, Signature, signature, ORVANE_ABSENT, Text) \
   F(get, ProfileProperties, profileProperties, ORVANE_EMPTY, Map<std::string, Text>)
 
 class VerifiedRemoteIdentity : public marshalling::Record {

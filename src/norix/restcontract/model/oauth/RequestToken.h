@@ -9,10 +9,10 @@ namespace orvane::norix::restcontract::model::oauth {
 using marshalling::Opt;
 using marshalling::Text;
 
-#define ORVANE_FIELDS_RequestToken(F)                        \
-  F(get, Token, token, ORVANE_ABSENT, Text)                  \
-  F(get, Verifier, verifier, ORVANE_ABSENT, Text)            \
-  F(get, Callback, callback, ORVANE_ABSENT, Text)            \
+#define ORVANE_FIELDS_RequestToken(F)                            \
+  F(get, Token, token, ORVANE_ABSENT, Text)                      \
+  F(get, Verifier, verifier, ORVANE_ABSENT, Text)                \
+  F(get, Callback, callback, ORVANE_ABSENT, Text)                \
   F(get, AccountId, accountId, ORVANE_ABSENT, Opt<std::int64_t>) \
   F(get, Username, username, ORVANE_ABSENT, Text)
 

@@ -13,14 +13,14 @@ namespace orvane::norix::restcontract::model::oauth2 {
 using marshalling::List;
 using marshalling::Text;
 
-#define ORVANE_FIELDS_NorixOAuth2Client(F)                        \
-  F(get, ClientId, clientId, ORVANE_ABSENT, Text)                 \
-  F(get, ClientSecret, clientSecret, ORVANE_ABSENT, Text)         \
-  F(get, DisplayName, displayName, ORVANE_ABSENT, Text)           \
+#define ORVANE_FIELDS_NorixOAuth2Client(F)                             \
+  F(get, ClientId, clientId, ORVANE_ABSENT, Text)                      \
+  F(get, ClientSecret, clientSecret, ORVANE_ABSENT, Text)              \
+  F(get, DisplayName, displayName, ORVANE_ABSENT, Text)                \
   F(get, CallbackUris, callbackUris, ORVANE_ABSENT, List<std::string>) \
-  F(is, Confidential, confidential, false, bool)                  \
-  F(is, Trusted, trusted, false, bool)                            \
-  F(is, ForcePKCE, forcePKCE, false, bool)                        \
+  F(is, Confidential, confidential, false, bool)                       \
+  F(is, Trusted, trusted, false, bool)                                 \
+  F(is, ForcePKCE, forcePKCE, false, bool)                             \
   F(is, AllowDeviceGrant, allowDeviceGrant, false, bool)
 
 class NorixOAuth2Client : public marshalling::Record, public virtual Omschrijfbaar {

@@ -9,9 +9,9 @@ namespace orvane::norix::restcontract::model::oauth2 {
 
 using marshalling::Ref;
 
-#define ORVANE_FIELDS_OAuth2Consent(F)                                  \
-  F(get, Account, account, ORVANE_ABSENT, Ref<auth::UserAccount>)       \
-  F(get, Client, client, ORVANE_ABSENT, Ref<NorixOAuth2Client>)         \
+#define ORVANE_FIELDS_OAuth2Consent(F)                            \
+  F(get, Account, account, ORVANE_ABSENT, Ref<auth::UserAccount>) \
+  F(get, Client, client, ORVANE_ABSENT, Ref<NorixOAuth2Client>)   \
   F(get, AllowedScopes, allowedScopes, ORVANE_ABSENT, List<std::string>)
 
 class OAuth2Consent : public marshalling::Record {

@@ -15,13 +15,13 @@ using marshalling::Map;
 using marshalling::Opt;
 using marshalling::Ref;
 
-#define ORVANE_FIELDS_OAuth2Token(F)                                          \
-  F(get, Value, value, ORVANE_ABSENT, Text)                                   \
-  F(get, Session, session, ORVANE_ABSENT, Ref<auth::UserSession>)             \
-  F(get, Client, client, ORVANE_ABSENT, Ref<NorixOAuth2Client>)               \
-  F(get, Status, status, ORVANE_ABSENT, Opt<OAuth2TokenStatus>)               \
-  F(get, CallbackUri, callbackUri, ORVANE_ABSENT, Text)                       \
-  F(get, ExpiresAt, expiresAt, ORVANE_ABSENT, Opt<Instant>)                   \
+#define ORVANE_FIELDS_OAuth2Token(F)                                             \
+  F(get, Value, value, ORVANE_ABSENT, Text)                                      \
+  F(get, Session, session, ORVANE_ABSENT, Ref<auth::UserSession>)                \
+  F(get, Client, client, ORVANE_ABSENT, Ref<NorixOAuth2Client>)                  \
+  F(get, Status, status, ORVANE_ABSENT, Opt<OAuth2TokenStatus>)                  \
+  F(get, CallbackUri, callbackUri, ORVANE_ABSENT, Text)                          \
+  F(get, ExpiresAt, expiresAt, ORVANE_ABSENT, Opt<Instant>)                      \
   F(get, RefreshtokenCount, refreshtokenCount, ORVANE_ABSENT, Opt<std::int64_t>) \
   F(get, CustomParameters, customParameters, ORVANE_ABSENT, Map<std::string, Text>)
 
