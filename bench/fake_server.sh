@@ -16,3 +16,22 @@ stop_fake_server() {
   if [ -n "$SERVER_PID" ]; then kill "$SERVER_PID" 2>/dev/null || true; wait "$SERVER_PID" 2>/dev/null || true; fi
   rm -rf "$WORK"
 }
+
+# A call of the fake server's control port: control METHOD PATH [JSON].
+control() { curl -sf -X "$1" -H 'Content-Type: application/json' ${3:+--data "$3"} "http://127.0.0.1:$CONTROL$2"; }
+
+# A token of the user alice, and her signed-in session straight in $WORK/home's credentials file, so no sign-in
+# runs. Sets TOKEN.
+sign_in_alice() {
+  TOKEN="$(control POST /_control/issue_token '{"username": "alice", "kind": "user", "lifetime": 86400}' |
+    python3 -c 'import json,sys; print(json.load(sys.stdin)["access_token"])')"
+  mkdir -p "$WORK/home/.orvane"
+  python3 - "$WORK/home/.orvane/credentials.json" "$BASE/" "$TOKEN" <<'EOF'
+import datetime, json, sys
+expires = (datetime.datetime.now(datetime.timezone.utc) + datetime.timedelta(hours=12)).strftime("%Y-%m-%dT%H:%M:%SZ")
+session = {"index": 1, "uri": sys.argv[2], "clientId": "bench-client", "clientCredentialsGrant": False,
+           "storeSecret": False, "username": "alice", "authPartyId": 1001, "accessToken": sys.argv[3],
+           "accessTokenExpiresAt": expires}
+json.dump({"lastActive": 1, "credentials": {"1": session}}, open(sys.argv[1], "w"))
+EOF
+}

@@ -20,19 +20,8 @@ PAGE_MB="${2:-100}"
 # shellcheck source=bench/fake_server.sh
 . "$HERE/fake_server.sh"
 start_fake_server memory
-control() { curl -sf -X "$1" -H 'Content-Type: application/json' ${3:+--data "$3"} "http://127.0.0.1:$CONTROL$2"; }
 
-TOKEN="$(control POST /_control/issue_token '{"username": "alice", "kind": "user", "lifetime": 86400}' |
-  python3 -c 'import json,sys; print(json.load(sys.stdin)["access_token"])')"
-mkdir -p "$WORK/home/.orvane"
-python3 - "$WORK/home/.orvane/credentials.json" "$BASE/" "$TOKEN" <<'EOF'
-import datetime, json, sys
-expires = (datetime.datetime.now(datetime.timezone.utc) + datetime.timedelta(hours=12)).strftime("%Y-%m-%dT%H:%M:%SZ")
-session = {"index": 1, "uri": sys.argv[2], "clientId": "bench-client", "clientCredentialsGrant": False,
-           "storeSecret": False, "username": "alice", "authPartyId": 1001, "accessToken": sys.argv[3],
-           "accessTokenExpiresAt": expires}
-json.dump({"lastActive": 1, "credentials": {"1": session}}, open(sys.argv[1], "w"))
-EOF
+sign_in_alice
 
 # Seeds `count` accounts whose e-mail addresses take `each` bytes of JSON text, plain or with an escaped quote in
 # every 100 bytes (texts with escapes are decoded, not pointed at); prints the size of the page the server sends.
@@ -47,8 +36,8 @@ accounts = [{"uuid": "00000000-0000-4000-8000-%012d" % (i + 1), "username": "use
              "email": name, "validity": "VALID"} for i in range(count)]
 json.dump({"accounts": accounts}, open(path, "w"))
 EOF
-  curl -sf --cacert "$CA" -X POST -H 'Content-Type: application/json' --data-binary "@$WORK/seed.json" \
-    "$BASE/_query/seed" >/dev/null
+  curl -sf -X POST -H 'Content-Type: application/json' --data-binary "@$WORK/seed.json" \
+    "http://127.0.0.1:$CONTROL/_query/seed" >/dev/null
   curl -sf --cacert "$CA" -H "Authorization: Bearer $TOKEN" -H "Range: items=0-99" \
     -H "Accept: application/vnd.calvost.orvane+json;version=v87" \
     -o /dev/null -w '%{size_download}\n' "$BASE/orvane/rest/v1/account"

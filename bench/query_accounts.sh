@@ -18,24 +18,9 @@ PAGE=100
 # shellcheck source=bench/fake_server.sh
 . "$HERE/fake_server.sh"
 start_fake_server query
-CONTROL_URL="http://127.0.0.1:$CONTROL"
-
-control() { curl -sf -X "$1" -H 'Content-Type: application/json' ${3:+--data "$3"} "$CONTROL_URL$2"; }
-
 control POST /_query/generate "{\"accounts\": $ACCOUNTS}" >/dev/null
-TOKEN="$(control POST /_control/issue_token '{"username": "alice", "kind": "user", "lifetime": 86400}' |
-  python3 -c 'import json,sys; print(json.load(sys.stdin)["access_token"])')"
 
-# A signed-in session straight in the credentials file, so no sign-in runs.
-mkdir -p "$WORK/home/.orvane"
-python3 - "$WORK/home/.orvane/credentials.json" "$BASE/" "$TOKEN" <<'EOF'
-import datetime, json, sys
-expires = (datetime.datetime.now(datetime.timezone.utc) + datetime.timedelta(hours=12)).strftime("%Y-%m-%dT%H:%M:%SZ")
-session = {"index": 1, "uri": sys.argv[2], "clientId": "bench-client", "clientCredentialsGrant": False,
-           "storeSecret": False, "username": "alice", "authPartyId": 1001, "accessToken": sys.argv[3],
-           "accessTokenExpiresAt": expires}
-json.dump({"lastActive": 1, "credentials": {"1": session}}, open(sys.argv[1], "w"))
-EOF
+sign_in_alice
 
 # curl: the same 100 requests, each with its own "Range", in one invocation (--next keeps the connection).
 CURL_ARGS=()

@@ -18,7 +18,6 @@ ROWS="${4:-5000}"
 # shellcheck source=bench/fake_server.sh
 . "$HERE/fake_server.sh"
 start_fake_server vault
-control() { curl -sf -X "$1" -H 'Content-Type: application/json' ${3:+--data "$3"} "http://127.0.0.1:$CONTROL$2"; }
 
 ACCOUNT=0a0b0c0d-0000-4000-8000-0000000000b1
 control POST /_control/users "{\"username\": \"alice\", \"uuid\": \"$ACCOUNT\", \"id\": 1001}" >/dev/null
