@@ -3,6 +3,7 @@
 #include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
 #include "cli/auth/CredentialServiceImpl.h"
+#include "cli/print/TerminalText.h"
 
 namespace orvane::cli {
 
@@ -11,7 +12,10 @@ using storage::StoredCredential;
 
 namespace {
 
-std::string orNull(const std::optional<std::string>& text) { return text ? *text : "null"; }
+// The names come from the server or from a file anyone with the user's rights may edit: shown escaped.
+std::string shown(const std::optional<std::string>& text, std::string_view absent = "null") {
+  return text ? print::escapeControls(*text) : std::string(absent);
+}
 
 std::string typeLine(const StoredCredential& session) {
   bool builtIn = session.getClientId() && *session.getClientId() == build::kBuiltInClientId;
@@ -59,18 +63,18 @@ void StatusCommand::doRun() {
     if (!first) out << '\n';
     first = false;
     out << "Session #" << session->getIndex() << (session == active ? " (active)" : "") << '\n';
-    out << "Status: connected to " << orNull(session->getUri()) << '\n';
+    out << "Status: connected to " << shown(session->getUri()) << '\n';
     out << typeLine(*session) << '\n';
-    out << "  Client ID: " << orNull(session->getClientId()) << '\n';
+    out << "  Client ID: " << shown(session->getClientId()) << '\n';
     if (session->isClientSecretRequired(build::kBuiltInClientId))
       out << "  Client Secret: " << (session->getClientSecret() ? "stored" : "not stored") << '\n';
     if (session->getTargetClientId()) {
-      out << "  Authenticated for: " << *session->getTargetClientId() << '\n';
+      out << "  Authenticated for: " << shown(session->getTargetClientId()) << '\n';
       out << "  Access token: " << getAccessTokenStatus(*session) << '\n';
       continue;
     }
     if (!session->isClientCredentialsGrant())
-      out << "  User logged in: " << session->getUsername().value_or("<unknown>") << '\n';
+      out << "  User logged in: " << shown(session->getUsername(), "<unknown>") << '\n';
     out << "  Access token: " << getAccessTokenStatus(*session) << '\n';
     out << "  Vault: " << getVaultStatus(*session) << '\n';
   }

@@ -118,6 +118,19 @@ class QueryAndProvisioningPrintersTest(TerminalSafety, QueryTestCase):
         self.assertEqual(self.run_ok("provisioning", "password").stdout, as_read(HOSTILE) + "\n")
 
 
+class StatusTest(TerminalSafety, QueryTestCase):
+    """The session's names come from the server (the user name) or from a file the user may have edited."""
+
+    def test_names_of_a_session_are_shown_escaped(self):
+        cases = [({"username": HOSTILE}, "  User logged in: " + SHOWN),
+                 ({"clientId": HOSTILE}, "  Client ID: " + SHOWN),
+                 ({"targetClientId": HOSTILE}, "  Authenticated for: " + SHOWN)]
+        for members, line in cases:
+            with self.subTest(member=next(iter(members))):
+                self.sign_in(**members)
+                self.assertShownSafely(self.orvane("status"), line)
+
+
 class HostileErrorTextTest(TerminalSafety, QueryTestCase):
 
     def setUp(self):
