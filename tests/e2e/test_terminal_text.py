@@ -155,6 +155,26 @@ class HostileErrorTextTest(TerminalSafety, QueryTestCase):
                 self.assertNoControls(result.stderr)
                 self.assertTrue(result.stderr.endswith(stderr), result.stderr)
 
+    def test_server_texts_inside_the_clients_own_messages_are_shown_escaped(self):
+        records = API + "/account/" + ACCOUNT + "/vault/record"
+        wanted = "00000000-0000-4000-8000-000000000031"
+        cases = [
+            (["vault", "read", "--personal", "--record", wanted],
+             {"status": 401, "json": {"exception": "E", "message": "M", "applicationError": HOSTILE}},
+             "IllegalStateException:Unexpected error: %s\n" % SHOWN),
+            (["vault", "rm", "--personal", "--record", wanted],
+             {"status": 206, "headers": {"Content-Range": "items 0-0/1"},
+              "json": {"items": [{"$type": "vault.VaultRecord", "uuid": HOSTILE, "name": "n", "links": []}]}},
+             "IllegalStateException:The server sent the record %s without its address, so it cannot be removed.\n"
+             % SHOWN),
+        ]
+        for words, answer, stderr in cases:
+            with self.subTest(command=words[1]):
+                self.server.script(records, answer)
+                result = self.orvane(*words)
+                self.assertEqual((result.returncode, result.stdout), (1, ""), result.stderr)
+                self.assertNoControls(result.stderr)
+                self.assertEqual(result.stderr, stderr)
 
     def test_the_lines_of_a_failure_stay_the_programs_own(self):
         end = "2099-01-01T00:00:00Z"
@@ -188,6 +208,16 @@ class HostileDeviceInstructionsTest(TerminalSafety, FakeServerTestCase):
                          + (self.server.url + "device\\x07").ljust(60) + " WX\\x1B[2JYZ\n\n"
                          + "Or directly visit\n" + self.server.url + "device?c=\\x1B]0;t\\x07\n\n")
         self.assertEqual(self.browser_calls(wait=0.5), [])  # no web address: nothing is handed to the browser
+
+    def test_a_refused_sign_in_shows_the_servers_answer_escaped(self):
+        self.server.script("/login/oauth2/authorizedevice",
+                           {"status": 400, "json": {"error": "invalid_request", "error_description": HOSTILE}},
+                           method="POST")
+        result = self.orvane("login", "--uri", self.server.url)
+        self.assertEqual((result.returncode, result.stdout), (1, ""), result.stderr)
+        self.assertNoControls(result.stderr)
+        self.assertEqual(result.stderr, "IllegalStateException:Authentication failed: {error=invalid_request, "
+                                        "error_description=%s}\n" % SHOWN)
 
 if __name__ == "__main__":
     unittest.main()

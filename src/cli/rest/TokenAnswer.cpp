@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/print/TerminalText.h"
+
 namespace orvane::cli::rest {
 
 using norix::marshalling::Json;
@@ -70,7 +72,8 @@ std::optional<std::string> invalidCredentialMember(const TokenAnswer& answer) {
   return std::nullopt;
 }
 
-std::string tokenAnswerText(const TokenAnswer& answer) { return text(answer, false); }
+// Shown in messages on the error stream: the server's texts must not start a line of their own there.
+std::string tokenAnswerText(const TokenAnswer& answer) { return print::escapeControls(text(answer, false)); }
 
 std::string valueText(const Json& value) { return text(value, false); }
 

@@ -18,7 +18,7 @@ bool isSecretMember(std::string_view name);
 
 // The text form used in messages and traces: {name=value, name=value}; texts without quotes, numbers in
 // decimal, null as "null", nested objects alike, arrays as [a, b]; the values of the credential members
-// as "***".
+// as "***"; control characters (line feeds included) shown escaped.
 std::string tokenAnswerText(const TokenAnswer& answer);
 
 // The text form of one value by the same rules (a member's value shown on its own).

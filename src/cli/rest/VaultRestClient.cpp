@@ -1,5 +1,6 @@
 #include "cli/rest/VaultRestClient.h"
 
+#include "cli/print/TerminalText.h"
 #include "cli/rest/AccountRestClient.h"
 #include "cli/rest/CredentialProvider.h"
 #include "cli/rest/GroupRestClient.h"
@@ -36,7 +37,8 @@ UriBuilder VaultRestClient::recordsOf(const Uri& vaultAddress) const {
 std::string VaultRestClient::selfAddress(const VaultRecord& record, std::string_view purpose) {
   auto self = record.getLink(norix::restcontract::Link::SELF);
   if (!self || !self->getHref())
-    throw IllegalStateException("The server sent the record " + record.getUuid().value_or("null") +
+    throw IllegalStateException("The server sent the record " +
+                                print::escapeControls(record.getUuid().value_or("null")) +
                                 " without its address, so it cannot be " + std::string(purpose) + ".");
   return self->getHref()->str();
 }
@@ -71,7 +73,7 @@ VaultRestClient::VaultRecordRef VaultRestClient::getRecord(const Uri& vaultAddre
     auto report = read<ErrorReport>(response);
     const auto& name = report->getApplicationError();
     if (name == NOT_UNLOCKED) throw IllegalStateException(std::string("Vault not unlocked."));
-    throw IllegalStateException("Unexpected error: " + name.value_or("null"));
+    throw IllegalStateException("Unexpected error: " + print::escapeControls(name.value_or("null")));
   }
   if (response.status != 206) throw error(response);
   try {
