@@ -139,6 +139,15 @@ TEST(JsonRules, FailureNamesTypeAndMemberButNotTheValue) {
   }
 }
 
+TEST(JsonRules, AnUnknownMemberIsNamedQuotedSoItsLineFeedsStayInTheLine) {
+  try {
+    ObjectMapper::readValue<Ref<Sample>>(R"({"bad\nIllegalStateException:forged":1})");
+    FAIL();
+  } catch (const JsonReadException& e) {
+    EXPECT_EQ(std::string(e.what()), R"(unknown member "bad\nIllegalStateException:forged" in Sample)");
+  }
+}
+
 TEST(JsonRules, AdditionalObjectsKeepPlainJsonAndTypedRecords) {
   const char* json = R"({"$type":"testing.Sample","additionalObjects":{"plain":{"bogus":1},"text":"hi",)"
                      R"("note":{"$type":"testing.Note","text":"t"}}})";

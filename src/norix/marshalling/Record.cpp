@@ -226,7 +226,11 @@ void readFieldsInto(const JsonValue& j, const TypeInfo& type, Record& record, bo
         break;
       }
     }
-    if (!field) readFailure("unknown member \"" + std::string(name) + "\" in " + std::string(type.simpleName));
+    // The name is the server's: quoted as JSON writes it, so a line feed in it cannot start a line of its own.
+    if (!field)
+      readFailure("unknown member " +
+                  Json(std::string(name)).dump(-1, ' ', false, Json::error_handler_t::replace) + " in " +
+                  std::string(type.simpleName));
     try {
       field->read(record, member.value);
     } catch (const JsonReadException& e) {
