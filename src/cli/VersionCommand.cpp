@@ -32,7 +32,8 @@ void VersionCommand::printServerVersions() {
     std::string uri = session->getUri().value_or("null");
     if (std::find(shown.begin(), shown.end(), uri) != shown.end()) continue;
     shown.push_back(uri);
-    env().out() << "Server URI: " << uri << '\n' << "Server version: ";
+    // The address comes from a file the user may have edited: shown escaped, as status shows it.
+    env().out() << "Server URI: " << print::escapeControls(uri) << '\n' << "Server version: ";
     env().out().flush();
     env().out() << print::escapeControls(authClient().readVersion(*session)) << '\n';
   }

@@ -1,5 +1,6 @@
 """login against the fake server: the device sign-in of a user, the client-credentials grant, the checks before
 anything is sent, and what the credentials file keeps."""
+import os
 import re
 import unittest
 
@@ -193,6 +194,35 @@ class LoginChecksTest(FakeServerTestCase):
         self.assertEqual(result.returncode, 2, result.stderr)
         self.assertEqual(self.home.credentials_json(), before)
         self.assertEqual(self.server.requests(), [])
+
+    def test_a_name_or_secret_that_is_not_utf8_is_refused_and_the_file_stays_readable(self):
+        # Words and standard input reach the program as bytes; "\udcff" is how Python passes the byte 0xFF.
+        self.server.add_client("app-1", secret="s3cret")
+        token = self.server.issue_token(username="alice")
+        stored = self.store_session({"index": 1, "uri": self.server.url, "clientCredentialsGrant": False,
+                                     "storeSecret": False}, token, "2099-01-01T00:00:00Z")
+        client = ["--uri", self.server.url, "--client-id", "app-1", "--store-secret", "--client-credentials-grant"]
+        cases = [("client id", ["--uri", self.server.url, "--client-id", "app\udcff"], None),
+                 ("target client id", ["--uri", self.server.url, "--target-client-id", "t\udcff"], None),
+                 ("client secret", client + ["--client-secret", "s3\udcffcret"], None),
+                 ("client secret", client + ["--client-secret", "-"], b"s3\xffcret\n")]
+        for what, words, typed in cases:
+            with self.subTest(what=what, typed=typed is not None):
+                if typed is None:
+                    result = self.orvane("login", *words)
+                else:
+                    result = self.orvane_bytes("login", *words, input=typed)
+                    result.stderr = result.stderr.decode()
+                self.assertEqual(result.returncode, 1, result)
+                self.assertEqual(result.stderr, "IllegalArgumentException:The %s is not UTF-8 text.\n" % what)
+                sessions = self.home.credentials_json()["credentials"]
+                self.assertEqual(sessions["1"], stored)
+                self.assertFalse(any("clientSecret" in s for s in sessions.values()), sessions)
+                status = self.orvane("status")
+                self.assertEqual(status.returncode, 0, status)
+                self.assertEqual(status.stderr, "")
+                self.assertIn("Session #1", status.stdout)
+        self.assertEqual(os.listdir(self.home.config_dir), ["credentials.json"])
 
     def test_uri_is_required_without_an_active_session(self):
         result = self.orvane("login")

@@ -56,6 +56,18 @@ class VaultLockTest(FakeServerTestCase):
         self.assertEqual(len(self.server.requests(TOKEN)), 1)
         self.assertNotIn("clientSecret", self.home.credentials_json()["credentials"]["1"])
 
+    def test_unlock_refuses_a_secret_that_is_not_utf8_and_keeps_the_file_readable(self):
+        self.assertEqual(self.orvane("login", "--uri", self.server.url, "--client-id", "app-1", "--client-credentials-grant",
+                                     "--client-secret", "s3cret", "--store-secret").returncode, 0)
+        before = self.home.credentials_json()
+        self.server.clear_requests()
+        # "\udcff" is how Python passes the byte 0xFF in a word.
+        result = self.orvane("vault", "unlock", "--client-secret", "s3\udcffcret")
+        self.assertEqual(result.returncode, 1, result)
+        self.assertEqual(result.stderr, "IllegalArgumentException:The client secret is not UTF-8 text.\n")
+        self.assertEqual(self.server.requests(), [])
+        self.assertEqual(self.home.credentials_json(), before)
+
 
     def test_unlock_of_a_user_session_signs_in_again_and_asks_for_no_secret(self):
         self.assertEqual(self.orvane("login", "--uri", self.server.url).returncode, 0)

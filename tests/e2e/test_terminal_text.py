@@ -131,6 +131,18 @@ class StatusTest(TerminalSafety, QueryTestCase):
                 self.assertShownSafely(self.orvane("status"), line)
 
 
+class VersionTest(TerminalSafety, FakeServerTestCase):
+    """version lists the server address of every session, which comes from a file the user may have edited."""
+
+    def test_the_server_address_of_a_session_is_shown_escaped(self):
+        self.home.write_credentials({"credentials": {"1": {"index": 1, "uri": self.server.url + HOSTILE,
+                                                           "clientCredentialsGrant": False, "storeSecret": False}}})
+        result = self.orvane("version")
+        self.assertEqual(result.returncode, 1, result)  # no server answers at such an address
+        self.assertNoControls(result.stdout)
+        self.assertIn("Server URI: " + self.server.url + SHOWN, result.stdout.splitlines())
+
+
 class HostileErrorTextTest(TerminalSafety, QueryTestCase):
 
     def setUp(self):

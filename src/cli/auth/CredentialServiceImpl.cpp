@@ -14,6 +14,7 @@
 #include "cli/rest/UriBuilder.h"
 #include "cli/storage/StorageEngine.h"
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Utf8.h"
 
 namespace orvane::cli::auth {
 
@@ -57,6 +58,17 @@ namespace {
 // Session keys compare texts exactly; two absent values are equal.
 bool sameText(const std::optional<std::string>& a, const std::optional<std::string>& b) { return a == b; }
 
+// What the session keeps goes into the credentials file, which only UTF-8 text may enter: one byte that is not
+// would make the whole file unreadable for the next run, and every session in it with it.
+void requireUtf8(const std::optional<std::string>& text, const char* what) {
+  if (!text) return;
+  for (std::size_t at = 0; at < text->size();) {
+    auto decoded = norix::commons::decodeUtf8(*text, at);
+    if (!decoded) throw IllegalArgumentException(std::string("The ") + what + " is not UTF-8 text.");
+    at += decoded->length;
+  }
+}
+
 }  // namespace
 
 void CredentialServiceImpl::login(const std::optional<std::string>& uri, const std::optional<std::string>& clientId,
@@ -67,6 +79,9 @@ void CredentialServiceImpl::login(const std::optional<std::string>& uri, const s
     throw IllegalStateException(std::string("URI is required to login."));
   if (targetClientId && clientCredentials.value_or(false))
     throw IllegalStateException(std::string("Client authentication cannot be combined with a target client."));
+  requireUtf8(clientId, "client id");
+  requireUtf8(targetClientId, "target client id");
+  requireUtf8(clientSecret, "client secret");
   initActiveCredential(uri, clientId, targetClientId, clientCredentials);
   auto& session = *activeCredential_;
   if (session.isClientSecretRequired(build::kBuiltInClientId)) {
@@ -296,8 +311,9 @@ void CredentialServiceImpl::clearTokens() {
 }
 
 std::optional<std::string> CredentialServiceImpl::readSecret(const std::optional<std::string>& argument) {
-  if (argument && *argument == "-") return env().readSecret();
-  return argument;
+  std::optional<std::string> secret = argument && *argument == "-" ? env().readSecret() : argument;
+  requireUtf8(secret, "client secret");
+  return secret;
 }
 
 void CredentialServiceImpl::logout(std::optional<std::int32_t> index) {
