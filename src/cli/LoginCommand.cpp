@@ -6,6 +6,7 @@
 
 #include "cli/CLIEnvironment.h"
 #include "cli/auth/CredentialServiceImpl.h"
+#include "cli/print/TerminalText.h"
 #include "cli/rest/AuthRestClient.h"
 #include "cli/rest/TokenAnswer.h"
 #include "norix/commons/Exceptions.h"
@@ -90,10 +91,14 @@ void LoginCommand::doRun() {
     login();
     answer = authClient().exchange(*credentials().getActiveCredential());
   }
-  if (rest::hasMember(answer, "error"))
-    throw norix::commons::IllegalStateException(
-        "Authentication failed: " + rest::memberText(answer, "error").value_or("null") + ": " +
-        rest::memberText(answer, "error_description").value_or("null"));
+  if (rest::hasMember(answer, "error")) {
+    // The server's texts, escaped: the message is printed with its line feeds kept.
+    auto shown = [&](const char* name) {
+      return print::escapeControls(rest::memberText(answer, name).value_or("null"));
+    };
+    throw norix::commons::IllegalStateException("Authentication failed: " + shown("error") + ": " +
+                                                shown("error_description"));
+  }
   auto token = answer.find("access_token");
   if (token == answer.end() || !token->is_string())
     throw norix::commons::IllegalStateException("Authentication failed: " + rest::tokenAnswerText(answer));

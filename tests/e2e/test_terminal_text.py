@@ -231,5 +231,15 @@ class HostileDeviceInstructionsTest(TerminalSafety, FakeServerTestCase):
         self.assertEqual(result.stderr, "IllegalStateException:Authentication failed: {error=invalid_request, "
                                         "error_description=%s}\n" % SHOWN)
 
+    def test_a_refused_token_exchange_shows_the_servers_texts_escaped(self):
+        refusal = {"status": 400, "json": {"error": "invalid_target", "error_description": HOSTILE}}
+        self.server.script("/login/oauth2/token", refusal, refusal, method="POST",
+                           match={"form": {"grant_type": "urn:ietf:params:oauth:grant-type:token-exchange"}})
+        result = self.orvane("login", "--uri", self.server.url, "--target-client-id", "portal")
+        self.assertEqual((result.returncode, result.stdout), (1, ""), result.stderr)
+        self.assertNoControls(result.stderr)
+        self.assertTrue(result.stderr.endswith(
+            "IllegalStateException:Authentication failed: invalid_target: %s\n" % SHOWN), result.stderr)
+
 if __name__ == "__main__":
     unittest.main()

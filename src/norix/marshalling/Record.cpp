@@ -228,9 +228,8 @@ void readFieldsInto(const JsonValue& j, const TypeInfo& type, Record& record, bo
     }
     // The name is the server's: quoted as JSON writes it, so a line feed in it cannot start a line of its own.
     if (!field)
-      readFailure("unknown member " +
-                  Json(std::string(name)).dump(-1, ' ', false, Json::error_handler_t::replace) + " in " +
-                  std::string(type.simpleName));
+      readFailure("unknown member " + Json(std::string(name)).dump(-1, ' ', false, Json::error_handler_t::replace) +
+                  " in " + std::string(type.simpleName));
     try {
       field->read(record, member.value);
     } catch (const JsonReadException& e) {
