@@ -67,7 +67,8 @@ class ImportTest(VaultTestCase):
         self.assertEqual(self.server.requests(method="POST"), [])
 
     def test_a_malformed_end_date_fails_without_the_row_number(self):
-        for end_date in ("2030-1-31", "2030-02-30", "hunter2"):
+        # A year of five digits, or a sign before four, is no strict ISO date either: never read as year 20300.
+        for end_date in ("2030-1-31", "2030-02-30", "hunter2", "20300-01-31", "+2030-01-31"):
             result = self.import_file(HEADER + "good,,,,p,,,,\nbad,,,,p,,%s,NEVER,\n" % end_date)
             self.assertEqual((result.returncode, result.stdout), (1, ""))
             self.assertEqual(result.stderr, "DateTimeParseException:The value in column 7 (enddate) is not a date of "

@@ -139,6 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "IllegalArgumentException:"},
         RowCase{"OneDigitMonth", {"n", "", "", "", "pw", "", "2030-1-31", "NEVER", ""}, "DateTimeParseException:"},
         RowCase{"NoSuchDay", {"n", "", "", "", "pw", "", "2030-02-30", "NEVER", ""}, "DateTimeParseException:"},
+        RowCase{"FiveDigitYearWithoutSign",
+                {"n", "", "", "", "pw", "", "20300-01-31", "NEVER", ""},
+                "DateTimeParseException:"},
+        RowCase{"SignBeforeFourDigitYear",
+                {"n", "", "", "", "pw", "", "+2030-01-31", "NEVER", ""},
+                "DateTimeParseException:"},
         RowCase{
             "SecretShiftedIntoTheDate", {"n", "", "", "", "pw", "", SECRET, "NEVER", ""}, "DateTimeParseException:"},
         RowCase{"OnlyATotpSecret", {"n", "", "", "", "", "JBSWY3DP", "", "", ""}, ""},

@@ -52,13 +52,25 @@ E constantOf(const std::string& field, Column column) {
   throw IllegalArgumentException("The value in " + columnName(column) + " is not one of " + names + ".");
 }
 
+// The year as the strict ISO form writes it: four digits, a sign only before more than four, and no minus zero.
+// The reader of server dates is more lenient and would take "20300-01-31" or "+2030-01-31" for a year.
+bool isStrictIsoYear(std::string_view field) {
+  const bool sign = !field.empty() && (field[0] == '+' || field[0] == '-');
+  const std::size_t end = field.find('-', sign ? 1 : 0);
+  if (end == std::string_view::npos) return false;
+  const std::string_view digits = field.substr(sign ? 1 : 0, end - (sign ? 1 : 0));
+  if (!sign) return digits.size() == 4;
+  if (field[0] == '+') return digits.size() > 4;
+  return digits.size() >= 4 && digits.find_first_not_of('0') != std::string_view::npos;
+}
+
 norix::marshalling::LocalDate dateOf(const std::string& field) {
   try {
-    return norix::marshalling::parseDate(field);
+    if (isStrictIsoYear(field)) return norix::marshalling::parseDate(field);
   } catch (const OrvaneException&) {
-    throw DateTimeParseException("The value in " + columnName(END_DATE) +
-                                 " is not a date of the form yyyy-MM-dd (such as 2030-01-31).");
   }
+  throw DateTimeParseException("The value in " + columnName(END_DATE) +
+                               " is not a date of the form yyyy-MM-dd (such as 2030-01-31).");
 }
 
 [[noreturn]] void failAtRow(std::size_t row) {
