@@ -21,21 +21,13 @@ namespace {
 using orvane::cli::vault::csv::ImportFile;
 using orvane::cli::vault::csv::readImportFile;
 using orvane::cli::vault::csv::VaultCsvReader;
+using orvane::norix::commons::isUtf8;
 using orvane::norix::commons::OrvaneException;
 using Table = std::vector<std::vector<std::string>>;
 
 [[noreturn]] void fail(const char* what, std::string_view detail) {
   std::fprintf(stderr, "%s: %.*s\n", what, static_cast<int>(detail.size()), detail.data());
   __builtin_trap();
-}
-
-bool isUtf8(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    auto decoded = orvane::norix::commons::decodeUtf8(text, at);
-    if (!decoded) return false;
-    at += decoded->length;
-  }
-  return true;
 }
 
 // The rows read before the end or the first failure; absent when the reader failed.

@@ -61,12 +61,8 @@ bool sameText(const std::optional<std::string>& a, const std::optional<std::stri
 // What the session keeps goes into the credentials file, which only UTF-8 text may enter: one byte that is not
 // would make the whole file unreadable for the next run, and every session in it with it.
 void requireUtf8(const std::optional<std::string>& text, const char* what) {
-  if (!text) return;
-  for (std::size_t at = 0; at < text->size();) {
-    auto decoded = norix::commons::decodeUtf8(*text, at);
-    if (!decoded) throw IllegalArgumentException(std::string("The ") + what + " is not UTF-8 text.");
-    at += decoded->length;
-  }
+  if (text && !norix::commons::isUtf8(*text))
+    throw IllegalArgumentException(std::string("The ") + what + " is not UTF-8 text.");
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 
 #include "cli/ParseException.h"
 #include "cli/print/SimpleValuePrinter.h"
-#include "cli/print/Utf8.h"
 #include "cli/print/VaultRecordPrinter.h"
 #include "cli/rest/VaultRestClient.h"
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Utf8.h"
 #include "servicecontract/model/vault/VaultRecordSecrets.h"
 
 namespace orvane::cli::vault {
@@ -36,15 +36,6 @@ constexpr std::string_view STDIN = "-";
 
 std::string base64Of(const std::string& bytes) {
   return norix::marshalling::base64Encode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-}
-
-bool isUtf8(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    auto decoded = print::decodeUtf8(text, at);
-    if (!decoded) return false;
-    at += decoded->length;
-  }
-  return true;
 }
 
 // Without the white space and control characters (everything up to U+0020) at both ends.
@@ -128,7 +119,8 @@ std::string VaultWriteCommand::readSecret(const std::string& value, VaultSecretT
   if (value == STDIN) {
     std::string bytes = readStdin();
     if (type == VaultSecretType::FILE) return base64Of(bytes);
-    if (!isUtf8(bytes)) throw IllegalArgumentException(std::string("Standard input is not UTF-8 text."));
+    if (!norix::commons::isUtf8(bytes))
+      throw IllegalArgumentException(std::string("Standard input is not UTF-8 text."));
     return trimmed(bytes);
   }
   if (type != VaultSecretType::FILE) return value;

@@ -28,6 +28,15 @@ std::optional<Utf8Char> decodeUtf8(std::string_view text, std::size_t at) {
   return Utf8Char{cp, length};
 }
 
+bool isUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    auto decoded = decodeUtf8(text, at);
+    if (!decoded) return false;
+    at += decoded->length;
+  }
+  return true;
+}
+
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);

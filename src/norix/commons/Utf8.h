@@ -16,6 +16,9 @@ struct Utf8Char {
 };
 std::optional<Utf8Char> decodeUtf8(std::string_view text, std::size_t at);
 
+// Whether the whole text is valid UTF-8.
+bool isUtf8(std::string_view text);
+
 void appendUtf8(std::string& out, char32_t codePoint);
 
 // What a byte that starts no valid sequence stands for when text is decoded leniently: itself (so that an order
