@@ -11,8 +11,8 @@
 #include <spawn.h>
 #include <unistd.h>
 
-#include "cli/FdStream.h"
-#include "cli/SystemProperties.h"
+#include "cli/platform/FdStream.h"
+#include "cli/platform/SystemProperties.h"
 #include "cli/print/TerminalText.h"
 #include "norix/commons/Exceptions.h"
 #include "norix/commons/LocalZone.h"

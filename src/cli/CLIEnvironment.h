@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Terminal.h"
+#include "cli/platform/Terminal.h"
 #include "norix/marshalling/ValueTypes.h"
 
 namespace orvane::cli {

@@ -3,14 +3,14 @@
 #include <new>
 
 #include "cli/CLIEnvironment.h"
-#include "cli/CommandLineParser.h"
 #include "cli/OrvaneHelp.h"
 #include "cli/OrvaneModel.h"
-#include "cli/ParseException.h"
 #include "cli/Services.h"
-#include "cli/Signals.h"
-#include "cli/SystemProperties.h"
 #include "cli/auth/CredentialServiceImpl.h"
+#include "cli/parser/CommandLineParser.h"
+#include "cli/parser/ParseException.h"
+#include "cli/platform/Signals.h"
+#include "cli/platform/SystemProperties.h"
 #include "cli/print/TerminalText.h"
 #include "norix/commons/Exceptions.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandModel.h"
 #include "cli/ServiceAccess.h"
+#include "cli/parser/CommandModel.h"
 
 namespace orvane::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A command of the command line: it declares its options (bound to its own members) and runs once.
-#include "cli/CommandModel.h"
 #include "cli/ServiceAccess.h"
+#include "cli/parser/CommandModel.h"
 
 namespace orvane::cli {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "cli/CLIEnvironment.h"
-#include "cli/FdStream.h"
-#include "cli/HelpGenerator.h"
+#include "cli/parser/HelpGenerator.h"
+#include "cli/platform/FdStream.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandModel.h"
 #include "cli/OrvaneCommand.h"
+#include "cli/parser/CommandModel.h"
 
 namespace orvane::cli {
 

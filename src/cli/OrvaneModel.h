@@ -1,7 +1,7 @@
 #pragma once
 // The declaration of the program: its name, its default command, the groups with their commands and the
 // top-level commands, in the order the help lists them.
-#include "cli/CommandModel.h"
+#include "cli/parser/CommandModel.h"
 
 namespace orvane::cli {
 

@@ -2,8 +2,8 @@
 
 #include "cli/CLIEnvironment.h"
 #include "cli/ServiceAccess.h"
-#include "cli/SystemProperties.h"
 #include "cli/auth/CredentialServiceImpl.h"
+#include "cli/platform/SystemProperties.h"
 #include "cli/rest/AccountRestClient.h"
 #include "cli/rest/AuthRestClient.h"
 #include "cli/rest/CliRestClientBuilder.h"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "cli/CLIEnvironment.h"
-#include "cli/CommandLineParser.h"
-#include "cli/HelpGenerator.h"
 #include "cli/OrvaneHelp.h"
 #include "cli/OrvaneModel.h"
-#include "cli/ParseException.h"
 #include "cli/Services.h"
+#include "cli/parser/CommandLineParser.h"
+#include "cli/parser/HelpGenerator.h"
+#include "cli/parser/ParseException.h"
 #include "norix/commons/Exceptions.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include <unistd.h>
 
 #include "cli/CLIEnvironment.h"
-#include "cli/FdStream.h"
-#include "cli/Signals.h"
-#include "cli/SystemProperties.h"
+#include "cli/platform/FdStream.h"
+#include "cli/platform/Signals.h"
+#include "cli/platform/SystemProperties.h"
 #include "cli_test_fixture.h"
 #include "local_zone_support.h"
 #include "norix/commons/Exceptions.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/HelpGenerator.h"
 #include "cli/OrvaneCommand.h"
 #include "cli/OrvaneModel.h"
+#include "cli/parser/HelpGenerator.h"
 
 namespace orvane::cli {
 namespace {

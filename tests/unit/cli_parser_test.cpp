@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/CommandLineParser.h"
 #include "cli/OrvaneHelp.h"
 #include "cli/OrvaneModel.h"
-#include "cli/ParseException.h"
+#include "cli/parser/CommandLineParser.h"
+#include "cli/parser/ParseException.h"
 #include "servicecontract/model/vault/VaultSecretType.h"
 
 namespace orvane::cli {

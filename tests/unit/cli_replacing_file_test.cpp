@@ -14,8 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "cli/ReplacingFile.h"
-#include "cli/Signals.h"
+#include "cli/platform/ReplacingFile.h"
+#include "cli/platform/Signals.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli {

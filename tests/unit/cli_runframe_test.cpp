@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "cli/CLIEnvironment.h"
-#include "cli/HelpGenerator.h"
 #include "cli/OrvaneCLI.h"
 #include "cli/OrvaneModel.h"
 #include "cli/Services.h"
-#include "cli/SystemProperties.h"
+#include "cli/parser/HelpGenerator.h"
+#include "cli/platform/SystemProperties.h"
 #include "cli_test_fixture.h"
 #include "norix/commons/Exceptions.h"
 

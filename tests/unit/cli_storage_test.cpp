@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "cli/Services.h"
-#include "cli/SystemProperties.h"
+#include "cli/platform/SystemProperties.h"
 #include "cli/storage/StorageEngine.h"
 #include "norix/commons/Exceptions.h"
 

@@ -15,7 +15,7 @@
 
 #include "cli/CLIEnvironment.h"
 #include "cli/Services.h"
-#include "cli/SystemProperties.h"
+#include "cli/platform/SystemProperties.h"
 
 namespace orvane::cli::fixture {
 

@@ -1,7 +1,7 @@
 // Conversion of option values: strict ISO forms, enumerations by name with an upper-case fallback.
 #include <gtest/gtest.h>
 
-#include "cli/ParseException.h"
+#include "cli/parser/ParseException.h"
 #include "cli/types/OrvaneCLITypeConverter.h"
 
 namespace orvane::cli::types {

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/BuildSettings.h"
-#include "cli/SystemProperties.h"
+#include "cli/platform/SystemProperties.h"
 #include "cli/rest/AuthRestClient.h"
 #include "cli/storage/StoredCredential.h"
 #include "rest_test_support.h"

@@ -1,6 +1,6 @@
 #include "cli/restrictions/SilentOnce.h"
 
-#include "cli/ParseException.h"
+#include "cli/parser/ParseException.h"
 
 namespace orvane::cli::restrictions {
 

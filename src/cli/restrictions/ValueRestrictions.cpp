@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "cli/ParseException.h"
+#include "cli/parser/ParseException.h"
 
 namespace orvane::cli::restrictions {
 

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "cli/ReplacingFile.h"
+#include "cli/platform/ReplacingFile.h"
 #include "norix/commons/Exceptions.h"
 #include "norix/marshalling/ObjectMapper.h"
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <regex>
 
-#include "cli/ParseException.h"
+#include "cli/parser/ParseException.h"
 
 namespace orvane::cli::types {
 

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/ReplacingFile.h"
+#include "cli/platform/ReplacingFile.h"
 #include "cli/rest/VaultRestClient.h"
 #include "norix/commons/Exceptions.h"
 

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "cli/ParseException.h"
+#include "cli/parser/ParseException.h"
 #include "cli/print/SimpleValuePrinter.h"
 #include "cli/print/VaultRecordPrinter.h"
 #include "cli/rest/VaultRestClient.h"

@@ -1,4 +1,4 @@
-#include "cli/Signals.h"
+#include "cli/platform/Signals.h"
 
 #include <atomic>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
-#include "cli/Terminal.h"
+#include "cli/platform/Terminal.h"
 
 namespace orvane::cli {
 

@@ -1,4 +1,4 @@
-#include "cli/FdStream.h"
+#include "cli/platform/FdStream.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "cli/CommandLineParser.h"
+#include "cli/parser/CommandLineParser.h"
 
 #include <algorithm>
 #include <map>
 
-#include "cli/ParseException.h"
+#include "cli/parser/ParseException.h"
 
 namespace orvane::cli {
 

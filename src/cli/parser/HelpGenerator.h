@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandModel.h"
+#include "cli/parser/CommandModel.h"
 
 namespace orvane::cli {
 

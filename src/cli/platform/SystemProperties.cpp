@@ -1,4 +1,4 @@
-#include "cli/SystemProperties.h"
+#include "cli/platform/SystemProperties.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "cli/HelpGenerator.h"
+#include "cli/parser/HelpGenerator.h"
 
 #include <algorithm>
 

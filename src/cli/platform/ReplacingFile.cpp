@@ -1,4 +1,4 @@
-#include "cli/ReplacingFile.h"
+#include "cli/platform/ReplacingFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "cli/Signals.h"
+#include "cli/platform/Signals.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandModel.h"
 #include "cli/OrvaneCommand.h"
+#include "cli/parser/CommandModel.h"
 
 namespace orvane::cli {
 

@@ -1,4 +1,4 @@
-#include "cli/CommandModel.h"
+#include "cli/parser/CommandModel.h"
 
 #include "cli/restrictions/SilentOnce.h"
 #include "cli/restrictions/ValueRestrictions.h"

@@ -1,4 +1,4 @@
-#include "cli/Terminal.h"
+#include "cli/platform/Terminal.h"
 
 #include <atomic>
 #include <cerrno>
