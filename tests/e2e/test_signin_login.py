@@ -178,7 +178,10 @@ class LoginChecksTest(FakeServerTestCase):
 
     def test_an_address_that_is_no_uri_is_a_usage_error_and_changes_nothing(self):
         help_text = self.orvane("help", "login").stdout
-        for address in ("https://[::1", "https://a]b/", "https://h/p#f#g", "https://host:12x/", "https:///x"):
+        port = self.server.port
+        for address in ("https://[::1", "https://a]b/", "https://h/p#f#g", "https://host:12x/", "https:///x",
+                        # Without an authority the transport would take the host from the path.
+                        "https:/127.0.0.1:%d/" % port, "https:127.0.0.1:%d/" % port):
             result = self.orvane("login", "--uri", address)
             self.assertEqual(result.returncode, 2, address)
             self.assertEqual(result.stderr,
@@ -193,6 +196,28 @@ class LoginChecksTest(FakeServerTestCase):
         result = self.orvane("login", "--uri", "https://[::1]x/")
         self.assertEqual(result.returncode, 2, result.stderr)
         self.assertEqual(self.home.credentials_json(), before)
+        self.assertEqual(self.server.requests(), [])
+
+    def test_an_address_beyond_ascii_is_kept_in_its_ascii_form(self):
+        result = self.orvane("login", "--uri", "https://127.0.0.1:%d/p\u00e4th/" % self.server.port)
+        ascii_form = self.server.url + "p%C3%A4th/"
+        # The fake server serves the root only, so the sign-in fails; the address it was sent to is the ASCII one.
+        self.assertEqual(result.returncode, 1, result)
+        self.assertEqual([r["path"] for r in self.server.requests()], ["/p%C3%A4th/login/oauth2/authorizedevice"])
+        stored = self.home.credentials_json()
+        self.assertEqual([s["uri"] for s in stored["credentials"].values()], [ascii_form])
+        self.assertEqual(stored["lastActive"], 1)
+        # The same address again takes the same session.
+        self.orvane("login", "--uri", "https://127.0.0.1:%d/p\u00e4th/" % self.server.port)
+        self.assertEqual(list(self.home.credentials_json()["credentials"]), ["1"])
+
+    def test_an_address_that_is_not_utf8_is_a_usage_error(self):
+        result = self.orvane_bytes("login", "--uri", "https://127.0.0.1:%d/p\udcffth/" % self.server.port)
+        self.assertEqual(result.returncode, 2, result)
+        self.assertEqual(result.stderr.split(b"\n")[0],
+                         b"Invalid value for option '--uri': 'https://127.0.0.1:%d/p\\xFFth/' is not a valid URI"
+                         % self.server.port)
+        self.assertEqual(self.home.credentials_json()["credentials"], {})
         self.assertEqual(self.server.requests(), [])
 
     def test_a_name_or_secret_that_is_not_utf8_is_refused_and_the_file_stays_readable(self):
