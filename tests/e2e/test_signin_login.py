@@ -4,7 +4,7 @@ import os
 import re
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server import BUILT_IN_CLIENT, FakeServerTestCase
 
 TOKEN = "/login/oauth2/token"
 DEVICE = "/login/oauth2/authorizedevice"
@@ -224,30 +224,41 @@ class LoginChecksTest(FakeServerTestCase):
         # Words and standard input reach the program as bytes; "\udcff" is how Python passes the byte 0xFF.
         self.server.add_client("app-1", secret="s3cret")
         token = self.server.issue_token(username="alice")
-        stored = self.store_session({"index": 1, "uri": self.server.url, "clientCredentialsGrant": False,
-                                     "storeSecret": False}, token, "2099-01-01T00:00:00Z")
+        stored = self.store_session({"index": 1, "uri": self.server.url, "clientId": BUILT_IN_CLIENT,
+                                     "clientCredentialsGrant": False, "storeSecret": False}, token,
+                                    "2099-01-01T00:00:00Z")
+        before = self.home.credentials_json()
         client = ["--uri", self.server.url, "--client-id", "app-1", "--store-secret", "--client-credentials-grant"]
+        built_in = ["--uri", self.server.url, "--store-secret"]
+        # (what is refused, or None when the value is ignored; the words; standard input)
         cases = [("client id", ["--uri", self.server.url, "--client-id", "app\udcff"], None),
                  ("target client id", ["--uri", self.server.url, "--target-client-id", "t\udcff"], None),
                  ("client secret", client + ["--client-secret", "s3\udcffcret"], None),
-                 ("client secret", client + ["--client-secret", "-"], b"s3\xffcret\n")]
+                 ("client secret", client + ["--client-secret", "-"], b"s3\xffcret\n"),
+                 # The built-in client's login ignores a secret: its session is taken with its valid token.
+                 (None, built_in + ["--client-secret", "s3\udcffcret"], None),
+                 (None, built_in + ["--client-secret", "-"], b"s3\xffcret\n")]
         for what, words, typed in cases:
-            with self.subTest(what=what, typed=typed is not None):
+            with self.subTest(what=what, words=words, typed=typed is not None):
                 if typed is None:
                     result = self.orvane("login", *words)
                 else:
                     result = self.orvane_bytes("login", *words, input=typed)
-                    result.stderr = result.stderr.decode()
-                self.assertEqual(result.returncode, 1, result)
-                self.assertEqual(result.stderr, "IllegalArgumentException:The %s is not UTF-8 text.\n" % what)
-                sessions = self.home.credentials_json()["credentials"]
-                self.assertEqual(sessions["1"], stored)
-                self.assertFalse(any("clientSecret" in s for s in sessions.values()), sessions)
+                    result.stdout, result.stderr = result.stdout.decode(), result.stderr.decode()
+                if what is None:
+                    self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""), result)
+                else:
+                    self.assertEqual(result.returncode, 1, result)
+                    self.assertEqual(result.stderr, "IllegalArgumentException:The %s is not UTF-8 text.\n" % what)
+                # Nothing is stored: no new session, no secret, the same active one.
+                self.assertEqual(self.home.credentials_json(), before)
+                self.assertEqual(before["credentials"]["1"], stored)
                 status = self.orvane("status")
                 self.assertEqual(status.returncode, 0, status)
                 self.assertEqual(status.stderr, "")
                 self.assertIn("Session #1", status.stdout)
         self.assertEqual(os.listdir(self.home.config_dir), ["credentials.json"])
+        self.assertEqual(self.server.requests(TOKEN), [])
 
     def test_uri_is_required_without_an_active_session(self):
         result = self.orvane("login")
