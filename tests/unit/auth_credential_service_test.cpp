@@ -346,5 +346,21 @@ TEST_F(SessionChoiceTest, LoginChecksComeBeforeAnyChange) {
   EXPECT_TRUE(sent->empty());
 }
 
+// The client's need of a secret is known only once the session is chosen; a refused secret undoes the choice, so
+// that the end of the run stores no new session and keeps the active one.
+TEST_F(SessionChoiceTest, RefusedSecretUndoesTheChoice) {
+  stored();
+  try {
+    credentials().login("https://z.test/", "app", "s\xFF", true, true, std::nullopt);
+    FAIL();
+  } catch (const norix::commons::IllegalArgumentException& e) {
+    EXPECT_STREQ(e.what(), "The client secret is not UTF-8 text.");
+  }
+  EXPECT_EQ(active().getIndex(), 4);
+  EXPECT_EQ(active().getUri(), "https://b.test/");
+  EXPECT_EQ(credentials().getAllCredentials().size(), 3u);
+  EXPECT_TRUE(sent->empty());
+}
+
 }  // namespace
 }  // namespace orvane::cli::rest::testing

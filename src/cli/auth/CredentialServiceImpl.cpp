@@ -77,11 +77,22 @@ void CredentialServiceImpl::login(const std::optional<std::string>& uri, const s
     throw IllegalStateException(std::string("Client authentication cannot be combined with a target client."));
   requireUtf8(clientId, "client id");
   requireUtf8(targetClientId, "target client id");
-  requireUtf8(clientSecret, "client secret");
+  auto previous = activeCredential_;
   initActiveCredential(uri, clientId, targetClientId, clientCredentials);
   auto& session = *activeCredential_;
+  // Only the chosen session tells whether its client needs the secret: the built-in client's login ignores a
+  // given one, whatever its bytes, and reads no "-".
   if (session.isClientSecretRequired(build::kBuiltInClientId)) {
-    if (clientSecret) session.setClientSecret(readSecret(clientSecret));
+    if (clientSecret) {
+      try {
+        session.setClientSecret(readSecret(clientSecret));
+      } catch (const IllegalArgumentException&) {
+        // A refused secret stores nothing: the choice is undone (it changed no stored session's fields, as
+        // they already held the key, and a new session enters the store only as the active one).
+        activeCredential_ = previous;
+        throw;
+      }
+    }
     if (storeSecret.value_or(false)) session.setStoreSecret(true);
   }
   aquireAccessToken({});
