@@ -107,6 +107,7 @@ std::optional<TokenAnswer::Fault> TokenAnswer::invalidCredential() const {
     const Json* member = find(members_, credential.name);
     if (!member || !member->is_string()) continue;
     const auto& value = member->get_ref<const std::string&>();
+    if (value.size() > MAX_CREDENTIAL_LENGTH) return Fault{credential.name, "is longer than 64 KiB"};
     if (!isCredentialText(value)) return Fault{credential.name, "holds a character outside printable ASCII"};
   }
   return std::nullopt;
