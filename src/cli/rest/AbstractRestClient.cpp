@@ -148,11 +148,11 @@ RuntimeException AbstractRestClient::mappingFailure(const OrvaneException& e) {
   return RuntimeException(std::string(e.kind()) + ": " + e.what(), std::current_exception());
 }
 
-TokenAnswer AbstractRestClient::toMap(const HttpResponse& response, bool check) const {
+AnswerMap AbstractRestClient::toMap(const HttpResponse& response, bool check) const {
   if (check) checkResponseCode(response);
   const std::string& body = response.body;
   if (std::all_of(body.begin(), body.end(), [](unsigned char c) { return std::isspace(c); }))
-    return TokenAnswer::object();
+    return AnswerMap::object();
   try {
     Json value = ObjectMapper::parse(body);
     if (!value.is_object()) throw JsonReadException(std::string("Expected a JSON object"));

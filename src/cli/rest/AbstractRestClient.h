@@ -54,7 +54,7 @@ class AbstractRestClient : public ServiceAccess {
     return errorFromReport(response, report);
   }
   // The answer body as an ordered map of its members; an empty or blank body gives an empty map.
-  TokenAnswer toMap(const HttpResponse& response, bool check) const;
+  AnswerMap toMap(const HttpResponse& response, bool check) const;
 
  protected:
   HttpClient& http() const;
