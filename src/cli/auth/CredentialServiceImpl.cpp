@@ -85,6 +85,7 @@ void CredentialServiceImpl::login(const std::optional<std::string>& uri, const s
     if (storeSecret.value_or(false)) session.setStoreSecret(true);
   }
   aquireAccessToken({});
+  storage().markSignedIn(session);
 }
 
 void CredentialServiceImpl::initActiveCredential(const std::optional<std::string>& uri,
@@ -270,6 +271,7 @@ void CredentialServiceImpl::unlockVault(const std::optional<std::string>& secret
 void CredentialServiceImpl::lockVault() {
   if (!activeCredential_) throw IllegalStateException(std::string("Client is not connected, login first"));
   activeCredential_->setVaultSession(std::nullopt);
+  storage().markVaultLocked(*activeCredential_);
 }
 
 void CredentialServiceImpl::revoke(const StoredCredential& session) { authClient().logout(session); }
