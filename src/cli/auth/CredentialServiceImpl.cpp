@@ -42,10 +42,18 @@ void CredentialServiceImpl::terminate() {
   }
   if (activeCredential_) {
     if (!activeCredential_->isStoreSecret()) activeCredential_->setClientSecret(std::nullopt);
-    storedCredentials_->setLastActive(activeCredential_->getIndex());
     auto& sessions = storedCredentials_->getCredentials();
     if (!sessions) sessions.emplace();
-    sessions->put(activeCredential_->getIndex(), activeCredential_);
+    // A session read under a key other than its index stays under that key here, so that it neither
+    // displaces the session under its index nor stands twice: the storage moves it to its index.
+    std::optional<std::int32_t> key;
+    for (const auto& [stored, session] : *sessions)
+      if (session == activeCredential_) key = stored;
+    if (!key) {
+      key = activeCredential_->getIndex();
+      sessions->put(*key, activeCredential_);
+    }
+    storedCredentials_->setLastActive(key);
     activeCredential_.reset();
   }
   auto store = std::move(storedCredentials_);

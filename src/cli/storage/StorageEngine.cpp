@@ -424,8 +424,10 @@ StorageEngine::Merged StorageEngine::merge(const std::shared_ptr<StoredCredentia
   // another run's choice made meanwhile.
   if (view) {
     bool chosen = viewActive != readActive || (viewActive && signedIn_.count(viewActive.get()));
+    // Logging out the active session is no choice of its own: its removal, where it was made, left none.
+    bool loggedOutActive = readActive && !inView.count(readActive.get());
     if (chosen && !viewActive) {
-      if (activeKey == baseline_.lastActive) {
+      if (!loggedOutActive && activeKey == baseline_.lastActive) {
         active.reset();
         activeKey.reset();
       }
@@ -464,8 +466,8 @@ void StorageEngine::remember(const Merged& merged) {
   for (const auto& entry : merged.entries) {
     // The run's own object now carries the index it was stored under.
     if (entry.origin) entry.origin->setIndex(entry.key);
-    baseline_.sessions[entry.key] = ReadSession{ObjectMapper::writeValueAsString(*entry.session),
-                                                entry.origin ? entry.origin : entry.session};
+    baseline_.sessions[entry.key] =
+        ReadSession{ObjectMapper::writeValueAsString(*entry.session), entry.origin ? entry.origin : entry.session};
   }
 }
 
