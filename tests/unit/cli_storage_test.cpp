@@ -750,6 +750,13 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"TwoSessionsOfOneIndexTheMovedOneRenewed",
                   doc(5, {{2, S(2, "https://a", "t1")}, {5, S(2, "https://b", "t2")}}), "", renew(5, "r2"),
                   doc(6, {{2, S(2, "https://a", "t1")}, {6, S(6, "https://b", "r2")}}), ""},
+        MergeCase{"NoIndexMember", doc(5, {{5, R"({"uri":"https://a"})"}}), "", nothing,
+                  doc(5, {{5, R"({"index":5,"uri":"https://a","clientCredentialsGrant":false,"storeSecret":false})"}}),
+                  ""},
+        // A switch to a session that another run renewed meanwhile is made all the same.
+        MergeCase{"SwitchToASessionAnotherRunRenewed", kRead, doc(1, {{1, kA}, {2, S(2, "https://b", "other")}}),
+                  [](StoredCredentials& store, StorageEngine&) { store.setLastActive(2); },
+                  doc(2, {{1, kA}, {2, S(2, "https://b", "other")}}), ""},
         MergeCase{"KeyIsNotIndexAndAnotherRunMovedIt", doc(5, {{5, S(2, "https://a", "t1")}}),
                   doc(2, {{2, S(2, "https://a", "t1")}}), renew(5, "r1"), doc(2, {{2, S(2, "https://a", "r1")}}), ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -385,24 +385,31 @@ StorageEngine::Merged StorageEngine::merge(const std::shared_ptr<StoredCredentia
       }
       continue;
     }
+    // Otherwise the file's own version of it, where another run changed it meanwhile: that is where an
+    // active choice of it goes.
+    std::optional<std::size_t> version = asRead;
+    if (auto at = entryAt(key); !version && at && sameParty(*entries[*at].session, *read.object)) version = at;
     if (ObjectMapper::writeValueAsString(*read.object) == read.text) {
-      if (asRead) placed[object] = *asRead;
+      if (version) placed[object] = *version;
       continue;
     }
     if (asRead) {
       entries[*asRead].session = copyOf(read.object);
       entries[*asRead].origin = read.object;
       placed[object] = *asRead;
-    } else if (signedIn_.count(object)) {
+      continue;
+    }
+    if (signedIn_.count(object)) {
       // A sign-in is never lost: it stands beside what another run stored meanwhile.
       placed[object] = add(nextIndex(), read.object);
-    } else if (auto at = entryAt(key)) {
-      if (vaultLocked_.count(object)) {
-        entries[*at].session = copyOf(entries[*at].session);
-        entries[*at].session->setVaultSession(std::nullopt);
-      }
-      if (sameParty(*entries[*at].session, *read.object)) placed[object] = *at;
+      continue;
     }
+    // Dropping a vault session is always safe, whatever the other run changed.
+    if (auto at = entryAt(key); at && vaultLocked_.count(object)) {
+      entries[*at].session = copyOf(entries[*at].session);
+      entries[*at].session->setVaultSession(std::nullopt);
+    }
+    if (version) placed[object] = *version;
   }
 
   // Added by this run: its own index unless another run has taken it meanwhile.
@@ -438,13 +445,13 @@ StorageEngine::Merged StorageEngine::merge(const std::shared_ptr<StoredCredentia
   }
 
   // Every session under its index, once: one read under another key moves to its index when that is free,
-  // else it gets a new one.
+  // else it gets a new one. One without an index member (0) keeps its key as its index.
   std::set<std::int32_t> keys;
   for (std::size_t i = 0; i < entries.size(); ++i)
     if (live[i] && entries[i].key == entries[i].session->getIndex()) keys.insert(entries[i].key);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (!live[i] || entries[i].key == entries[i].session->getIndex()) continue;
-    std::int32_t index = entries[i].session->getIndex();
+    std::int32_t index = entries[i].session->getIndex() == 0 ? entries[i].key : entries[i].session->getIndex();
     if (keys.count(index)) index = nextIndex();
     if (entries[i].session->getIndex() != index) {
       entries[i].session = copyOf(entries[i].session);
