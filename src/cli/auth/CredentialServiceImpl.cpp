@@ -40,10 +40,18 @@ void CredentialServiceImpl::terminate() {
   }
   if (activeCredential_) {
     if (!activeCredential_->isStoreSecret()) activeCredential_->setClientSecret(std::nullopt);
-    storedCredentials_->setLastActive(activeCredential_->getIndex());
     auto& sessions = storedCredentials_->getCredentials();
     if (!sessions) sessions.emplace();
-    sessions->put(activeCredential_->getIndex(), activeCredential_);
+    // A session read under a key other than its index stays under that key here, so that it neither
+    // displaces the session under its index nor stands twice: the storage moves it to its index.
+    std::optional<std::int32_t> key;
+    for (const auto& [stored, session] : *sessions)
+      if (session == activeCredential_) key = stored;
+    if (!key) {
+      key = activeCredential_->getIndex();
+      sessions->put(*key, activeCredential_);
+    }
+    storedCredentials_->setLastActive(key);
     activeCredential_.reset();
   }
   auto store = std::move(storedCredentials_);
@@ -94,6 +102,7 @@ void CredentialServiceImpl::login(const std::optional<std::string>& uri, const s
     if (storeSecret.value_or(false)) session.setStoreSecret(true);
   }
   aquireAccessToken({});
+  storage().markSignedIn(session);
 }
 
 void CredentialServiceImpl::initActiveCredential(const std::optional<std::string>& uri,
@@ -287,6 +296,7 @@ void CredentialServiceImpl::unlockVault(const std::optional<std::string>& secret
 void CredentialServiceImpl::lockVault() {
   if (!activeCredential_) throw IllegalStateException(std::string("Client is not connected, login first"));
   activeCredential_->setVaultSession(std::nullopt);
+  storage().markVaultLocked(*activeCredential_);
 }
 
 void CredentialServiceImpl::revoke(const StoredCredential& session) { authClient().logout(session); }
