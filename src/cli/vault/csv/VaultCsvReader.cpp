@@ -26,7 +26,14 @@ int VaultCsvReader::peekByte() {
 
 int VaultCsvReader::takeByte() {
   int c = peekByte();
-  if (c != END) in_.get();
+  if (c == END) return c;
+  if (taken_ == limit_) {
+    std::string size = std::to_string(limit_) + " bytes";
+    if (limit_ % (1024 * 1024) == 0) size = std::to_string(limit_ / (1024 * 1024)) + " MiB (" + size + ")";
+    throw IOException("The CSV file is larger than " + size + ", the most that an import reads; nothing was sent.");
+  }
+  ++taken_;
+  in_.get();
   return c;
 }
 
