@@ -1,12 +1,14 @@
 """vault import and vault export: every row checked before anything is written, progress lines, the export
 downloaded from the session's own server without credentials and put in place only when complete."""
 import os
+import signal
 import stat
 import subprocess
 import threading
 import time
 import unittest
 
+from harness import wait_until
 from vault_support import API, RECORD_1, RECORD_2, VaultTestCase, record, traces
 
 HEADER = "name,color,url,username,password,totp,enddate,warningperiod,comment\n"
@@ -280,7 +282,12 @@ class ExportTest(VaultTestCase):
         time.sleep(0.2)
         self.assertIsNone(process.poll())
         received = []
-        reader = threading.Thread(target=lambda: received.append(open(fifo, "rb").read()))
+
+        def read():
+            with open(fifo, "rb") as f:
+                received.append(f.read())
+
+        reader = threading.Thread(target=read)
         reader.start()
         out, err = process.communicate(timeout=60)
         if reader.is_alive():  # the run never opened the FIFO: let the reader go
@@ -292,6 +299,20 @@ class ExportTest(VaultTestCase):
         self.assertTrue(stat.S_ISFIFO(info.st_mode))
         self.assertEqual(stat.S_IMODE(info.st_mode), 0o644)
         self.assertEqual([n for n in os.listdir(self.home) if n.startswith(".")], [".orvane"])
+
+    def test_a_run_waiting_for_a_fifos_reader_ends_by_a_signal_and_the_fifo_stays(self):
+        fifo = os.path.join(self.home, "fifo")
+        os.mkfifo(fifo, 0o644)
+        before = sorted(os.listdir(self.home))
+        process = self.start("vault", "export", "--personal", "--file", fifo, text=False)
+        self.assertTrue(wait_until(lambda: self.downloads()), "the download never started")
+        time.sleep(0.2)
+        self.assertIsNone(process.poll())
+        process.send_signal(signal.SIGTERM)
+        out, err = process.communicate(timeout=30)
+        self.assertEqual((process.returncode, out, err), (128 + signal.SIGTERM, b"", b""))
+        self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
+        self.assertEqual(sorted(os.listdir(self.home)), before)
 
     def run_into_pipe(self, keep_reading=True):
         """An export to /proc/self/fd/N, N the write end of the test's own pipe; the read end here."""
