@@ -6,6 +6,7 @@ import subprocess
 import unittest
 
 from harness import ORVANE_BIN, OrvaneTestCase, wait_until
+from vault_support import RECORD_1, VaultTestCase, record
 
 
 class StatusesAndStreams(OrvaneTestCase):
@@ -96,6 +97,23 @@ class StatusesAndStreams(OrvaneTestCase):
         self.assertEqual(done.returncode, 1)
         self.assertEqual(done.stderr.decode(), "IOException:Error writing to standard output\n"
                                                "IOException:No space left on device\n")
+
+
+class ClosedStandardDescriptors(VaultTestCase):
+    def test_a_closed_standard_output_gets_no_file_or_socket_of_the_run(self):
+        # Were descriptor 1 free, the connection to the server would take it and the lines would go there.
+        self.sign_in(kind="client")
+        self.seed(self.client_vault, [record("Mail", RECORD_1)], {RECORD_1: {"password": "pw"}})
+        self.server.clear_requests()
+        command, environment = self.command_line("vault", "list", "--client")
+        done = subprocess.run(["sh", "-c", 'exec "$@" <&- >&-', "sh"] + command, stderr=subprocess.PIPE,
+                              env=environment, timeout=60)
+        self.assertEqual(done.returncode, 1, done)
+        self.assertEqual(done.stderr.decode(), "IOException:Error writing to standard output\n"
+                                               "IOException:Bad file descriptor\n")
+        (listing,) = self.server.requests()
+        self.assertEqual((listing["method"], listing["path"]), ("GET", self.client_vault + "/vault/record"))
+        self.assertEqual(self.home.credentials_mode(), 0o600)
 
 
 class RunTimeProperties(OrvaneTestCase):

@@ -11,10 +11,10 @@ namespace orvane::cli::provisioning {
 
 class ActivateProvisioningCommand : public AbstractDoProvisioningCommand {
  public:
+  ActivateProvisioningCommand() : AbstractDoProvisioningCommand(false) {}
   void declare(CommandOptions& options) override;
 
  protected:
-  bool isDeactivation() const override { return false; }
   ProvisioningStatusRef runProvisioningCommand() override;
 
   std::optional<norix::marshalling::Uuid> groupUuid_;

@@ -9,10 +9,10 @@ namespace orvane::cli::provisioning {
 
 class DeactivateProvisioningCommand : public AbstractDoProvisioningCommand {
  public:
+  DeactivateProvisioningCommand() : AbstractDoProvisioningCommand(true) {}
   void declare(CommandOptions& options) override;
 
  protected:
-  bool isDeactivation() const override { return true; }
   ProvisioningStatusRef runProvisioningCommand() override;
 
   std::optional<norix::marshalling::Uuid> groupUuid_;

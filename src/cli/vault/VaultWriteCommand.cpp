@@ -199,7 +199,7 @@ void VaultWriteCommand::perform(const Uri& vaultAddress) {
     if (totp_) secrets->setTotpKey(readSecret(*totp_, VaultSecretType::TOTP));
     auto& additional = record->getAdditionalObjects();
     if (!additional) additional.emplace();
-    additional->put(std::string(rest::VaultRestClient::SECRET), norix::marshalling::AnyValue(secrets));
+    additional->put(*print::additional::SECRET.name, norix::marshalling::AnyValue(secrets));
   } else if (!record->getLink(norix::restcontract::Link::SELF)) {
     throw argumentsMissing({"--password", "--totp", "--file", "--comment"});
   }

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "cli/print/Utf8.h"
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Utf8.h"
 
 namespace orvane::cli::vault::csv {
 
@@ -67,7 +67,7 @@ void VaultCsvReader::takeChar(std::string& out) {
   while (have < length && (peekByte() & 0xC0) == 0x80 && peekByte() != END)
     bytes[have++] = static_cast<char>(takeByte());
   std::string_view sequence(bytes, have);
-  auto decoded = print::decodeUtf8(sequence, 0);
+  auto decoded = norix::commons::decodeUtf8(sequence, 0);
   if (!decoded || decoded->length != have) malformed("the text is not valid UTF-8", line_, column_);
   out.append(sequence);
   ++column_;
