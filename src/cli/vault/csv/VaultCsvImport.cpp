@@ -112,9 +112,9 @@ std::shared_ptr<VaultRecord> recordOfRow(const std::vector<std::string>& fields)
   return record;
 }
 
-ImportFile readImportFile(std::istream& in) {
+ImportFile readImportFile(std::istream& in, std::size_t limit) {
   ImportFile file;
-  VaultCsvReader reader(in);
+  VaultCsvReader reader(in, limit);
   for (;;) {
     std::optional<std::vector<std::string>> fields;
     try {
