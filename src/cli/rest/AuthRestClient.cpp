@@ -155,7 +155,7 @@ TokenAnswer AuthRestClient::fetchAccessTokenUsingRefreshToken(const StoredCreden
   return TokenAnswer(request(m));
 }
 
-AnswerMap AuthRestClient::exchange(const StoredCredential& session) {
+TokenAnswer AuthRestClient::exchange(const StoredCredential& session) {
   Message m = message(session, TOKEN_PATH);
   m.form = {{"grant_type", std::string(TOKEN_EXCHANGE_GRANT)},
             {"subject_token", session.getAccessToken().value_or("")},
@@ -165,7 +165,7 @@ AnswerMap AuthRestClient::exchange(const StoredCredential& session) {
     basicAuthentication(m, session.getClientId().value_or(""), *session.getClientSecret());
   else
     m.form.emplace_back("client_id", session.getClientId().value_or(""));
-  return request(m);
+  return TokenAnswer(request(m));
 }
 
 TokenAnswer AuthRestClient::tryFetchAccessTokenForDeviceGrant(const StoredCredential& session,

@@ -39,7 +39,7 @@ class AuthRestClient : public AbstractRestClient {
   TokenAnswer fetchAccessTokenUsingClientCredentials(const storage::StoredCredential& session);
   TokenAnswer fetchAccessTokenUsingRefreshToken(const storage::StoredCredential& session);
   // Trades the session's access token for one aimed at its target client; the answer map as received.
-  AnswerMap exchange(const storage::StoredCredential& session);
+  TokenAnswer exchange(const storage::StoredCredential& session);
   // Revokes the session's access token; an unreadable token or an unreachable server is reported on the error
   // stream and the logout goes on locally.
   void logout(const storage::StoredCredential& session);
