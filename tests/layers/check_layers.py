@@ -46,15 +46,6 @@ LAYERS = [
     ("main", "main.cpp", ["frame"]),
 ]
 
-# Departures of today's tree that another change removes (terminal text escaping moves below the client). An
-# entry that is gone fails the check too, so it is struck from here and cannot come back unnoticed.
-PENDING = {
-    ("cli/rest/AbstractRestClient.cpp", "cli/print/TerminalText.h"),
-    ("cli/rest/AuthRestClient.cpp", "cli/print/TerminalText.h"),
-    ("cli/rest/TokenAnswer.cpp", "cli/print/TerminalText.h"),
-    ("cli/rest/VaultRestClient.cpp", "cli/print/TerminalText.h"),
-}
-
 SOURCE_SUFFIXES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 PROJECT_ROOTS = {prefix.split("/")[0] for _, prefix, _ in LAYERS}
@@ -94,7 +85,7 @@ def resolve(src, including, written, quoted):
 
 def check(src):
     """Every problem of the tree under src, one text each."""
-    problems, seen_pending = [], set()
+    problems = []
     for folder, _, files in os.walk(src):
         for file in sorted(files):
             if not file.endswith(SOURCE_SUFFIXES):
@@ -120,13 +111,8 @@ def check(src):
                     target_area = area_of(target)
                     if allows(area, target, target_area):
                         continue
-                    if (path, target) in PENDING:
-                        seen_pending.add((path, target))
-                        continue
                     problems.append(f'src/{path}:{number}: includes "{written}" ({target_area}), '
                                     f"which {area} may not include")
-    for path, target in sorted(PENDING - seen_pending):
-        problems.append(f'src/{path}: no longer includes "{target}": strike it from PENDING in tests/layers')
     return problems
 
 

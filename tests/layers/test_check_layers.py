@@ -73,14 +73,6 @@ class PlantedIncludes(unittest.TestCase):
                 self.plant(path, "#include " + include)
                 self.assertEqual(check_layers.check(self.src), [])
 
-    def test_a_known_departure_that_is_gone_fails_until_struck(self):
-        gone = ("cli/rest/HttpClient.cpp", "cli/print/GroupPrinter.h")
-        known = check_layers.PENDING
-        check_layers.PENDING = known | {gone}
-        self.addCleanup(setattr, check_layers, "PENDING", known)
-        self.assertEqual(check_layers.check(self.src),
-                         ['src/cli/rest/HttpClient.cpp: no longer includes "cli/print/GroupPrinter.h": '
-                          "strike it from PENDING in tests/layers"])
 
 if __name__ == "__main__":
     unittest.main()
