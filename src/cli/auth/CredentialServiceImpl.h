@@ -4,6 +4,7 @@
 #ifdef ORVANE_REST_LAYER
 #error "The REST layer reaches the sessions through rest::CredentialProvider, never through the credential service."
 #endif
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,6 +55,16 @@ class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvi
 
   // The active session (the stored object itself), or null.
   std::shared_ptr<StoredCredential> getActiveCredential() const override { return activeCredential_; }
+  // What the resource commands ask of the active session, so they never handle the stored record themselves.
+  // Whether it signed in with client credentials (a client application's session); false without one.
+  bool isClientSession() const { return activeCredential_ && activeCredential_->isClientCredentialsGrant(); }
+  // The address and the number of its signed-in party; absent when not known or without an active session.
+  std::optional<std::string> getActivePartyUri() const {
+    return activeCredential_ ? activeCredential_->getAuthPartyUri() : std::nullopt;
+  }
+  std::optional<std::int64_t> getActivePartyId() const {
+    return activeCredential_ ? activeCredential_->getAuthPartyId() : std::nullopt;
+  }
   // The stored sessions in ascending order of index; a session created in this run is not among them yet.
   std::vector<std::shared_ptr<StoredCredential>> getAllCredentials() const;
 

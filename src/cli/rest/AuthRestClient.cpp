@@ -10,8 +10,8 @@
 
 #include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
-#include "cli/print/TerminalText.h"
 #include "cli/storage/StoredCredential.h"
+#include "norix/commons/Text.h"
 #include "norix/marshalling/ValueTypes.h"
 #include "servicecontract/http/Constants.h"
 
@@ -19,6 +19,7 @@ namespace orvane::cli::rest {
 
 using norix::commons::ProcessingException;
 
+using norix::commons::escapeControls;
 using norix::commons::IllegalStateException;
 using norix::marshalling::Json;
 using storage::StoredCredential;
@@ -207,10 +208,10 @@ TokenAnswer AuthRestClient::fetchAccessTokenUsingDeviceAuthorization(const Store
   err << "Authentication is required" << '\n'
       << '\n'
       << instructionLine("Using a browser visit", "And enter the code") << '\n'
-      << instructionLine(print::escapeControls(device.verificationUri), print::escapeControls(device.userCode)) << '\n'
+      << instructionLine(escapeControls(device.verificationUri), escapeControls(device.userCode)) << '\n'
       << '\n'
       << "Or directly visit" << '\n'
-      << print::escapeControls(device.verificationUriComplete) << '\n'
+      << escapeControls(device.verificationUriComplete) << '\n'
       << '\n';
   err.flush();
   env().browse(device.verificationUriComplete);

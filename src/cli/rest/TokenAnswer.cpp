@@ -4,10 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/print/TerminalText.h"
+#include "norix/commons/Text.h"
 
 namespace orvane::cli::rest {
 
+using norix::commons::escapeControls;
 using norix::marshalling::Json;
 
 namespace {
@@ -127,7 +128,7 @@ bool isCredentialText(std::string_view text) {
 }
 
 // Shown in messages on the error stream: the server's texts must not start a line of their own there.
-std::string tokenAnswerText(const AnswerMap& answer) { return print::escapeControls(text(answer, false)); }
+std::string tokenAnswerText(const AnswerMap& answer) { return escapeControls(text(answer, false)); }
 
 std::string valueText(const Json& value) { return text(value, false); }
 

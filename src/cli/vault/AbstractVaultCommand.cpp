@@ -2,7 +2,6 @@
 
 #include "cli/auth/CredentialServiceImpl.h"
 #include "cli/rest/GroupRestClient.h"
-#include "cli/storage/StoredCredential.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli::vault {
@@ -24,13 +23,13 @@ void AbstractVaultCommand::doRun() { perform(vaultAddress()); }
 
 Uri AbstractVaultCommand::vaultAddress() {
   credentials().assertAuthenticatedToOrvane();
-  const auto session = credentials().getActiveCredential();
-  if (client_ && !session->isClientCredentialsGrant())
+  const bool clientSession = credentials().isClientSession();
+  if (client_ && !clientSession)
     throw IllegalStateException(std::string("--client can only be used when logged in with client credentials"));
-  if (personal_ && session->isClientCredentialsGrant())
+  if (personal_ && clientSession)
     throw IllegalStateException(std::string("--personal can only be used when logged in with a user account"));
   // Also for a group's vault: without the signed-in party the session was never completed.
-  const auto& party = session->getAuthPartyUri();
+  const auto party = credentials().getActivePartyUri();
   if (!party) throw IllegalStateException(std::string("CLI not logged in"));
   if (!group_) return Uri::parse(*party);
   auto group = groupClient().get(*group_);
