@@ -2,7 +2,7 @@
 
 namespace orvane::cli {
 
-void AbstractOrvaneOutputCommand::declare(CommandOptions& options) {
+void AbstractOrvaneOutputCommand::declare(parser::CommandOptions& options) {
   AbstractOrvaneCommand::declare(options);
   options.value("--output", output_, "Select the output format.")
       .label("format")

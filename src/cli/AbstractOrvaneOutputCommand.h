@@ -13,7 +13,7 @@ namespace orvane::cli {
 
 class AbstractOrvaneOutputCommand : public AbstractOrvaneCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
   const std::string& getOutput() const { return output_; }
   bool isJsonOutput() const { return print::isJsonOutput(output_); }

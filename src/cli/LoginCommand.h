@@ -12,7 +12,7 @@ class LoginCommand : public AbstractOrvaneCommand {
  public:
   static constexpr const char* EXAMPLE_URI = "https://orvane.example.com";
 
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void doRun() override;

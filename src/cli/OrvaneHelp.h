@@ -10,16 +10,16 @@ namespace orvane::cli {
 
 class OrvaneHelp : public OrvaneCommand {
  public:
-  explicit OrvaneHelp(const ProgramModel& model) : model_(model) {}
+  explicit OrvaneHelp(const parser::ProgramModel& model) : model_(model) {}
 
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
   void run() override;
 
   const std::vector<std::string>& getCommand() const { return command_; }
   bool isIncludeHidden() const { return includeHidden_; }
 
  private:
-  const ProgramModel& model_;
+  const parser::ProgramModel& model_;
   std::vector<std::string> command_;
   bool includeHidden_ = false;
 };

@@ -28,26 +28,27 @@
 
 namespace orvane::cli {
 
-ProgramModel buildProgramModel() {
+parser::ProgramModel buildProgramModel() {
   using namespace vault;
   using namespace query;
   using namespace provisioning;
+  using parser::command;
 
-  ProgramModel program;
+  parser::ProgramModel program;
   program.name = "orvane";
   program.description = "Calvost Orvane CLI";
   program.defaultCommand = "help";
 
   program.groups.push_back(
-      GroupModel{"query",
-                 "Query for different types of objects in Calvost Orvane",
-                 false,
-                 {
-                     command<QueryAccountsCommand>("accounts", "Query for accounts."),
-                     command<QueryGroupsCommand>("groups", "Query for groups."),
-                     command<QueryVaultRecordsCommand>("records", "Query for vault records over all vaults."),
-                 }});
-  program.groups.push_back(GroupModel{
+      parser::GroupModel{"query",
+                         "Query for different types of objects in Calvost Orvane",
+                         false,
+                         {
+                             command<QueryAccountsCommand>("accounts", "Query for accounts."),
+                             command<QueryGroupsCommand>("groups", "Query for groups."),
+                             command<QueryVaultRecordsCommand>("records", "Query for vault records over all vaults."),
+                         }});
+  program.groups.push_back(parser::GroupModel{
       "vault",
       "Access vaults in Calvost Orvane",
       false,
@@ -71,7 +72,7 @@ ProgramModel buildProgramModel() {
               "Exports all records from a vault into a CSV file. The CSV file will contain the following fields: "
               "name,color,url,username,password,totp,enddate,warningperiod,comment."),
       }});
-  program.groups.push_back(GroupModel{
+  program.groups.push_back(parser::GroupModel{
       "provisioning",
       "Control account provisioning in Calvost Orvane",
       false,
@@ -90,10 +91,10 @@ ProgramModel buildProgramModel() {
       command<StatusCommand>("status", "Shows the status of the current connection and authentication."),
       command<SwitchCommand>("switch", "Switch between authentication sessions."),
       command<VersionCommand>("version", "Displays the version of the Calvost Orvane CLI."),
-      CommandModel{"help", "Display help information.", false,
-                   [](const ProgramModel& model) -> std::unique_ptr<OrvaneCommand> {
-                     return std::make_unique<OrvaneHelp>(model);
-                   }},
+      parser::CommandModel{"help", "Display help information.", false,
+                           [](const parser::ProgramModel& model) -> std::unique_ptr<OrvaneCommand> {
+                             return std::make_unique<OrvaneHelp>(model);
+                           }},
   };
   return program;
 }

@@ -8,7 +8,7 @@ namespace orvane::cli {
 
 class SwitchCommand : public AbstractOrvaneCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void doRun() override;

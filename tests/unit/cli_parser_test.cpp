@@ -11,7 +11,7 @@
 #include "cli/parser/ParseException.h"
 #include "servicecontract/model/vault/VaultSecretType.h"
 
-namespace orvane::cli {
+namespace orvane::cli::parser {
 namespace {
 
 using norix::marshalling::Uuid;
@@ -291,4 +291,4 @@ TEST(ProgramModelParse, EveryOptionButTwoIsOnceOnly) {
 }
 
 }  // namespace
-}  // namespace orvane::cli
+}  // namespace orvane::cli::parser

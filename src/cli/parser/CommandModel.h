@@ -16,8 +16,11 @@
 #include "norix/marshalling/Record.h"
 
 namespace orvane::cli {
-
 class OrvaneCommand;
+}
+
+namespace orvane::cli::parser {
+
 struct ProgramModel;
 
 class OptionModel {
@@ -157,4 +160,4 @@ CommandModel command(std::string name, std::string description) {
                       [](const ProgramModel&) -> std::unique_ptr<OrvaneCommand> { return std::make_unique<T>(); }};
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::parser

@@ -4,7 +4,7 @@
 
 #include "cli/OrvaneCommand.h"
 
-namespace orvane::cli {
+namespace orvane::cli::parser {
 
 namespace {
 
@@ -192,4 +192,4 @@ void HelpGenerator::commandUsage(std::ostream& out, const GroupModel* group, con
   }
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::parser

@@ -11,7 +11,7 @@ namespace orvane::cli::provisioning {
 
 class ActivateProvisioningCommand : public AbstractDoProvisioningCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   bool isDeactivation() const override { return false; }

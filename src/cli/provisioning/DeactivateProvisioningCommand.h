@@ -9,7 +9,7 @@ namespace orvane::cli::provisioning {
 
 class DeactivateProvisioningCommand : public AbstractDoProvisioningCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   bool isDeactivation() const override { return true; }

@@ -9,7 +9,7 @@ namespace orvane::cli::provisioning {
 
 class GetProvisioningStatusCommand : public AbstractOrvaneOutputCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void doRun() override;

@@ -11,7 +11,7 @@
 
 namespace orvane::cli::query {
 
-void QueryGroupsCommand::declare(CommandOptions& options) {
+void QueryGroupsCommand::declare(parser::CommandOptions& options) {
   AbstractQueryCommand::declare(options);
   options.flag("--own", own_, "Only query for the user's own groups.").once();
 }

@@ -6,7 +6,7 @@ namespace orvane::cli::query {
 
 class QueryGroupsCommand : public AbstractQueryCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void doRun() override;

@@ -10,7 +10,7 @@ namespace orvane::cli::query {
 
 class QueryVaultRecordsCommand : public AbstractQueryCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void doRun() override;

@@ -328,7 +328,7 @@ void StorageEngine::commit(StoredCredentials* view) {
     std::string text = ObjectMapper::writeValueAsString(*merged);
     // Most runs change nothing: flushing an unchanged file to disk would cost them more than all their work.
     if (!(disk.ownerOnlyFile && disk.text == text)) {
-      ReplacingFile out(file);
+      platform::ReplacingFile out(file);
       out.write(text);
       out.commit();
     }

@@ -9,7 +9,7 @@ namespace orvane::cli::vault {
 
 using norix::commons::IllegalStateException;
 
-void AbstractVaultCommand::declare(CommandOptions& options) {
+void AbstractVaultCommand::declare(parser::CommandOptions& options) {
   AbstractOrvaneOutputCommand::declare(options);
   options.flag("--personal", personal_, "Use your personal vault. Can only be used when a user is authenticated.")
       .oneOf("vault")

@@ -9,7 +9,7 @@
 
 namespace orvane::cli::vault {
 
-void VaultExportCommand::declare(CommandOptions& options) {
+void VaultExportCommand::declare(parser::CommandOptions& options) {
   AbstractVaultCommand::declare(options);
   options.value("--file", file_, "Write the contents to the given file.").writableFile().once();
 }
@@ -22,7 +22,7 @@ void VaultExportCommand::perform(const Uri& vaultAddress) {
   try {
     if (file_) {
       // The file replaces an earlier one only once the whole export has arrived.
-      cli::ReplacingFile destination(*file_);
+      platform::ReplacingFile destination(*file_);
       vaultClient().exportTo(location, [&](std::string_view bytes) { destination.write(bytes); });
       destination.commit();
       return;

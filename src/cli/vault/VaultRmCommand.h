@@ -9,7 +9,7 @@ namespace orvane::cli::vault {
 
 class VaultRmCommand : public AbstractVaultCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void perform(const Uri& vaultAddress) override;

@@ -12,7 +12,7 @@ namespace orvane::cli::vault {
 
 class VaultWriteCommand : public AbstractVaultCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void doRun() override;
