@@ -1,6 +1,7 @@
 #pragma once
 // help: writes the help asked for by the words after it, generated from the command model.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/OrvaneCommand.h"
@@ -10,6 +11,9 @@ namespace orvane::cli {
 
 class OrvaneHelp : public OrvaneCommand {
  public:
+  static constexpr std::string_view NAME = "help";
+  static constexpr std::string_view DESCRIPTION = "Display help information.";
+
   explicit OrvaneHelp(const parser::ProgramModel& model) : model_(model) {}
 
   void declare(parser::CommandOptions& options) override;

@@ -1,6 +1,7 @@
 #pragma once
 // switch: makes another stored session the active one.
 #include <cstdint>
+#include <string_view>
 
 #include "cli/AbstractOrvaneCommand.h"
 
@@ -8,6 +9,9 @@ namespace orvane::cli {
 
 class SwitchCommand : public AbstractOrvaneCommand {
  public:
+  static constexpr std::string_view NAME = "switch";
+  static constexpr std::string_view DESCRIPTION = "Switch between authentication sessions.";
+
   void declare(parser::CommandOptions& options) override;
 
  protected:

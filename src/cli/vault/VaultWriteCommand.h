@@ -2,6 +2,7 @@
 // vault write: creates a record in the chosen vault, or updates one.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/vault/AbstractVaultCommand.h"
 #include "servicecontract/model/vault/VaultRecordColor.h"
@@ -12,6 +13,9 @@ namespace orvane::cli::vault {
 
 class VaultWriteCommand : public AbstractVaultCommand {
  public:
+  static constexpr std::string_view NAME = "write";
+  static constexpr std::string_view DESCRIPTION = "Creates or updates a record in a vault.";
+
   void declare(parser::CommandOptions& options) override;
 
  protected:
