@@ -4,6 +4,7 @@
 #ifdef ORVANE_REST_LAYER
 #error "The REST layer reaches the sessions through rest::CredentialProvider, never through the credential service."
 #endif
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,14 @@ using storage::StoredCredentials;
 
 // Extra OAuth 2.0 parameters for the device-authorization request: name to values.
 using AuthenticationAttributes = rest::AuthenticationAttributes;
+
+// Who the active session signed in as: what the resource commands need of it, so that they never read the stored
+// session itself.
+struct SignedInParty {
+  bool clientCredentialsGrant = false;  // a client application, not a user
+  std::optional<std::string> uri;       // the address of its "self" link
+  std::optional<std::int64_t> id;       // the number of that link
+};
 
 class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvider {
  public:
@@ -51,6 +60,8 @@ class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvi
   void assertUserAuthenticatedToOrvane() const;
   bool isAuthenticated() const;
 
+  // The signed-in party of the active session; all absent without one.
+  SignedInParty getSignedInParty() const;
   // The active session (the stored object itself), or null.
   std::shared_ptr<StoredCredential> getActiveCredential() const override { return activeCredential_; }
   // The stored sessions in ascending order of index; a session created in this run is not among them yet.
