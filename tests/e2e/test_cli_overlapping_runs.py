@@ -8,7 +8,8 @@ import time
 import unittest
 
 from harness import OrvaneTestCase
-from vault_support import BUILT_IN_CLIENT, RECORD_1, RECORD_2, VaultTestCase, later, record
+from instants import later
+from vault_support import BUILT_IN_CLIENT, RECORD_1, RECORD_2, VaultTestCase, record
 
 TOKEN = "/login/oauth2/token"
 
