@@ -127,6 +127,26 @@ class ActivateTest(ProvisioningChangeTest):
         # The update itself went through; nothing is undone or repeated.
         self.assertEqual(len(self.api_requests("/account/provisioning", "PUT")), 1)
 
+    def test_a_group_listed_twice_activates_its_first_entry_and_deactivates_every_one(self):
+        def twice(end):
+            group = {"$type": "group.Group", "uuid": OPS, "name": "Ops"}
+            return {"json": {"$type": "provisioning.ProvisioningStatus", "groups": [
+                {"$type": "provisioning.GroupProvisioningStatus", "provisioningEndTime": end, "group": group},
+                {"$type": "provisioning.GroupProvisioningStatus", "provisioningEndTime": end, "group": group}]}}
+        self.server.script(STATUS, twice("2020-01-01T00:00:00Z"))
+        self.run_ok("provisioning", "activate", "--group", OPS)
+        _, body = self.sent_status()
+        first, second = (g["provisioningEndTime"] for g in body["groups"])
+        self.assertMinutesAhead(first, 60)
+        self.assertEqual(second, "2020-01-01T00:00:00Z")
+
+        self.server.clear_requests()
+        self.server.script(STATUS, twice(from_now(hours=2)))
+        self.run_ok("provisioning", "deactivate", "--group", OPS)
+        _, body = self.sent_status()
+        for group in body["groups"]:
+            self.assertMinutesAhead(group["provisioningEndTime"], -10)
+
     def test_refused_updates(self):
         cases = [
             (401, "IllegalStateException:Server refused provisioning update with a HTTP 401. Please note that if you "

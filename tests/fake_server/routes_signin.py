@@ -180,6 +180,8 @@ def oauth_revoke(api, request):
     if client_id is None:
         return
     form = request["form"] or {}
+    # A test can hold back the revocation of one token while others go through.
+    _state.wait_at("revoke " + str(one(form, "token")))
     with _state.lock:
         _state.revocations.append({"client_id": client_id, "token": one(form, "token")})
         info = _state.access_tokens.get(one(form, "token"))

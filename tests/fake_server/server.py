@@ -17,7 +17,7 @@ every request the API port received, which so holds only the requests of the cli
 also hold answers back: POST /_control/hold {"name"} closes a gate and /_control/release {"name"} opens it;
 a request whose method and path make the name ("GET /orvane/rest/v1/info") is logged at once and answered only
 once the gate opens (60 seconds at most; a reset opens every gate). Route modules wait at gates of their own
-with router.state.wait_at(name).
+with router.state.wait_at(name); the revocation of a token waits at the gate "revoke TOKEN".
 
     python3 server.py --workdir DIR [--ca-name ca] [--hosts 127.0.0.1,localhost]
 

@@ -56,33 +56,30 @@ TEST(TypeConverter, NumbersUuidsUrisAndPaths) {
   EXPECT_EQ(C::convert<std::filesystem::path>("--file", "rel/file.csv"), std::filesystem::path("rel/file.csv"));
 }
 
-// URI references as RFC 3986 has them. Any scheme passes here (login itself asks for https); what cannot be a
-// reference at all is a usage error.
+// URI references as RFC 3986 has them, with the characters beyond US-ASCII that RFC 3987 allows. Any scheme
+// passes here (login itself asks for https); what cannot be a reference at all, and an http or https address
+// without a host, is a usage error.
 TEST(TypeConverter, UrisAreWholeReferences) {
   using norix::marshalling::Uri;
-  for (const char* good : {"https://orvane.example.com",
-                           "https://orvane.example.com/",
-                           "https://orvane.example.com:8443/orvane/?a=b&c=/d?e#top/?",
-                           "https://127.0.0.1:8443/",
-                           "https://999.1.1.1/",  // a registered name that looks like an address
-                           "https://[::1]:8443/",
-                           "https://[2001:DB8::7]/",
-                           "https://[1:2:3:4:5:6:7:8]/",
-                           "https://[1:2:3:4:5:6:7::]/",
-                           "https://[::ffff:192.0.2.1]/",
-                           "https://[1:2:3:4:5:6:1.2.3.4]/",
-                           "https://user:p%40ss@host/",
-                           "https://host:/",
-                           "https://h/a%20b/c:d@e;f=g",
-                           "https://h/p#",
-                           "http://127.0.0.1:1/",
-                           "HTTPS://127.0.0.1:1/",
-                           "example.com/orvane",
-                           "/relative/path",
-                           "mailto:a@b.example",
-                           "file:///etc/hosts",
-                           "//host/path",
-                           ""})
+  for (const char* good :
+       {"https://orvane.example.com", "https://orvane.example.com/",
+        "https://orvane.example.com:8443/orvane/?a=b&c=/d?e#top/?", "https://127.0.0.1:8443/",
+        "https://999.1.1.1/",  // a registered name that looks like an address
+        "https://[::1]:8443/", "https://[2001:DB8::7]/", "https://[1:2:3:4:5:6:7:8]/", "https://[1:2:3:4:5:6:7::]/",
+        "https://[::ffff:192.0.2.1]/", "https://[1:2:3:4:5:6:1.2.3.4]/", "https://user:p%40ss@host/", "https://host:/",
+        "https://h/a%20b/c:d@e;f=g", "https://h/p#", "http://127.0.0.1:1/", "HTTPS://127.0.0.1:1/",
+        "example.com/orvane", "/relative/path", "mailto:a@b.example", "file:///etc/hosts", "//host/path", "",
+        // Beyond US-ASCII: host, user information, path, query and fragment.
+        "https://b\xC3\xBC"
+        "cher.example/",
+        "https://host/p\xC3\xA4th/", "https://j\xC3\xB6rg@host/",
+        "https://host/\xE6\x97\xA5\xE6\x9C\xAC?q=\xC3\xA9#\xC3\xA9",
+        "https://host/\xF0\x9F\x98\x80",   // U+1F600, beyond the first plane
+        "https://host/\xC2\xA0",           // U+00A0, the first of them
+        "https://host/\xEF\xBF\xAF",       // U+FFEF, the last of its range
+        "https://host/?\xEE\x80\x80",      // U+E000, private use: in a query
+        "https://host/?\xF4\x8F\xBF\xBD",  // U+10FFFD, private use: in a query
+        "/\xC3\xA4"})
     EXPECT_EQ(C::convert<Uri>("--uri", good).str(), good) << good;
   for (const char* bad :
        {"https://[::1", "https://a]b/", "https://h/p#f#g", "https://host:12x/", "https://host:8443:1/",
@@ -90,12 +87,24 @@ TEST(TypeConverter, UrisAreWholeReferences) {
         "https://[1:2:3:4:5:6:7::8]/", "https://[::1::2]/", "https://[12345::]/", "https://[:1::]/",
         "https://[::1.2.3.256]/", "https://[::01.2.3.4]/", "https://[1.2.3.4::]/", "https://[v1.fe]/",
         "https://[fe80::1%25eth0]/", "https://[]/", "https://a@b@c/", "https://h/%zz", "https://h/%4", "https://h/p^",
-        "https://h/{x}", "https://h/a\\b", "https://h/?q=\"x\"",
-        "https://b\xC3\xBC"
-        "cher.example/",
-        "1https://h/", ":foo", "ht tp://h/", "https://h/\x7F",
-        // An http or https address names its host.
-        "https:///x", "HTTPS://:8443/", "http://user@/"})
+        "https://h/{x}", "https://h/a\\b", "https://h/?q=\"x\"", "1https://h/", ":foo", "ht tp://h/", "https://h/\x7F",
+        // An http or https address names its host, in an authority.
+        "https:///x", "HTTPS://:8443/", "http://user@/", "https:/path", "https:host", "HTTP:/127.0.0.1:1/", "https:",
+        // Not UTF-8: a lone byte, a cut sequence, an overlong form, a surrogate, beyond U+10FFFF.
+        "https://host/\xFF", "https://host/\xC3", "https://host/\xC0\xAF", "https://host/\xED\xA0\x80",
+        "https://host/\xF4\x90\x80\x80",
+        // Characters beyond US-ASCII that RFC 3987 leaves out, or only where it does.
+        "https://host/\xC2\x85",          // U+0085, a control
+        "https://host/\xEF\xB7\x90",      // U+FDD0, a non-character
+        "https://host/\xEF\xBF\xBE",      // U+FFFE
+        "https://host/\xF0\x9F\xBF\xBE",  // U+1FFFE
+        "https://host/\xF3\xA0\x80\x81",  // U+E0001, a tag
+        "https://host/\xEE\x80\x80",      // U+E000, private use outside the query
+        "https://host/#\xEE\x80\x80",     // ... and in the fragment
+        "https://h\xEE\x80\x80st/",       // ... and in the host
+        "https://host:8\xD9\xA0/",        // an Arabic-Indic digit in the port
+        "https://[::\xC3\xA4]/",          // beyond ASCII in an IP literal
+        "h\xC3\xA4ttps://host/"})
     EXPECT_THROW(C::convert<Uri>("--uri", bad), parser::ParseException) << bad;
   try {
     C::convert<Uri>("--uri", "https://[::1");

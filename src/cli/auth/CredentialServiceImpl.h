@@ -13,6 +13,7 @@
 
 #include "cli/ServiceAccess.h"
 #include "cli/rest/CredentialProvider.h"
+#include "cli/rest/TokenAnswer.h"
 #include "cli/storage/StoredCredentials.h"
 #include "norix/restcontract/Link.h"
 
@@ -78,6 +79,17 @@ class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvi
   void switchTo(std::int32_t index);
 
  private:
+  // The grant a new token is obtained by; a refused refresh falls back to the device sign-in.
+  enum class Grant { ClientCredentials, RefreshToken, DeviceAuthorization };
+  Grant chooseGrant(const StoredCredential& session);
+  // The answer of the grant, which is updated to the grant that gave it.
+  rest::TokenAnswer obtain(Grant& grant, const StoredCredential& session, const AuthenticationAttributes& attributes);
+  // "Authentication failed: " and the answer's text form unless the answer brings a token that may be taken.
+  void check(const rest::TokenAnswer& answer);
+  // The token, its expiry, the refresh token and the vault session of a checked answer.
+  void store(StoredCredential& session, const rest::TokenAnswer& answer, Grant grant);
+  // The signed-in party of a new token: the client application or the account, none for a target client.
+  void lookUpParty(StoredCredential& session);
   // Revokes the session's access token at its server.
   void revoke(const StoredCredential& session);
   // Keeps the address and number of the signed-in party's "self" link in the session.

@@ -15,10 +15,10 @@ class ActivateProvisioningCommand : public AbstractDoProvisioningCommand {
   static constexpr std::string_view NAME = "activate";
   static constexpr std::string_view DESCRIPTION = "Activates a provisioning group.";
 
+  ActivateProvisioningCommand() : AbstractDoProvisioningCommand(false) {}
   void declare(parser::CommandOptions& options) override;
 
  protected:
-  bool isDeactivation() const override { return false; }
   ProvisioningStatusRef runProvisioningCommand() override;
 
   std::optional<norix::marshalling::Uuid> groupUuid_;

@@ -13,10 +13,10 @@ class DeactivateProvisioningCommand : public AbstractDoProvisioningCommand {
   static constexpr std::string_view NAME = "deactivate";
   static constexpr std::string_view DESCRIPTION = "Deactivates a provisioning group.";
 
+  DeactivateProvisioningCommand() : AbstractDoProvisioningCommand(true) {}
   void declare(parser::CommandOptions& options) override;
 
  protected:
-  bool isDeactivation() const override { return true; }
   ProvisioningStatusRef runProvisioningCommand() override;
 
   std::optional<norix::marshalling::Uuid> groupUuid_;

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/platform/ReplacingFile.h"
+#include "cli/platform/DestinationFile.h"
 #include "cli/rest/VaultRestClient.h"
 #include "norix/commons/Exceptions.h"
 
@@ -21,8 +21,9 @@ void VaultExportCommand::perform(const Uri& vaultAddress) {
   Uri location = vaultClient().startExport(vaultAddress);
   try {
     if (file_) {
-      // The file replaces an earlier one only once the whole export has arrived.
-      platform::ReplacingFile destination(*file_);
+      // A regular file is replaced only once the whole export has arrived; a device or a FIFO gets the bytes
+      // as they come.
+      platform::DestinationFile destination(*file_);
       vaultClient().exportTo(location, [&](std::string_view bytes) { destination.write(bytes); });
       destination.commit();
       return;
