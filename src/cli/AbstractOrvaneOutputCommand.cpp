@@ -2,9 +2,9 @@
 
 namespace orvane::cli {
 
-void AbstractOrvaneOutputCommand::declare(CommandOptions& options) {
+void AbstractOrvaneOutputCommand::declare(parser::CommandOptions& options) {
   AbstractOrvaneCommand::declare(options);
-  OptionModel& output = options.value("--output", output_, "Select the output format.");
+  parser::OptionModel& output = options.value("--output", output_, "Select the output format.");
   output.assign = [this, assignWord = std::move(output.assign)](std::string_view raw) {
     assignWord(raw);
     form_ = print::formOf(output_);

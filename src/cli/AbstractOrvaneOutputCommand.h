@@ -13,7 +13,7 @@ namespace orvane::cli {
 
 class AbstractOrvaneOutputCommand : public AbstractOrvaneCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
   bool isJsonOutput() const { return form_ == print::Form::Json; }
   bool isPlainOutput() const { return form_ == print::Form::Plain; }

@@ -12,7 +12,7 @@
 
 namespace orvane::cli {
 
-void LoginCommand::declare(CommandOptions& options) {
+void LoginCommand::declare(parser::CommandOptions& options) {
   AbstractOrvaneCommand::declare(options);
   options
       .value("--uri", uri_,

@@ -50,21 +50,21 @@ int OrvaneCLI::exec(const std::vector<std::string>& words, std::ostream& out, st
 
 int OrvaneCLI::exec(const std::vector<std::string>& words) {
   globalMetadata_ = buildProgramModel();
-  CommandLineParser parser(globalMetadata_);
-  ParseResult chosen;
+  const parser::CommandLineParser commandLine(globalMetadata_);
+  parser::ParseResult chosen;
   int status = 0;
   try {
-    chosen = parser.parse(words);
+    chosen = commandLine.parse(words);
     if (dynamic_cast<OrvaneHelp*>(chosen.command.get()) != nullptr && (words.empty() || words.front() != "help")) {
       // No command named: the general help, as a failure to say what to do.
-      chosen = parser.parse({"help"});
+      chosen = commandLine.parse({"help"});
       status = 2;
     }
-  } catch (const ParseException& e) {
+  } catch (const parser::ParseException& e) {
     env().err() << escapeControls(e.message().value_or("null"), LineFeeds::Kept) << '\n' << '\n';
     std::vector<std::string> helpWords{"help"};
     helpWords.insert(helpWords.end(), words.begin(), words.end());
-    chosen = parser.parse(helpWords);
+    chosen = commandLine.parse(helpWords);
     status = 2;
   }
 
@@ -82,9 +82,9 @@ int OrvaneCLI::exec(const std::vector<std::string>& words) {
 
 int OrvaneCLI::main(int argc, char** argv) noexcept {
   try {
-    installSignalHandlers();
+    platform::installSignalHandlers();
     std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
-    words = SystemProperties::instance().extract(words);
+    words = platform::SystemProperties::instance().extract(words);
     OrvaneCLI cli;
     CLIEnvironment& environment = cli.env();
     environment.useProcessStreams();

@@ -7,7 +7,7 @@ import stat
 import subprocess
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import FakeServerTestCase
 from harness import OrvaneTestCase
 
 MOST = 2147483647

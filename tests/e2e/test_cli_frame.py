@@ -5,7 +5,7 @@ import signal
 import subprocess
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import FakeServerTestCase
 from harness import ORVANE_BIN, OrvaneTestCase, wait_until
 from vault_support import RECORD_1, VaultTestCase, record
 

@@ -8,8 +8,9 @@ import sys
 import time
 import unittest
 
-from fake_server import FakeServerTestCase
-from vault_support import BUILT_IN_CLIENT, RECORD_1, RECORD_2, VaultTestCase, later, record
+from fake_server_case import FakeServerTestCase
+from instants import later
+from vault_support import BUILT_IN_CLIENT, RECORD_1, RECORD_2, VaultTestCase, record
 
 TOKEN = "/login/oauth2/token"
 

@@ -4,7 +4,8 @@ import datetime
 import json
 import unittest
 
-from query_support import API, MEDIA, QueryTestCase, from_now, parse_instant, query_of, uuid_of
+from instants import from_now, parse_instant
+from provisioning_support import API, MEDIA, ProvisioningTestCase, query_of, uuid_of
 
 OPS = uuid_of(41)
 DEV = uuid_of(42)
@@ -16,7 +17,7 @@ def entry(uuid, name, end, **group):
     return {"group": {"uuid": uuid, "name": name, **group}, "provisioningEndTime": end}
 
 
-class ProvisioningChangeTest(QueryTestCase):
+class ProvisioningChangeTest(ProvisioningTestCase):
 
     def setUp(self):
         super().setUp()

@@ -5,7 +5,7 @@ import os
 import time
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import FakeServerTestCase
 from query_support import QueryTestCase
 
 TOKEN = "/login/oauth2/token"

@@ -4,7 +4,7 @@ import os
 import re
 import unittest
 
-from fake_server import BUILT_IN_CLIENT, FakeServerTestCase
+from fake_server_case import BUILT_IN_CLIENT, FakeServerTestCase
 
 TOKEN = "/login/oauth2/token"
 DEVICE = "/login/oauth2/authorizedevice"

@@ -20,7 +20,7 @@
 #include "cli/platform/Signals.h"
 #include "norix/commons/Exceptions.h"
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -230,4 +230,4 @@ TEST_F(DestinationFileTest, ADirectoryFails) {
 }
 
 }  // namespace
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

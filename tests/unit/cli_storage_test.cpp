@@ -270,7 +270,7 @@ TEST_F(Storage, AnUnchangedStoreLeavesTheFileAlone) {
 }
 
 TEST_F(Storage, TheConfigurationDirectoryComesFromThePropertiesOfTheRun) {
-  auto& properties = SystemProperties::instance();
+  auto& properties = platform::SystemProperties::instance();
   properties.clear();
   properties.set("user.home", home.string());
   EXPECT_EQ(Services::configurationDirectory(), home / ".orvane");

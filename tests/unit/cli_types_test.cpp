@@ -16,7 +16,7 @@ TEST(TypeConverter, CalendarDatesAreStrict) {
   EXPECT_EQ(C::convert<LocalDate>("--enddate", "2024-02-29"), date::year{2024} / 2 / 29);
   for (const char* bad : {"2025-1-5", "2025-02-30", "2023-02-29", "31-12-2025", "25-12-31", "+2025-12-31",
                           "2025-12-31T00:00", "", "2025/12/31"})
-    EXPECT_THROW(C::convert<LocalDate>("--enddate", bad), ParseException) << bad;
+    EXPECT_THROW(C::convert<LocalDate>("--enddate", bad), parser::ParseException) << bad;
 }
 
 TEST(TypeConverter, TimesAndDateTimes) {
@@ -24,16 +24,16 @@ TEST(TypeConverter, TimesAndDateTimes) {
   EXPECT_EQ(C::convert<LocalTime>("--t", "23:59:58.123456789"), (LocalTime{23, 59, 58, 123456789}));
   EXPECT_EQ(C::convert<LocalTime>("--t", "10:00:00.5"), (LocalTime{10, 0, 0, 500000000}));
   for (const char* bad : {"24:00", "9:05", "10:60", "10:00:00.1234567890", "10"})
-    EXPECT_THROW(C::convert<LocalTime>("--t", bad), ParseException) << bad;
+    EXPECT_THROW(C::convert<LocalTime>("--t", bad), parser::ParseException) << bad;
 
   auto dt = C::convert<LocalDateTime>("--t", "2025-03-01T10:15:30");
   EXPECT_EQ(dt.date, date::year{2025} / 3 / 1);
   EXPECT_EQ(dt.time, (LocalTime{10, 15, 30, 0}));
-  EXPECT_THROW(C::convert<LocalDateTime>("--t", "2025-03-01 10:15"), ParseException);
+  EXPECT_THROW(C::convert<LocalDateTime>("--t", "2025-03-01 10:15"), parser::ParseException);
 
   EXPECT_EQ(formatInstant(C::convert<Instant>("--t", "2025-03-01T10:15:30Z")), "2025-03-01T10:15:30Z");
   EXPECT_EQ(formatInstant(C::convert<Instant>("--t", "2025-03-01T10:15:30+01:00")), "2025-03-01T09:15:30Z");
-  EXPECT_THROW(C::convert<Instant>("--t", "2025-03-01T10:15:30"), ParseException);
+  EXPECT_THROW(C::convert<Instant>("--t", "2025-03-01T10:15:30"), parser::ParseException);
   // The ends of the years 0001 to 9999, to the nanosecond.
   EXPECT_EQ(formatInstant(C::convert<Instant>("--t", "9999-12-31T23:59:59.999999999Z")),
             "9999-12-31T23:59:59.999999999Z");
@@ -43,16 +43,16 @@ TEST(TypeConverter, TimesAndDateTimes) {
   EXPECT_EQ(zoned.offsetSeconds, 3600);
   EXPECT_EQ(zoned.zone, "Europe/Amsterdam");
   EXPECT_FALSE(C::convert<ZonedDateTime>("--t", "2025-03-01T10:15:30-02:30").zone.has_value());
-  EXPECT_THROW(C::convert<ZonedDateTime>("--t", "2025-03-01T10:15:30+01:00[]"), ParseException);
+  EXPECT_THROW(C::convert<ZonedDateTime>("--t", "2025-03-01T10:15:30+01:00[]"), parser::ParseException);
 }
 
 TEST(TypeConverter, NumbersUuidsUrisAndPaths) {
   EXPECT_EQ(C::convert<std::int32_t>("--index", "+7"), 7);
   EXPECT_EQ(C::convert<std::int32_t>("--index", "-2147483648"), INT32_MIN);
   for (const char* bad : {"2147483648", "1.0", " 1", "", "0x1", "+-1"})
-    EXPECT_THROW(C::convert<std::int32_t>("--index", bad), ParseException) << bad;
+    EXPECT_THROW(C::convert<std::int32_t>("--index", bad), parser::ParseException) << bad;
 
-  EXPECT_THROW(C::convert<norix::marshalling::Uuid>("--group", "not-a-uuid"), ParseException);
+  EXPECT_THROW(C::convert<norix::marshalling::Uuid>("--group", "not-a-uuid"), parser::ParseException);
   EXPECT_EQ(C::convert<std::filesystem::path>("--file", "rel/file.csv"), std::filesystem::path("rel/file.csv"));
 }
 
@@ -105,11 +105,11 @@ TEST(TypeConverter, UrisAreWholeReferences) {
         "https://host:8\xD9\xA0/",        // an Arabic-Indic digit in the port
         "https://[::\xC3\xA4]/",          // beyond ASCII in an IP literal
         "h\xC3\xA4ttps://host/"})
-    EXPECT_THROW(C::convert<Uri>("--uri", bad), ParseException) << bad;
+    EXPECT_THROW(C::convert<Uri>("--uri", bad), parser::ParseException) << bad;
   try {
     C::convert<Uri>("--uri", "https://[::1");
     FAIL();
-  } catch (const ParseException& e) {
+  } catch (const parser::ParseException& e) {
     EXPECT_EQ(e.message(), "Invalid value for option '--uri': 'https://[::1' is not a valid URI");
   }
 }
@@ -122,7 +122,7 @@ TEST(TypeConverter, EnumerationsExactThenUpperCase) {
   try {
     C::convertEnum("--type", "secret", constants);
     FAIL();
-  } catch (const ParseException& e) {
+  } catch (const parser::ParseException& e) {
     EXPECT_EQ(e.message(), "Invalid value for option '--type': 'secret' is not one of PASSWORD, FILE, TOTP");
   }
 }

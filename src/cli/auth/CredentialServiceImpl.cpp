@@ -319,6 +319,12 @@ bool CredentialServiceImpl::isAuthenticated() const {
   return activeCredential_ && activeCredential_->getUri().has_value();
 }
 
+SignedInParty CredentialServiceImpl::getSignedInParty() const {
+  if (!activeCredential_) return {};
+  return {activeCredential_->isClientCredentialsGrant(), activeCredential_->getAuthPartyUri(),
+          activeCredential_->getAuthPartyId()};
+}
+
 std::vector<std::shared_ptr<StoredCredential>> CredentialServiceImpl::getAllCredentials() const {
   std::vector<std::shared_ptr<StoredCredential>> all;
   if (!storedCredentials_ || !storedCredentials_->getCredentials()) return all;

@@ -26,6 +26,14 @@ using storage::StoredCredentials;
 // Extra OAuth 2.0 parameters for the device-authorization request: name to values.
 using AuthenticationAttributes = rest::AuthenticationAttributes;
 
+// Who the active session signed in as: what the resource commands need of it, so that they never read the stored
+// session itself.
+struct SignedInParty {
+  bool clientCredentialsGrant = false;  // a client application, not a user
+  std::optional<std::string> uri;       // the address of its "self" link
+  std::optional<std::int64_t> id;       // the number of that link
+};
+
 class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvider {
  public:
   // Start of the run: the stored sessions, and the last active one made active.
@@ -53,18 +61,10 @@ class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvi
   void assertUserAuthenticatedToOrvane() const;
   bool isAuthenticated() const;
 
+  // The signed-in party of the active session; all absent without one.
+  SignedInParty getSignedInParty() const;
   // The active session (the stored object itself), or null.
   std::shared_ptr<StoredCredential> getActiveCredential() const override { return activeCredential_; }
-  // What the resource commands ask of the active session, so they never handle the stored record themselves.
-  // Whether it signed in with client credentials (a client application's session); false without one.
-  bool isClientSession() const { return activeCredential_ && activeCredential_->isClientCredentialsGrant(); }
-  // The address and the number of its signed-in party; absent when not known or without an active session.
-  std::optional<std::string> getActivePartyUri() const {
-    return activeCredential_ ? activeCredential_->getAuthPartyUri() : std::nullopt;
-  }
-  std::optional<std::int64_t> getActivePartyId() const {
-    return activeCredential_ ? activeCredential_->getAuthPartyId() : std::nullopt;
-  }
   // The stored sessions in ascending order of index; a session created in this run is not among them yet.
   std::vector<std::shared_ptr<StoredCredential>> getAllCredentials() const;
 

@@ -13,7 +13,7 @@
 #include "cli/platform/Signals.h"
 #include "norix/commons/Exceptions.h"
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 
 using norix::commons::IOException;
 
@@ -182,4 +182,4 @@ void DestinationFile::commit() {
   committed_ = true;
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

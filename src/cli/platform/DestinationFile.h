@@ -19,7 +19,7 @@
 
 #include "cli/platform/ReplacingFile.h"
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 
 class DestinationFile {
  public:
@@ -53,4 +53,4 @@ class DestinationFile {
   bool committed_ = false;
 };
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

@@ -12,7 +12,7 @@ namespace orvane::cli::provisioning {
 using norix::commons::IllegalArgumentException;
 using servicecontract::model::request::AuthorizingGroupType;
 
-void ActivateProvisioningCommand::declare(CommandOptions& options) {
+void ActivateProvisioningCommand::declare(parser::CommandOptions& options) {
   AbstractDoProvisioningCommand::declare(options);
   options.value("--group", groupUuid_, "The group to activate (UUID).").require().exactLength(36).once();
   options

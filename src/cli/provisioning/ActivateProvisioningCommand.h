@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/provisioning/AbstractDoProvisioningCommand.h"
 #include "norix/marshalling/ValueTypes.h"
@@ -11,8 +12,11 @@ namespace orvane::cli::provisioning {
 
 class ActivateProvisioningCommand : public AbstractDoProvisioningCommand {
  public:
+  static constexpr std::string_view NAME = "activate";
+  static constexpr std::string_view DESCRIPTION = "Activates a provisioning group.";
+
   ActivateProvisioningCommand() : AbstractDoProvisioningCommand(false) {}
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   ProvisioningStatusRef runProvisioningCommand() override;

@@ -8,7 +8,7 @@
 
 namespace orvane::cli::provisioning {
 
-void DeactivateProvisioningCommand::declare(CommandOptions& options) {
+void DeactivateProvisioningCommand::declare(parser::CommandOptions& options) {
   AbstractDoProvisioningCommand::declare(options);
   options.value("--group", groupUuid_, "The group to deactivate (UUID).")
       .oneOf("group(s) to deactivate")

@@ -1,6 +1,7 @@
 #pragma once
 // provisioning deactivate: ends the activation of one provisioning group, or of all active ones.
 #include <optional>
+#include <string_view>
 
 #include "cli/provisioning/AbstractDoProvisioningCommand.h"
 #include "norix/marshalling/ValueTypes.h"
@@ -9,8 +10,11 @@ namespace orvane::cli::provisioning {
 
 class DeactivateProvisioningCommand : public AbstractDoProvisioningCommand {
  public:
+  static constexpr std::string_view NAME = "deactivate";
+  static constexpr std::string_view DESCRIPTION = "Deactivates a provisioning group.";
+
   DeactivateProvisioningCommand() : AbstractDoProvisioningCommand(true) {}
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   ProvisioningStatusRef runProvisioningCommand() override;

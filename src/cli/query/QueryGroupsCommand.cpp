@@ -10,7 +10,7 @@
 
 namespace orvane::cli::query {
 
-void QueryGroupsCommand::declare(CommandOptions& options) {
+void QueryGroupsCommand::declare(parser::CommandOptions& options) {
   AbstractQueryCommand::declare(options);
   options.flag("--own", own_, "Only query for the user's own groups.").once();
 }
@@ -19,7 +19,7 @@ void QueryGroupsCommand::doRun() {
   std::optional<std::int64_t> accountId;
   if (own_) {
     credentials().assertUserAuthenticatedToOrvane();
-    accountId = credentials().getActivePartyId();
+    accountId = credentials().getSignedInParty().id;
     // Without the account's id the query would not be narrowed at all and would list every group.
     if (!accountId)
       throw norix::commons::IllegalStateException(

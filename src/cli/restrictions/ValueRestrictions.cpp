@@ -13,8 +13,8 @@ namespace orvane::cli::restrictions {
 namespace {
 
 [[noreturn]] void refuse(std::string_view option, std::string_view value, const std::string& reason) {
-  throw ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) + "' " +
-                       reason);
+  throw parser::ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) + "' " +
+                               reason);
 }
 
 }  // namespace

@@ -515,7 +515,7 @@ void StorageEngine::commit(StoredCredentials* view) {
     } else {
       std::string text = ObjectMapper::writeValueAsString(*merged.store());
       if (!(disk.ownerOnlyFile && disk.text == text)) {
-        ReplacingFile out(file);
+        platform::ReplacingFile out(file);
         out.write(text);
         out.commit();
       }

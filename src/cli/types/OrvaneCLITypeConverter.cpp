@@ -18,8 +18,8 @@ using norix::marshalling::Uuid;
 namespace {
 
 [[noreturn]] void invalid(std::string_view option, std::string_view value, std::string_view type) {
-  throw ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) +
-                       "' is not a valid " + std::string(type));
+  throw parser::ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) +
+                               "' is not a valid " + std::string(type));
 }
 
 template <class Int>
@@ -360,8 +360,8 @@ std::string OrvaneCLITypeConverter::convertEnum(std::string_view option, std::st
     if (c == upper) return c;
   std::string names;
   for (const auto& c : constants) names += (names.empty() ? "" : ", ") + c;
-  throw ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) +
-                       "' is not one of " + names);
+  throw parser::ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) +
+                               "' is not one of " + names);
 }
 
 template <>

@@ -8,7 +8,7 @@ namespace orvane::cli::vault {
 
 using norix::commons::IllegalStateException;
 
-void AbstractVaultCommand::declare(CommandOptions& options) {
+void AbstractVaultCommand::declare(parser::CommandOptions& options) {
   AbstractOrvaneOutputCommand::declare(options);
   options.flag("--personal", personal_, "Use your personal vault. Can only be used when a user is authenticated.")
       .oneOf("vault")
@@ -23,15 +23,14 @@ void AbstractVaultCommand::doRun() { perform(vaultAddress()); }
 
 Uri AbstractVaultCommand::vaultAddress() {
   credentials().assertAuthenticatedToOrvane();
-  const bool clientSession = credentials().isClientSession();
-  if (client_ && !clientSession)
+  const auto party = credentials().getSignedInParty();
+  if (client_ && !party.clientCredentialsGrant)
     throw IllegalStateException(std::string("--client can only be used when logged in with client credentials"));
-  if (personal_ && clientSession)
+  if (personal_ && party.clientCredentialsGrant)
     throw IllegalStateException(std::string("--personal can only be used when logged in with a user account"));
   // Also for a group's vault: without the signed-in party the session was never completed.
-  const auto party = credentials().getActivePartyUri();
-  if (!party) throw IllegalStateException(std::string("CLI not logged in"));
-  if (!group_) return Uri::parse(*party);
+  if (!party.uri) throw IllegalStateException(std::string("CLI not logged in"));
+  if (!group_) return Uri::parse(*party.uri);
   auto group = groupClient().get(*group_);
   auto self = group->getLink(norix::restcontract::Link::SELF);
   if (!self || !self->getHref())

@@ -9,7 +9,7 @@
 
 namespace orvane::cli::vault {
 
-void VaultExportCommand::declare(CommandOptions& options) {
+void VaultExportCommand::declare(parser::CommandOptions& options) {
   AbstractVaultCommand::declare(options);
   options.value("--file", file_, "Write the contents to the given file.").writableFile().once();
 }
@@ -23,7 +23,7 @@ void VaultExportCommand::perform(const Uri& vaultAddress) {
     if (file_) {
       // A regular file is replaced only once the whole export has arrived; a device or a FIFO gets the bytes
       // as they come.
-      cli::DestinationFile destination(*file_);
+      platform::DestinationFile destination(*file_);
       vaultClient().exportTo(location, [&](std::string_view bytes) { destination.write(bytes); });
       destination.commit();
       return;

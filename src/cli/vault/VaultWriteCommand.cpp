@@ -82,7 +82,7 @@ std::string VaultWriteCommand::readBounded(std::istream& in, const std::string& 
   }
 }
 
-void VaultWriteCommand::declare(CommandOptions& options) {
+void VaultWriteCommand::declare(parser::CommandOptions& options) {
   AbstractVaultCommand::declare(options);
   options.value("--record", recordUuid_, "The record to update (UUID).").exactLength(36).once();
   options.value("--name", name_, "The name of the record.").once();
@@ -180,7 +180,7 @@ void VaultWriteCommand::perform(const Uri& vaultAddress) {
     if (!name_) missing.emplace_back("--name");
     if (warningPeriod_ && !endDate_) missing.emplace_back("--enddate");
     if (!fileName && file_ && !file_->empty()) missing.emplace_back("--filename");
-    if (!missing.empty()) throw argumentsMissing(missing);
+    if (!missing.empty()) throw parser::argumentsMissing(missing);
     record = std::make_shared<VaultRecord>();
     record->setName(name_);
     record->setColor(color_.value_or(VaultRecordColor::NONE));
@@ -201,7 +201,7 @@ void VaultWriteCommand::perform(const Uri& vaultAddress) {
     if (!additional) additional.emplace();
     additional->put(*print::additional::SECRET.name, norix::marshalling::AnyValue(secrets));
   } else if (!record->getLink(norix::restcontract::Link::SELF)) {
-    throw argumentsMissing({"--password", "--totp", "--file", "--comment"});
+    throw parser::argumentsMissing({"--password", "--totp", "--file", "--comment"});
   }
   if (!secrets->getFile() || secrets->getFile()->empty()) record->setFilename(std::nullopt);
 

@@ -4,6 +4,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/vault/AbstractVaultCommand.h"
 #include "servicecontract/model/vault/VaultRecordColor.h"
@@ -14,10 +15,13 @@ namespace orvane::cli::vault {
 
 class VaultWriteCommand : public AbstractVaultCommand {
  public:
+  static constexpr std::string_view NAME = "write";
+  static constexpr std::string_view DESCRIPTION = "Creates or updates a record in a vault.";
+
   // The largest file secret the client sends: in Base64 it just fits the largest answer the client reads back.
   static constexpr std::size_t FILE_SECRET_LIMIT = std::size_t{192} * 1024 * 1024;
 
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
   // Everything the stream holds, as long as that is at most `limit` bytes; more fails (a RuntimeException with
   // the IOException as its cause) before anything is sent, so an endless input ends. `what` names the input.
