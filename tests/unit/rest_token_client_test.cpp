@@ -54,7 +54,7 @@ TEST_F(TokenClientTest, ClientCredentialsAndRefreshSendTheirGrantWithHttpBasic) 
   session.setRefreshToken("rt-1");
   answerJson(200, R"({"access_token":"at-1","expires_in":60})");
   answerJson(400, R"({"error":"invalid_grant"})");
-  EXPECT_EQ(client.fetchAccessTokenUsingClientCredentials(session)["access_token"], "at-1");
+  EXPECT_EQ(client.fetchAccessTokenUsingClientCredentials(session).accessToken(), "at-1");
   // An OAuth error answer is returned, not raised.
   EXPECT_EQ(tokenAnswerText(client.fetchAccessTokenUsingRefreshToken(session)), "{error=invalid_grant}");
 
@@ -92,7 +92,7 @@ TEST_F(TokenClientTest, GrantsThatNeedASecretFailBeforeSendingWithoutOne) {
 
 TEST_F(TokenClientTest, EmptyTokenAnswerIsAnEmptyMap) {
   answer({200, "", {}});
-  EXPECT_EQ(client.fetchAccessTokenUsingClientCredentials(customSession()), TokenAnswer::object());
+  EXPECT_EQ(client.fetchAccessTokenUsingClientCredentials(customSession()), TokenAnswer());
 }
 
 TEST_F(TokenClientTest, ExchangeSendsTheSubjectTokenForTheTargetResource) {
@@ -116,7 +116,7 @@ TEST_F(TokenClientTest, DevicePollingWaitsBeforeEveryPollUntilTheTokenArrives) {
   answerJson(400, R"({"error":"authorization_pending"})");
   answerJson(200, R"({"access_token":"at-1","expires_in":60})");
   TokenAnswer answer = client.fetchAccessTokenUsingDeviceAuthorization(builtInSession(), {});
-  EXPECT_EQ(answer["access_token"], "at-1");
+  EXPECT_EQ(answer.accessToken(), "at-1");
   EXPECT_EQ(sleeps, (std::vector<std::chrono::milliseconds>{2000ms, 2000ms, 2000ms}));
   ASSERT_EQ(sent->size(), 4u);
   for (std::size_t i = 1; i < 4; ++i)

@@ -94,12 +94,6 @@ TokenAnswer::TokenAnswer(AnswerMap members)
       error_(memberText(members_, ERROR)),
       errorDescription_(memberText(members_, ERROR_DESCRIPTION)) {}
 
-const AnswerMap& TokenAnswer::operator[](std::string_view name) const {
-  static const AnswerMap none;
-  const Json* member = find(members_, name);
-  return member ? *member : none;
-}
-
 bool TokenAnswer::has(std::string_view name) const { return find(members_, name) != nullptr; }
 
 std::optional<TokenAnswer::Fault> TokenAnswer::invalidCredential() const {

@@ -42,12 +42,9 @@ class TokenAnswer {
   // An answer without members, as an empty body gives.
   TokenAnswer();
   explicit TokenAnswer(AnswerMap members);
-  static TokenAnswer object() { return TokenAnswer(); }
 
   // The whole answer as received.
   const AnswerMap& members() const { return members_; }
-  // A member's value as received; null when the answer has no such member.
-  const AnswerMap& operator[](std::string_view name) const;
   bool has(std::string_view name) const;
 
   // The text members; none when missing or not a text.
