@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/RecordCodecs.h"
 
 namespace orvane::norix::marshalling {
 
