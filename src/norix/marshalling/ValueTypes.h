@@ -304,20 +304,26 @@ class PositionIndex {
  public:
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-  bool empty() const { return slots_.empty(); }
-  void clear() {
-    slots_.clear();
-    slots_.shrink_to_fit();
+  PositionIndex() = default;
+  PositionIndex(const PositionIndex& other) : slots_(other.slots_ ? std::make_unique<Slots>(*other.slots_) : nullptr) {}
+  PositionIndex& operator=(const PositionIndex& other) {
+    if (this != &other) slots_ = other.slots_ ? std::make_unique<Slots>(*other.slots_) : nullptr;
+    return *this;
   }
+  PositionIndex(PositionIndex&&) noexcept = default;
+  PositionIndex& operator=(PositionIndex&&) noexcept = default;
+
+  bool empty() const { return !slots_; }
+  void clear() { slots_.reset(); }
   // The position whose key `matches`, among those hashed to `hash`, or npos.
   template <class Matches>
   std::size_t find(std::size_t hash, Matches matches) const {
-    return slots_.empty() ? npos : probe(mix(hash), matches);
+    return slots_ ? probe(mix(hash), matches) : npos;
   }
   // Adds `position`, the one after those indexed; `hashAt(i)` is the hash of position i, for growing.
   template <class HashAt>
   void add(std::size_t hash, std::size_t position, HashAt hashAt) {
-    if ((position + 1) * 2 > slots_.size()) rebuild(position, hashAt, position + 1);
+    if (!slots_ || (position + 1) * 2 > slots_->size()) rebuild(position, hashAt, position + 1);
     place(hash, position);
   }
   // Indexes positions 0 .. n-1 afresh, with room for `room` positions.
@@ -347,9 +353,10 @@ class PositionIndex {
   }
   template <class Matches>
   std::size_t probe(std::uint64_t mixed, Matches matches) const {
-    const std::size_t mask = slots_.size() - 1;
+    const Slots& slots = *slots_;
+    const std::size_t mask = slots.size() - 1;
     for (std::size_t i = static_cast<std::size_t>(mixed) & mask;; i = (i + 1) & mask) {
-      const std::uint64_t slot = slots_[i];
+      const std::uint64_t slot = slots[i];
       if (slot == 0) return npos;
       // The key is looked at only when the hash's high bits agree: in a large container each look is a cache miss.
       if ((slot >> 32) == (mixed >> 32) && matches(static_cast<std::size_t>(slot & 0xFFFFFFFFu) - 1))
@@ -359,7 +366,8 @@ class PositionIndex {
   void reset(std::size_t room) {
     std::size_t capacity = 16;
     while (capacity < 2 * room) capacity *= 2;
-    slots_.assign(capacity, 0);
+    if (!slots_) slots_ = std::make_unique<Slots>();
+    slots_->assign(capacity, 0);
   }
   // Places positions 0 .. n-1 in order unless `stop(i, mixed)` first. The hashes are taken a few positions ahead
   // and their slots fetched early: in a large index each slot is a cache miss, and the next one's does not wait
@@ -368,10 +376,10 @@ class PositionIndex {
   std::size_t placeAll(std::size_t n, HashAt hashAt, Stop stop) {
     constexpr std::size_t kAhead = 8;
     std::uint64_t ahead[kAhead];
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = slots_->size() - 1;
     auto fetch = [&](std::size_t i) {
       ahead[i % kAhead] = mix(hashAt(i));
-      __builtin_prefetch(&slots_[static_cast<std::size_t>(ahead[i % kAhead]) & mask], 1);
+      __builtin_prefetch(slots_->data() + (static_cast<std::size_t>(ahead[i % kAhead]) & mask), 1);
     };
     for (std::size_t i = 0; i < n && i < kAhead; ++i) fetch(i);
     for (std::size_t i = 0; i < n; ++i) {
@@ -384,13 +392,17 @@ class PositionIndex {
   }
   void place(std::size_t hash, std::size_t position) { placeMixed(mix(hash), position); }
   void placeMixed(std::uint64_t mixed, std::size_t position) {
-    const std::size_t mask = slots_.size() - 1;
+    Slots& slots = *slots_;
+    const std::size_t mask = slots.size() - 1;
     std::size_t i = static_cast<std::size_t>(mixed) & mask;
-    while (slots_[i] != 0) i = (i + 1) & mask;
-    slots_[i] = (mixed & 0xFFFFFFFF00000000ULL) | (static_cast<std::uint64_t>(position) + 1);
+    while (slots[i] != 0) i = (i + 1) & mask;
+    slots[i] = (mixed & 0xFFFFFFFF00000000ULL) | (static_cast<std::uint64_t>(position) + 1);
   }
 
-  std::vector<std::uint64_t> slots_;  // 0: empty; otherwise the hash's high 32 bits and position + 1
+  // 0: empty; otherwise the hash's high 32 bits and position + 1. Behind a pointer, so that the many small maps
+  // and sets of a large answer (every record has one) pay eight bytes each for an index they never build.
+  using Slots = std::vector<std::uint64_t>;
+  std::unique_ptr<Slots> slots_;
 };
 
 // Containers this small are searched from end to end: no index to build or keep.
