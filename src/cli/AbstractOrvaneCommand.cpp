@@ -4,7 +4,7 @@
 
 namespace orvane::cli {
 
-void AbstractOrvaneCommand::declare(CommandOptions& options) {
+void AbstractOrvaneCommand::declare(parser::CommandOptions& options) {
   options.flag("--verbose", verbose_, "Enable verbose output").once();
 }
 

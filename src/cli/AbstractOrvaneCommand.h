@@ -7,7 +7,7 @@ namespace orvane::cli {
 
 class AbstractOrvaneCommand : public OrvaneCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
   void run() override;
   bool isVerbose() const { return verbose_; }
 

@@ -13,12 +13,11 @@ namespace orvane::cli {
 
 class AbstractOrvaneOutputCommand : public AbstractOrvaneCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
-  const std::string& getOutput() const { return output_; }
-  bool isJsonOutput() const { return print::isJsonOutput(output_); }
-  bool isPlainOutput() const { return print::isPlainOutput(output_); }
-  bool isDetailOutput() const { return print::isDetailOutput(output_); }
+  bool isJsonOutput() const { return form_ == print::Form::Json; }
+  bool isPlainOutput() const { return form_ == print::Form::Plain; }
+  bool isDetailOutput() const { return form_ == print::Form::Detail; }
 
   template <class V, class E>
   void print(const std::type_identity_t<V>& value, const print::CLIObjectPrinter<V, E>& printer) {
@@ -29,7 +28,9 @@ class AbstractOrvaneOutputCommand : public AbstractOrvaneCommand {
   }
 
  protected:
+  // The word as given (the printers take it), and the form it names, read once when the option is given.
   std::string output_{print::OUTPUT_PLAIN};
+  print::Form form_ = print::Form::Plain;
 };
 
 }  // namespace orvane::cli

@@ -29,9 +29,9 @@ using norix::marshalling::Uri;
 struct CLIEnvironment::ProcessStreams {
   // Standard output is line-buffered on a terminal, so what a person reads appears at once; standard error
   // is written through at every operation.
-  FdOStream out{1, ::isatty(1) == 1};
-  FdOStream err{2, true};
-  FdIStream in{0};
+  platform::FdOStream out{1, ::isatty(1) == 1};
+  platform::FdOStream err{2, true};
+  platform::FdIStream in{0};
   ProcessStreams() { err.setf(std::ios::unitbuf); }
 };
 
@@ -111,7 +111,7 @@ bool isBrowsableAddress(const std::string& url) {
 void CLIEnvironment::browse(const std::string& url) {
   try {
     if (!isBrowsableAddress(url)) return;
-    std::string os = SystemProperties::instance().get("os.name").value_or("");
+    std::string os = platform::SystemProperties::instance().get("os.name").value_or("");
     std::transform(os.begin(), os.end(), os.begin(), [](unsigned char c) { return std::tolower(c); });
     if (os.find("mac") != std::string::npos)
       launcher_("open", url);
@@ -155,11 +155,11 @@ void spawnDetached(const std::string& program, const std::string& argument) {
   posix_spawn_file_actions_destroy(&actions);
 }
 
-void CLIEnvironment::setTerminal(std::unique_ptr<Terminal> terminal) { terminal_ = std::move(terminal); }
+void CLIEnvironment::setTerminal(std::unique_ptr<platform::Terminal> terminal) { terminal_ = std::move(terminal); }
 
 std::string CLIEnvironment::readSecret() {
   if (secret_) return *secret_;
-  if (!terminal_) terminal_ = std::make_unique<PosixTerminal>();
+  if (!terminal_) terminal_ = std::make_unique<platform::PosixTerminal>();
   std::optional<std::string> line;
   if (terminal_->isConsole()) {
     out().flush();
@@ -196,7 +196,7 @@ void CLIEnvironment::sleep(std::chrono::milliseconds duration) const {
 void CLIEnvironment::checkOutput() {
   out().flush();
   int error = 0;
-  if (auto* fdOut = dynamic_cast<FdOStream*>(out_)) error = fdOut->error();
+  if (auto* fdOut = dynamic_cast<platform::FdOStream*>(out_)) error = fdOut->error();
   if (error != 0 || !out()) {
     std::exception_ptr cause;
     if (error != 0) cause = std::make_exception_ptr(IOException(std::string(std::strerror(error))));

@@ -59,7 +59,7 @@ class CLIEnvironment {
   // terminal, after the prompt on standard output from one line of standard input) and the same answer
   // reused afterwards. Fails when the input ends before a line.
   std::string readSecret();
-  void setTerminal(std::unique_ptr<Terminal> terminal);
+  void setTerminal(std::unique_ptr<platform::Terminal> terminal);
 
   norix::marshalling::Instant now() const;
   void setClock(Clock clock) { clock_ = std::move(clock); }
@@ -81,7 +81,7 @@ class CLIEnvironment {
   std::istream* in_;
   bool verbose_ = false;
   Launcher launcher_;
-  std::unique_ptr<Terminal> terminal_;
+  std::unique_ptr<platform::Terminal> terminal_;
   std::optional<std::string> secret_;
   Clock clock_;
   Sleeper sleeper_;

@@ -2,19 +2,17 @@
 
 #include <cctype>
 
-#include <nlohmann/json.hpp>
-
 #include "cli/CLIEnvironment.h"
 #include "cli/auth/CredentialServiceImpl.h"
-#include "cli/print/TerminalText.h"
 #include "cli/rest/AuthRestClient.h"
 #include "cli/rest/TokenAnswer.h"
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Text.h"
 #include "norix/marshalling/ValueTypes.h"
 
 namespace orvane::cli {
 
-void LoginCommand::declare(CommandOptions& options) {
+void LoginCommand::declare(parser::CommandOptions& options) {
   AbstractOrvaneCommand::declare(options);
   options
       .value("--uri", uri_,
@@ -85,24 +83,17 @@ void LoginCommand::doRun() {
   if (!targetClientId_) return;
 
   auto answer = authClient().exchange(*credentials().getActiveCredential());
-  if (rest::hasMember(answer, "error") && credentials().getActiveCredential()->getAccessToken()) {
+  if (answer.isError() && credentials().getActiveCredential()->getAccessToken()) {
     // Perhaps the token was revoked at the server: sign in anew and try once more.
     credentials().clearTokens();
     login();
     answer = authClient().exchange(*credentials().getActiveCredential());
   }
-  if (rest::hasMember(answer, "error")) {
-    // The server's texts, escaped: the message is printed with its line feeds kept.
-    auto shown = [&](const char* name) {
-      return print::escapeControls(rest::memberText(answer, name).value_or("null"));
-    };
-    throw norix::commons::IllegalStateException("Authentication failed: " + shown("error") + ": " +
-                                                shown("error_description"));
-  }
-  auto token = answer.find("access_token");
-  if (token == answer.end() || !token->is_string())
-    throw norix::commons::IllegalStateException("Authentication failed: " + rest::tokenAnswerText(answer));
-  env().out() << decodeBase64Url(token->get<std::string>()) << '\n';
+  if (answer.isError())
+    throw norix::commons::IllegalStateException("Authentication failed: " + norix::commons::ServerText(answer.error()) +
+                                                ": " + norix::commons::ServerText(answer.errorDescription()));
+  if (!answer.accessToken()) throw norix::commons::IllegalStateException("Authentication failed: " + answer.text());
+  env().out() << decodeBase64Url(*answer.accessToken()) << '\n';
 }
 
 }  // namespace orvane::cli

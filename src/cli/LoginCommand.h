@@ -2,6 +2,7 @@
 // login: signs in to a server as a user or as a client application, or obtains a token for another client.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/AbstractOrvaneCommand.h"
 #include "norix/marshalling/ValueTypes.h"
@@ -10,9 +11,12 @@ namespace orvane::cli {
 
 class LoginCommand : public AbstractOrvaneCommand {
  public:
+  static constexpr std::string_view NAME = "login";
+  static constexpr std::string_view DESCRIPTION = "Connect to a Orvane server either as a user or as a client.";
+
   static constexpr const char* EXAMPLE_URI = "https://orvane.example.com";
 
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void doRun() override;

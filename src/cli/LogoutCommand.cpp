@@ -5,7 +5,7 @@
 
 namespace orvane::cli {
 
-void LogoutCommand::declare(CommandOptions& options) {
+void LogoutCommand::declare(parser::CommandOptions& options) {
   AbstractOrvaneCommand::declare(options);
   options
       .value("--index", index_,

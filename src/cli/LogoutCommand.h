@@ -2,6 +2,7 @@
 // logout: ends one session (the active one unless --index names another) or, with --all, every session.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "cli/AbstractOrvaneCommand.h"
 
@@ -9,7 +10,10 @@ namespace orvane::cli {
 
 class LogoutCommand : public AbstractOrvaneCommand {
  public:
-  void declare(CommandOptions& options) override;
+  static constexpr std::string_view NAME = "logout";
+  static constexpr std::string_view DESCRIPTION = "Disconnect from a Orvane server, discarding the credentials.";
+
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void doRun() override;

@@ -11,25 +11,26 @@
 #include "cli/parser/ParseException.h"
 #include "cli/platform/Signals.h"
 #include "cli/platform/SystemProperties.h"
-#include "cli/print/TerminalText.h"
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Text.h"
 
 namespace orvane::cli {
 
+using norix::commons::escapeControls;
+using norix::commons::LineFeeds;
 using norix::commons::OrvaneException;
 
-// A failure's message may be several lines of the program's own (their server parts escaped when it was built);
-// every other control character in it is shown escaped.
+// A failure's message may be several lines of the program's own (server text joins a message only as
+// norix::commons::ServerText, escaped line feeds and all); every other control character in it is shown escaped.
 void OrvaneCLI::reportFailure(std::ostream& err, std::exception_ptr failure) {
-  using print::LineFeeds;
   while (failure) {
     try {
       std::rethrow_exception(failure);
     } catch (const OrvaneException& e) {
-      err << e.kind() << ':' << print::escapeControls(e.message().value_or("null"), LineFeeds::Kept) << '\n';
+      err << e.kind() << ':' << escapeControls(e.message().value_or("null"), LineFeeds::Kept) << '\n';
       failure = e.cause();
     } catch (const std::exception& e) {
-      err << "RuntimeException:" << print::escapeControls(e.what(), LineFeeds::Kept) << '\n';
+      err << "RuntimeException:" << escapeControls(e.what(), LineFeeds::Kept) << '\n';
       failure = nullptr;
     } catch (...) {
       err << "RuntimeException:null\n";
@@ -49,21 +50,21 @@ int OrvaneCLI::exec(const std::vector<std::string>& words, std::ostream& out, st
 
 int OrvaneCLI::exec(const std::vector<std::string>& words) {
   globalMetadata_ = buildProgramModel();
-  CommandLineParser parser(globalMetadata_);
-  ParseResult chosen;
+  const parser::CommandLineParser commandLine(globalMetadata_);
+  parser::ParseResult chosen;
   int status = 0;
   try {
-    chosen = parser.parse(words);
+    chosen = commandLine.parse(words);
     if (dynamic_cast<OrvaneHelp*>(chosen.command.get()) != nullptr && (words.empty() || words.front() != "help")) {
       // No command named: the general help, as a failure to say what to do.
-      chosen = parser.parse({"help"});
+      chosen = commandLine.parse({"help"});
       status = 2;
     }
-  } catch (const ParseException& e) {
-    env().err() << print::escapeControls(e.message().value_or("null"), print::LineFeeds::Kept) << '\n' << '\n';
+  } catch (const parser::ParseException& e) {
+    env().err() << escapeControls(e.message().value_or("null"), LineFeeds::Kept) << '\n' << '\n';
     std::vector<std::string> helpWords{"help"};
     helpWords.insert(helpWords.end(), words.begin(), words.end());
-    chosen = parser.parse(helpWords);
+    chosen = commandLine.parse(helpWords);
     status = 2;
   }
 
@@ -81,9 +82,9 @@ int OrvaneCLI::exec(const std::vector<std::string>& words) {
 
 int OrvaneCLI::main(int argc, char** argv) noexcept {
   try {
-    installSignalHandlers();
+    platform::installSignalHandlers();
     std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
-    words = SystemProperties::instance().extract(words);
+    words = platform::SystemProperties::instance().extract(words);
     OrvaneCLI cli;
     CLIEnvironment& environment = cli.env();
     environment.useProcessStreams();

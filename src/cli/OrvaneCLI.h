@@ -29,7 +29,7 @@ class OrvaneCLI : public ServiceAccess {
   static void reportFailure(std::ostream& err, std::exception_ptr failure);
 
  private:
-  ProgramModel globalMetadata_;
+  parser::ProgramModel globalMetadata_;
 };
 
 }  // namespace orvane::cli

@@ -7,7 +7,7 @@ namespace orvane::cli {
 
 class OrvaneCommand : public ServiceAccess {
  public:
-  virtual void declare(CommandOptions& options) = 0;
+  virtual void declare(parser::CommandOptions& options) = 0;
   virtual void run() = 0;
 };
 

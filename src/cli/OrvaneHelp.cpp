@@ -9,7 +9,7 @@
 
 namespace orvane::cli {
 
-void OrvaneHelp::declare(CommandOptions& options) {
+void OrvaneHelp::declare(parser::CommandOptions& options) {
   options.flag("--include-hidden", includeHidden_, "When set the help output will include hidden commands and options")
       .hide();
   options.words(command_);
@@ -17,10 +17,10 @@ void OrvaneHelp::declare(CommandOptions& options) {
 
 void OrvaneHelp::run() {
   auto& out = env().out();
-  HelpGenerator(model_).write(out, command_, includeHidden_);
+  parser::HelpGenerator(model_).write(out, command_, includeHidden_);
   out.flush();
   int error = 0;
-  if (auto* fdOut = dynamic_cast<FdOStream*>(&out)) error = fdOut->error();
+  if (auto* fdOut = dynamic_cast<platform::FdOStream*>(&out)) error = fdOut->error();
   if (error != 0 || !out) {
     std::exception_ptr cause = std::make_exception_ptr(
         norix::commons::IOException(std::string(error != 0 ? std::strerror(error) : "Write failed")));

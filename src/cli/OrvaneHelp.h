@@ -1,6 +1,7 @@
 #pragma once
 // help: writes the help asked for by the words after it, generated from the command model.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/OrvaneCommand.h"
@@ -10,16 +11,19 @@ namespace orvane::cli {
 
 class OrvaneHelp : public OrvaneCommand {
  public:
-  explicit OrvaneHelp(const ProgramModel& model) : model_(model) {}
+  static constexpr std::string_view NAME = "help";
+  static constexpr std::string_view DESCRIPTION = "Display help information.";
 
-  void declare(CommandOptions& options) override;
+  explicit OrvaneHelp(const parser::ProgramModel& model) : model_(model) {}
+
+  void declare(parser::CommandOptions& options) override;
   void run() override;
 
   const std::vector<std::string>& getCommand() const { return command_; }
   bool isIncludeHidden() const { return includeHidden_; }
 
  private:
-  const ProgramModel& model_;
+  const parser::ProgramModel& model_;
   std::vector<std::string> command_;
   bool includeHidden_ = false;
 };

@@ -28,73 +28,56 @@
 
 namespace orvane::cli {
 
-ProgramModel buildProgramModel() {
+parser::ProgramModel buildProgramModel() {
   using namespace vault;
   using namespace query;
   using namespace provisioning;
+  using parser::command;
+  using parser::GroupModel;
+  using parser::Visibility;
 
-  ProgramModel program;
+  parser::ProgramModel program;
   program.name = "orvane";
   program.description = "Calvost Orvane CLI";
-  program.defaultCommand = "help";
-
-  program.groups.push_back(
-      GroupModel{"query",
-                 "Query for different types of objects in Calvost Orvane",
-                 false,
-                 {
-                     command<QueryAccountsCommand>("accounts", "Query for accounts."),
-                     command<QueryGroupsCommand>("groups", "Query for groups."),
-                     command<QueryVaultRecordsCommand>("records", "Query for vault records over all vaults."),
-                 }});
-  program.groups.push_back(GroupModel{
-      "vault",
-      "Access vaults in Calvost Orvane",
-      false,
-      {
-          command<VaultUnlockCommand>("unlock", "Unlock the vaults."),
-          command<VaultLockCommand>("lock", "Lock the vaults."),
-          command<VaultListCommand>("list", "Lists the records in a vault."),
-          command<VaultReadCommand>("read", "Reads a record in a vault."),
-          command<VaultWriteCommand>("write", "Creates or updates a record in a vault."),
-          command<VaultMoveCommand>("mv", "Moves a record from one vault to another."),
-          command<VaultCopyCommand>("cp", "Copies a record from one vault to another."),
-          command<VaultShareCommand>("share", "Shares a record from one vault with another."),
-          command<VaultRmCommand>("rm", "Removes a record from a vault."),
-          command<VaultImportCommand>(
-              "import",
-              "Imports all records from a CSV file into a vault. The CSV file must contain the following fields: "
-              "name,color,url,username,password,totp,enddate,warningperiod,comment. See the manual for more "
-              "information on the expected format."),
-          command<VaultExportCommand>(
-              "export",
-              "Exports all records from a vault into a CSV file. The CSV file will contain the following fields: "
-              "name,color,url,username,password,totp,enddate,warningperiod,comment."),
-      }});
-  program.groups.push_back(GroupModel{
-      "provisioning",
-      "Control account provisioning in Calvost Orvane",
-      false,
-      {
-          command<ReadPasswordCommand>("password", "Reads the rotating password of the authenticated account."),
-          command<RotatePasswordCommand>("rotatepassword",
-                                         "Rotates the rotating password of the authenticated account."),
-          command<GetProvisioningStatusCommand>("status", "Reads the current provisioning status."),
-          command<ActivateProvisioningCommand>("activate", "Activates a provisioning group."),
-          command<DeactivateProvisioningCommand>("deactivate", "Deactivates a provisioning group."),
-      }});
-
-  program.commands = {
-      command<LoginCommand>("login", "Connect to a Orvane server either as a user or as a client."),
-      command<LogoutCommand>("logout", "Disconnect from a Orvane server, discarding the credentials."),
-      command<StatusCommand>("status", "Shows the status of the current connection and authentication."),
-      command<SwitchCommand>("switch", "Switch between authentication sessions."),
-      command<VersionCommand>("version", "Displays the version of the Calvost Orvane CLI."),
-      CommandModel{"help", "Display help information.", false,
-                   [](const ProgramModel& model) -> std::unique_ptr<OrvaneCommand> {
-                     return std::make_unique<OrvaneHelp>(model);
-                   }},
+  program.defaultCommand = OrvaneHelp::NAME;
+  // One line per group and per command, in the order the help lists them.
+  // clang-format off
+  program.groups = {
+      GroupModel{"query", "Query for different types of objects in Calvost Orvane", Visibility::Shown, {
+          command<QueryAccountsCommand>(),
+          command<QueryGroupsCommand>(),
+          command<QueryVaultRecordsCommand>(),
+      }},
+      GroupModel{"vault", "Access vaults in Calvost Orvane", Visibility::Shown, {
+          command<VaultUnlockCommand>(),
+          command<VaultLockCommand>(),
+          command<VaultListCommand>(),
+          command<VaultReadCommand>(),
+          command<VaultWriteCommand>(),
+          command<VaultMoveCommand>(),
+          command<VaultCopyCommand>(),
+          command<VaultShareCommand>(),
+          command<VaultRmCommand>(),
+          command<VaultImportCommand>(),
+          command<VaultExportCommand>(),
+      }},
+      GroupModel{"provisioning", "Control account provisioning in Calvost Orvane", Visibility::Shown, {
+          command<ReadPasswordCommand>(),
+          command<RotatePasswordCommand>(),
+          command<GetProvisioningStatusCommand>(),
+          command<ActivateProvisioningCommand>(),
+          command<DeactivateProvisioningCommand>(),
+      }},
   };
+  program.commands = {
+      command<LoginCommand>(),
+      command<LogoutCommand>(),
+      command<StatusCommand>(),
+      command<SwitchCommand>(),
+      command<VersionCommand>(),
+      command<OrvaneHelp>(),
+  };
+  // clang-format on
   return program;
 }
 

@@ -5,6 +5,6 @@
 
 namespace orvane::cli {
 
-ProgramModel buildProgramModel();
+parser::ProgramModel buildProgramModel();
 
 }  // namespace orvane::cli

@@ -38,7 +38,7 @@ Services& Services::instance() {
 void Services::init() { credentials_->init(); }
 
 std::filesystem::path Services::configurationDirectory() {
-  auto& properties = SystemProperties::instance();
+  auto& properties = platform::SystemProperties::instance();
   if (auto config = properties.get("orvane.config"))
     return config->empty() ? std::filesystem::path(".") : std::filesystem::path(*config);
   auto home = properties.get("user.home");

@@ -2,6 +2,7 @@
 // status: describes every stored session (server, kind, client, who is signed in, token and vault state).
 // Reads only; contacts no server.
 #include <string>
+#include <string_view>
 
 #include "cli/AbstractOrvaneCommand.h"
 #include "cli/storage/StoredCredential.h"
@@ -10,6 +11,9 @@ namespace orvane::cli {
 
 class StatusCommand : public AbstractOrvaneCommand {
  public:
+  static constexpr std::string_view NAME = "status";
+  static constexpr std::string_view DESCRIPTION = "Shows the status of the current connection and authentication.";
+
   std::string getAccessTokenStatus(const storage::StoredCredential& session) const;
   std::string getVaultStatus(const storage::StoredCredential& session) const;
 

@@ -4,7 +4,7 @@
 
 namespace orvane::cli {
 
-void SwitchCommand::declare(CommandOptions& options) {
+void SwitchCommand::declare(parser::CommandOptions& options) {
   AbstractOrvaneCommand::declare(options);
   options.value("--index", index_, "The index of the session to active. Use 'status' to list the available sessions.")
       .require()

@@ -1,6 +1,7 @@
 #pragma once
 // switch: makes another stored session the active one.
 #include <cstdint>
+#include <string_view>
 
 #include "cli/AbstractOrvaneCommand.h"
 
@@ -8,7 +9,10 @@ namespace orvane::cli {
 
 class SwitchCommand : public AbstractOrvaneCommand {
  public:
-  void declare(CommandOptions& options) override;
+  static constexpr std::string_view NAME = "switch";
+  static constexpr std::string_view DESCRIPTION = "Switch between authentication sessions.";
+
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void doRun() override;

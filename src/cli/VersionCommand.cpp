@@ -9,14 +9,12 @@
 #include "cli/auth/CredentialServiceImpl.h"
 #include "cli/print/TerminalText.h"
 #include "cli/rest/AuthRestClient.h"
+#include "norix/commons/Text.h"
 
 namespace orvane::cli {
 
 std::string VersionCommand::buildIdentifier() {
-  std::string id = build::kBuildId;
-  const char* blanks = " \t\r\n\f\v";
-  auto first = id.find_first_not_of(blanks);
-  id = first == std::string::npos ? std::string() : id.substr(first, id.find_last_not_of(blanks) - first + 1);
+  std::string id(norix::commons::trimWhitespace(build::kBuildId));
   if (id.empty() || id == "null") return "Local build";
   return id;
 }

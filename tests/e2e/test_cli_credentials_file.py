@@ -7,7 +7,7 @@ import stat
 import subprocess
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import FakeServerTestCase
 from harness import OrvaneTestCase
 
 MOST = 2147483647
@@ -35,6 +35,19 @@ class UnreadableFiles(OrvaneTestCase):
         self.assertEqual(sorted(os.listdir(self.home.config_dir)),
                          ["credentials.json", "credentials.json.corrupt", "credentials.json.corrupt.1",
                           "credentials.json.corrupt.2"])
+
+    def test_a_fifo_in_the_files_place_is_not_waited_for_and_is_kept(self):
+        os.makedirs(self.home.config_dir, mode=0o700)
+        fifo = os.path.join(self.home.path, "fifo")
+        os.mkfifo(fifo)
+        os.symlink(fifo, self.home.credentials_path)
+        result = self.orvane("status", timeout=10)
+        kept = self.home.credentials_path + ".corrupt"
+        self.assertEqual((result.returncode, result.stdout), (0, "Status: disconnected\n"))
+        self.assertEqual(result.stderr, "The credentials file %s could not be read; it was kept as %s\n"
+                         % (self.home.credentials_path, kept))
+        self.assertEqual(os.readlink(kept), fifo)
+        self.assertEqual(self.home.credentials_text(), '{"credentials":{}}')
 
 
 class RefusedPlaces(OrvaneTestCase):
@@ -90,6 +103,29 @@ class RefusedPlaces(OrvaneTestCase):
         result = self.orvane("status")
         self.assertEqual(result.returncode, 0, result)
         self.assertTrue(os.path.exists(os.path.join(real, "credentials.json")))
+
+
+class SessionKeys(OrvaneTestCase):
+
+    def test_every_session_is_written_under_its_index_once(self):
+        def session(index, uri):
+            return {"index": index, "uri": uri, "clientCredentialsGrant": False, "storeSecret": False}
+        cases = [
+            ({"lastActive": 5, "credentials": {"5": session(2, "https://a.example")}},
+             {"lastActive": 2, "credentials": {"2": session(2, "https://a.example")}}),
+            # Two sessions of one index, the one under the other key active: it gets a new index.
+            ({"lastActive": 5,
+              "credentials": {"2": session(2, "https://a.example"), "5": session(2, "https://b.example")}},
+             {"lastActive": 6,
+              "credentials": {"2": session(2, "https://a.example"), "6": session(6, "https://b.example")}}),
+        ]
+        for before, after in cases:
+            with self.subTest(before=before):
+                self.home.write_credentials(json.dumps(before))
+                for _ in range(2):  # and the next run finds nothing to change
+                    result = self.orvane("status")
+                    self.assertEqual((result.returncode, result.stderr), (0, ""))
+                    self.assertEqual(self.home.credentials_json(), after)
 
 
 class Umask(OrvaneTestCase):

@@ -1,11 +1,15 @@
 """The run frame as a user meets it: statuses, which stream gets what, run-time properties, signals."""
 import os
+import shutil
 import signal
-import stat
 import subprocess
 import unittest
 
+from fake_server_case import FakeServerTestCase
 from harness import ORVANE_BIN, OrvaneTestCase, wait_until
+from vault_support import RECORD_1, VaultTestCase, record
+
+TOKEN = "/login/oauth2/token"
 
 
 class StatusesAndStreams(OrvaneTestCase):
@@ -98,6 +102,23 @@ class StatusesAndStreams(OrvaneTestCase):
                                                "IOException:No space left on device\n")
 
 
+class ClosedStandardDescriptors(VaultTestCase):
+    def test_a_closed_standard_output_gets_no_file_or_socket_of_the_run(self):
+        # Were descriptor 1 free, the connection to the server would take it and the lines would go there.
+        self.sign_in(kind="client")
+        self.seed(self.client_vault, [record("Mail", RECORD_1)], {RECORD_1: {"password": "pw"}})
+        self.server.clear_requests()
+        command, environment = self.command_line("vault", "list", "--client")
+        done = subprocess.run(["sh", "-c", 'exec "$@" <&- >&-', "sh"] + command, stderr=subprocess.PIPE,
+                              env=environment, timeout=60)
+        self.assertEqual(done.returncode, 1, done)
+        self.assertEqual(done.stderr.decode(), "IOException:Error writing to standard output\n"
+                                               "IOException:Bad file descriptor\n")
+        (listing,) = self.server.requests()
+        self.assertEqual((listing["method"], listing["path"]), ("GET", self.client_vault + "/vault/record"))
+        self.assertEqual(self.home.credentials_mode(), 0o600)
+
+
 class RunTimeProperties(OrvaneTestCase):
     def test_properties_anywhere_on_the_line_are_taken_out(self):
         config = os.path.join(self.home.path, "elsewhere", "conf")
@@ -129,61 +150,49 @@ class RunTimeProperties(OrvaneTestCase):
         self.assertIn("Unhandled failure: RuntimeException:Cannot write the credentials file", result.stderr)
 
 
-class Signals(OrvaneTestCase):
-    """The credentials file is a FIFO here, so the run blocks reading it: a moment to send the signal."""
+class Signals(FakeServerTestCase):
+    """The fake server holds back the answer to a sign-in's token request: a moment to send the signal."""
+
+    TEXT = '{"credentials":{}}'
 
     def blocked_run(self):
-        os.makedirs(self.home.config_dir)
-        os.mkfifo(self.home.credentials_path)
-        process = self.start("status", stdin=subprocess.PIPE, text=False)
-        self.addCleanup(self._end, process)
-        self.assertTrue(wait_until(lambda: self._reading(process.pid)), "the run did not block on the file")
+        os.makedirs(self.home.config_dir, mode=0o700)
+        self.home.write_credentials(self.TEXT)
+        os.chmod(self.home.credentials_path, 0o600)
+        self.server.add_client("app-1", secret="s-app-1", name="Robot")
+        self.server.hold("POST " + TOKEN)
+        self.addCleanup(self.server.release, "POST " + TOKEN)
+        process = self.start("login", "--uri", self.server.url, "--client-credentials-grant", "--client-id", "app-1",
+                             "--client-secret", "s-app-1", stdin=subprocess.PIPE, text=False)
+        self.assertTrue(wait_until(lambda: self.server.requests(TOKEN) or process.poll() is not None))
+        self.assertIsNone(process.poll(), "the run ended before its token came")
         return process
-
-    @staticmethod
-    def _end(process):
-        if process.poll() is None:
-            process.kill()
-            process.communicate()
-
-    @staticmethod
-    def _reading(pid):
-        # Blocked in opening the FIFO until a writer comes.
-        try:
-            with open("/proc/%d/wchan" % pid) as f:
-                if f.read().strip() in ("wait_for_partner", "fifo_open"):
-                    return True
-            with open("/proc/%d/syscall" % pid) as f:
-                return f.read().startswith("257 ")  # openat, on x86-64
-        except OSError:
-            return False
 
     def test_hang_up_interrupt_and_terminate_end_the_run_at_once(self):
         for sig in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
             with self.subTest(sig=sig):
-                if os.path.exists(self.home.credentials_path):
-                    os.remove(self.home.credentials_path)
+                self.server.reset()
                 if os.path.exists(self.home.config_dir):
-                    os.rmdir(self.home.config_dir)
+                    shutil.rmtree(self.home.config_dir)
                 process = self.blocked_run()
                 process.send_signal(sig)
                 out, err = process.communicate(timeout=10)
                 process.stdin.close()
                 self.assertEqual(process.returncode, 128 + sig)
                 self.assertEqual((out, err), (b"", b""))
-                # The sessions were not written: the FIFO is still there, nothing replaced it.
-                self.assertTrue(stat.S_ISFIFO(os.stat(self.home.credentials_path).st_mode))
+                # The sessions were not written: the file is as the run found it.
+                self.assertEqual(self.home.credentials_text(), self.TEXT)
 
     def test_broken_pipe_and_file_size_signals_are_ignored(self):
         process = self.blocked_run()
         process.send_signal(signal.SIGPIPE)
         process.send_signal(signal.SIGXFSZ)
-        with open(self.home.credentials_path, "w") as fifo:
-            fifo.write('{"credentials":{}}')
+        self.server.release("POST " + TOKEN)
         out, err = process.communicate(timeout=10)
         process.stdin.close()
         self.assertEqual(process.returncode, 0, err)
-        self.assertEqual(out, b"Status: disconnected\n")
+        self.assertEqual((out, err), (b"", b""))
+        self.assertEqual(self.home.credentials_json()["credentials"]["1"]["clientId"], "app-1")
 
 
 if __name__ == "__main__":

@@ -1,14 +1,16 @@
 """Runs that overlap: each one changes the credentials file by just what it did itself, so parallel logins are
 all kept and a logout or login during a slower run survives that run's end. The slow run is a request that the
 fake server holds back until the other runs have ended, so the order is fixed and no test sleeps to race."""
-import fcntl
 import json
 import os
+import subprocess
+import sys
 import time
 import unittest
 
-from harness import OrvaneTestCase
-from vault_support import BUILT_IN_CLIENT, RECORD_1, RECORD_2, VaultTestCase, later, record
+from fake_server_case import FakeServerTestCase
+from instants import later
+from vault_support import BUILT_IN_CLIENT, RECORD_1, RECORD_2, VaultTestCase, record
 
 TOKEN = "/login/oauth2/token"
 
@@ -149,30 +151,107 @@ class OverlappingRuns(VaultTestCase):
         self.assertEqual(self.home.credentials_json(), {"credentials": {}})
 
 
-class LockHeldByAnotherRun(OrvaneTestCase):
+    def test_a_slow_run_that_renewed_its_token_leaves_a_new_sign_in_of_the_same_client_alone(self):
+        robot = self.client_session(1, "app-1", accessTokenExpiresAt="2000-01-01T00:00:00Z")
+        self.write_sessions(robot, last_active=1)
+        gate = "GET " + self.client_vault + "/vault/record"
+        self.server.hold(gate)
+        slow = self.start("vault", "list", "--client")
+        self.wait_for_requests(self.client_vault + "/vault/record", 1, slow)
+        renewed = self.server.requests(path=self.client_vault + "/vault/record")[0]["headers"]["authorization"]
 
-    def test_the_write_waits_a_few_seconds_then_fails_and_leaves_the_file(self):
-        text = ('{"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://a.example",'
-                '"clientCredentialsGrant":false,"storeSecret":false},"2":{"index":2,"uri":"https://b.example",'
-                '"clientCredentialsGrant":false,"storeSecret":false}}}')
+        # Logged out and signed in again: the same client under the same index, other tokens.
+        for words in (["logout"], self.login_client("app-1")):
+            result = self.orvane(*words)
+            self.assertEqual((result.returncode, result.stderr), (0, ""), words)
+        signed_in = self.home.credentials_json()
+        self.assertEqual(list(signed_in["credentials"]), ["1"])
+        self.server.release(gate)
+        status, out, err = self.finish(slow)
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("Key", out)
+        self.assertEqual(self.home.credentials_json(), signed_in)
+        self.assertNotIn(renewed[len("Bearer "):], self.home.credentials_text())
+
+    def test_a_slow_logout_leaves_a_new_sign_in_under_the_index_it_logged_out(self):
+        robot = self.client_session(1, "app-1", accessTokenExpiresAt="2000-01-01T00:00:00Z")
+        self.write_sessions(robot, last_active=1)
+        gate = "revoke " + robot["accessToken"]
+        self.server.hold(gate)
+        slow = self.start("logout", "--index", "1")
+        self.wait_for_requests("/login/oauth2/revoke", 1, slow)
+
+        # Meanwhile: a renewal (so that the next logout revokes another token), a logout and a new sign-in.
+        for words in (["vault", "list", "--client"], ["logout", "--index", "1"], self.login_client("app-1")):
+            result = self.orvane(*words)
+            self.assertEqual((result.returncode, result.stderr), (0, ""), words)
+        signed_in = self.home.credentials_json()
+        self.assertEqual(signed_in["credentials"]["1"]["clientId"], "app-1")
+        self.server.release(gate)
+        status, out, err = self.finish(slow)
+        self.assertEqual((status, out), (1, ""))
+        self.assertEqual(err, "Unhandled failure: RuntimeException:Not every session was logged out of the "
+                              "credentials file %s\nIllegalStateException:Session 1 was changed by another run "
+                              "meanwhile and was not logged out; log out again.\n" % self.home.credentials_path)
+        self.assertEqual(self.home.credentials_json(), signed_in)
+
+        # Run again, the logout finds the session as it read it.
+        result = self.orvane("logout", "--index", "1")
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertEqual(self.home.credentials_json(), {"credentials": {}})
+
+
+HOLD_LOCK = """
+import fcntl, os, sys, time
+fd = os.open(sys.argv[1], os.O_RDONLY)
+fcntl.flock(fd, fcntl.LOCK_EX)
+print("held", flush=True)
+time.sleep(float(sys.argv[2]))
+"""
+
+
+class LockHeldByAnotherProcess(FakeServerTestCase):
+
+    def hold_lock(self, seconds):
+        """Another process (not this program) holds the lock on the configuration directory for a while."""
+        os.makedirs(self.home.config_dir, mode=0o700, exist_ok=True)
+        holder = subprocess.Popen([sys.executable, "-c", HOLD_LOCK, self.home.config_dir, str(seconds)],
+                                  stdout=subprocess.PIPE, text=True)
+        self.addCleanup(holder.wait)
+        self.addCleanup(holder.kill)
+        self.assertEqual(holder.stdout.readline(), "held\n")
+        holder.stdout.close()
+        return time.monotonic()
+
+    def test_runs_with_nothing_to_write_end_at_once(self):
+        text = ('{"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://a.example/",'
+                '"clientId":"%s","clientCredentialsGrant":false,"storeSecret":false}}}' % BUILT_IN_CLIENT)
         os.makedirs(self.home.config_dir, mode=0o700)
         self.home.write_credentials(text)
         os.chmod(self.home.credentials_path, 0o600)
-        holder = os.open(self.home.config_dir, os.O_RDONLY)
-        self.addCleanup(os.close, holder)
-        fcntl.flock(holder, fcntl.LOCK_EX)
-        started = time.monotonic()
-        result = self.orvane("switch", "--index", "2", timeout=30)
-        waited = time.monotonic() - started
-        self.assertEqual(result.returncode, 1, result)
-        self.assertGreaterEqual(waited, 4.5)
-        self.assertLess(waited, 20)
-        self.assertEqual(result.stderr,
-                         "Unhandled failure: RuntimeException:Cannot write the credentials file %s\n"
-                         "IOException:%s: another run of the program has held its lock for 5 seconds; nothing was "
-                         "written\n" % (self.home.credentials_path, self.home.config_dir))
+        self.hold_lock(10)
+        for words in (["status"], ["help"]):
+            with self.subTest(words=words):
+                started = time.monotonic()
+                result = self.orvane(*words, timeout=30)
+                self.assertLess(time.monotonic() - started, 1.0)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertTrue(result.stdout)
         self.assertEqual(self.home.credentials_text(), text)
-        self.assertEqual(os.listdir(self.home.config_dir), ["credentials.json"])
+
+    def test_a_login_waits_for_the_lock_and_stores_its_session(self):
+        self.server.add_client("app-1", secret="s-app-1", name="Robot app-1")
+        started = self.hold_lock(8)
+        result = self.orvane("login", "--uri", self.server.url, "--client-credentials-grant", "--client-id", "app-1",
+                             "--client-secret", "s-app-1", timeout=30)
+        self.assertGreaterEqual(time.monotonic() - started, 7.5)
+        self.assertEqual((result.returncode, result.stdout), (0, ""))
+        self.assertEqual(result.stderr, "Waiting for the lock on the configuration directory %s, which another "
+                                        "process holds, to write the credentials file\n" % self.home.config_dir)
+        data = self.home.credentials_json()
+        self.assertEqual(data["lastActive"], 1)
+        self.assertEqual(data["credentials"]["1"]["clientId"], "app-1")
+        self.assertTrue(data["credentials"]["1"]["accessToken"])
 
 
 if __name__ == "__main__":

@@ -5,7 +5,8 @@ import datetime
 import json
 import unittest
 
-from query_support import QueryTestCase, parse_instant, uuid_of
+from instants import parse_instant
+from provisioning_support import ProvisioningTestCase, uuid_of
 from vault_support import RECORD_1, RECORD_2, RECORD_3, VaultTestCase, record
 
 NEVER = "9999-12-31T23:59:59Z"
@@ -51,7 +52,7 @@ class FarInstantsInTheVaultTest(VaultTestCase):
         self.assertIn("  Access token: valid until 9999-12-31T23:59:59.999999999Z\n", status.stdout)
 
 
-class FarInstantsInProvisioningTest(QueryTestCase):
+class FarInstantsInProvisioningTest(ProvisioningTestCase):
 
     def setUp(self):
         super().setUp()

@@ -7,7 +7,7 @@ import subprocess
 import unittest
 import zoneinfo
 
-from query_support import local
+from instants import local
 from vault_support import RECORD_1, VaultTestCase, record
 
 STAMP = re.compile(r"^(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}) TRACE ")

@@ -4,7 +4,8 @@ import datetime
 import json
 import unittest
 
-from query_support import API, MEDIA, QueryTestCase, from_now, parse_instant, query_of, uuid_of
+from instants import from_now, parse_instant
+from provisioning_support import API, MEDIA, ProvisioningTestCase, query_of, uuid_of
 
 OPS = uuid_of(41)
 DEV = uuid_of(42)
@@ -16,7 +17,7 @@ def entry(uuid, name, end, **group):
     return {"group": {"uuid": uuid, "name": name, **group}, "provisioningEndTime": end}
 
 
-class ProvisioningChangeTest(QueryTestCase):
+class ProvisioningChangeTest(ProvisioningTestCase):
 
     def setUp(self):
         super().setUp()
@@ -125,6 +126,26 @@ class ActivateTest(ProvisioningChangeTest):
                          "The group Ops (null) on null could not be activated.\n")
         # The update itself went through; nothing is undone or repeated.
         self.assertEqual(len(self.api_requests("/account/provisioning", "PUT")), 1)
+
+    def test_a_group_listed_twice_activates_its_first_entry_and_deactivates_every_one(self):
+        def twice(end):
+            group = {"$type": "group.Group", "uuid": OPS, "name": "Ops"}
+            return {"json": {"$type": "provisioning.ProvisioningStatus", "groups": [
+                {"$type": "provisioning.GroupProvisioningStatus", "provisioningEndTime": end, "group": group},
+                {"$type": "provisioning.GroupProvisioningStatus", "provisioningEndTime": end, "group": group}]}}
+        self.server.script(STATUS, twice("2020-01-01T00:00:00Z"))
+        self.run_ok("provisioning", "activate", "--group", OPS)
+        _, body = self.sent_status()
+        first, second = (g["provisioningEndTime"] for g in body["groups"])
+        self.assertMinutesAhead(first, 60)
+        self.assertEqual(second, "2020-01-01T00:00:00Z")
+
+        self.server.clear_requests()
+        self.server.script(STATUS, twice(from_now(hours=2)))
+        self.run_ok("provisioning", "deactivate", "--group", OPS)
+        _, body = self.sent_status()
+        for group in body["groups"]:
+            self.assertMinutesAhead(group["provisioningEndTime"], -10)
 
     def test_refused_updates(self):
         cases = [

@@ -1,7 +1,7 @@
 """provisioning password and rotatepassword: the account's rotating password, read and rotated."""
 import unittest
 
-from query_support import API, QueryTestCase
+from provisioning_support import API, ProvisioningTestCase
 
 TOKEN_PASSWORD = API + "/account/provisioning/tokenpwd"
 ROTATE = API + "/account/provisioning/rotatepwd"
@@ -15,7 +15,7 @@ def report(status, application_error=None):
     return {"status": status, "json": body}
 
 
-class ReadPasswordTest(QueryTestCase):
+class ReadPasswordTest(ProvisioningTestCase):
 
     def setUp(self):
         super().setUp()
@@ -68,7 +68,7 @@ class ReadPasswordTest(QueryTestCase):
         self.assertEqual(self.server.requests(), [])
 
 
-class RotatePasswordTest(QueryTestCase):
+class RotatePasswordTest(ProvisioningTestCase):
 
     def setUp(self):
         super().setUp()

@@ -1,7 +1,7 @@
 """provisioning status: the account's provisioning groups with their state, in the four output forms."""
 import unittest
 
-from query_support import API, QueryTestCase, query_of, uuid_of
+from provisioning_support import API, ProvisioningTestCase, query_of, uuid_of
 
 OPS = {"group": {"uuid": uuid_of(41), "name": "Ops", "recordTrail": True, "authorizingGroupTypes": ["PROVISIONING"]},
        "provisioningEndTime": "2099-01-01T10:00:00Z", "provisioningPermissionEndTime": "2099-01-02T00:00:00Z",
@@ -23,7 +23,7 @@ def line(label, value):
     return label.ljust(25) + value + "\n"
 
 
-class ProvisioningStatusTest(QueryTestCase):
+class ProvisioningStatusTest(ProvisioningTestCase):
 
     def setUp(self):
         super().setUp()

@@ -3,7 +3,7 @@ polling that slows down when the server asks for it, and the end of polling once
 import os
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import FakeServerTestCase
 
 TOKEN = "/login/oauth2/token"
 DEVICE = "/login/oauth2/authorizedevice"

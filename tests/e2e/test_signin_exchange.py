@@ -4,7 +4,7 @@ import base64
 import json
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import FakeServerTestCase
 
 TOKEN = "/login/oauth2/token"
 DEVICE = "/login/oauth2/authorizedevice"

@@ -5,7 +5,7 @@ import os
 import time
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import FakeServerTestCase
 from query_support import QueryTestCase
 
 TOKEN = "/login/oauth2/token"
@@ -16,11 +16,35 @@ INJECTED = "X-Injected: yes"
 
 class HostileTokenAnswerTest(FakeServerTestCase):
 
-    def assert_nothing_injected(self):
+    def assert_refused(self, member, value, text):
+        """A sign-in whose device grant answers `member` = `value` fails with the masked `text` and neither stores
+        the answer's credentials nor sends any of them on."""
+        if os.path.exists(self.home.credentials_path):
+            os.remove(self.home.credentials_path)
+        self.server.clear_requests()
+        self.browser(approve=False)
+        # A token the server knows, so that a client that sent it on would reach the account look-up.
+        token = self.server.issue_token()
+        answer = {"access_token": token["access_token"], "token_type": "Bearer", "expires_in": 3600}
+        answer[member] = value
+        self.server.script(TOKEN, {"json": answer}, method="POST", match=DEVICE_GRANT)
+        result = self.orvane("login", "--uri", self.server.url)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertTrue(result.stderr.endswith("\nIllegalStateException:Authentication failed: " + text + "\n"),
+                        result.stderr[-500:])
+        self.assertNotIn(value, result.stderr)
+        self.assertNotIn("X-Injected", result.stderr)
+        # The sign-in ended at the token answer: nothing was looked up with it.
+        self.assertEqual(self.server.requests("/orvane/rest/v1/account/me"), [])
         for request in self.server.requests():
             self.assertNotIn("x-injected", request["headers"], request["path"])
-            for value in request["headers"].values():
-                self.assertNotIn("at-x", value, request["path"])
+            for sent in request["headers"].values():
+                self.assertNotIn(value, sent, request["path"])
+                self.assertNotIn(token["access_token"], sent, request["path"])
+        session = self.home.credentials_json()["credentials"]["1"]
+        for stored in ("accessToken", "refreshToken", "vaultSession"):
+            self.assertNotIn(stored, session)
+        self.assertNotIn("X-Injected", json.dumps(self.home.credentials_json()))
 
     def test_a_credential_outside_printable_ascii_fails_the_sign_in_and_is_neither_stored_nor_sent(self):
         cases = [
@@ -34,28 +58,20 @@ class HostileTokenAnswerTest(FakeServerTestCase):
         ]
         for member, value, text in cases:
             with self.subTest(member=member, value=value):
-                if os.path.exists(self.home.credentials_path):
-                    os.remove(self.home.credentials_path)
-                self.server.clear_requests()
-                self.browser(approve=False)
-                # A token the server knows, so that a client that sent it on would reach the account look-up.
-                token = self.server.issue_token()
-                answer = {"access_token": token["access_token"], "token_type": "Bearer", "expires_in": 3600}
-                answer[member] = value
-                self.server.script(TOKEN, {"json": answer}, method="POST", match=DEVICE_GRANT)
-                result = self.orvane("login", "--uri", self.server.url)
-                self.assertEqual(result.returncode, 1, result.stderr)
-                self.assertTrue(result.stderr.endswith("\nIllegalStateException:Authentication failed: " + text + "\n"),
-                                result.stderr)
-                self.assertNotIn(value, result.stderr)
-                self.assertNotIn("X-Injected", result.stderr)
-                # The sign-in ended at the token answer: nothing was looked up with it.
-                self.assertEqual(self.server.requests("/orvane/rest/v1/account/me"), [])
-                self.assert_nothing_injected()
-                session = self.home.credentials_json()["credentials"]["1"]
-                for stored in ("accessToken", "refreshToken", "vaultSession"):
-                    self.assertNotIn(stored, session)
-                self.assertNotIn("X-Injected", json.dumps(self.home.credentials_json()))
+                self.assert_refused(member, value, text)
+
+    def test_a_credential_longer_than_64_kib_fails_the_sign_in_and_is_neither_stored_nor_sent(self):
+        # Printable throughout, but no request could carry it: stored, it would fail every later run.
+        over = "t" * (64 * 1024 + 1)
+        cases = [
+            ("access_token", over, "{access_token=***, token_type=Bearer, expires_in=3600}"),
+            ("access_token", "t" * 10_000_000, "{access_token=***, token_type=Bearer, expires_in=3600}"),
+            ("refresh_token", over, "{access_token=***, token_type=Bearer, expires_in=3600, refresh_token=***}"),
+            ("vaultSession", over, "{access_token=***, token_type=Bearer, expires_in=3600, vaultSession=***}"),
+        ]
+        for member, value, text in cases:
+            with self.subTest(member=member, length=len(value)):
+                self.assert_refused(member, value, text)
 
 
 class StoredHostileCredentialTest(QueryTestCase):

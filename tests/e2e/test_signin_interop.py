@@ -14,11 +14,10 @@ import time
 import unittest
 import urllib.request
 
+from fake_server_case import certs
 from harness import HERE, ORVANE_BIN, OrvaneTestCase
 
 INTEROP = os.path.join(HERE, "..", "interop")
-sys.path.insert(0, os.path.join(HERE, "..", "fake_server"))
-import certs  # noqa: E402
 
 NODE = shutil.which("node")
 NPM = shutil.which("npm")

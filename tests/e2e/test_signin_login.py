@@ -4,7 +4,7 @@ import os
 import re
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import BUILT_IN_CLIENT, FakeServerTestCase
 
 TOKEN = "/login/oauth2/token"
 DEVICE = "/login/oauth2/authorizedevice"
@@ -178,7 +178,10 @@ class LoginChecksTest(FakeServerTestCase):
 
     def test_an_address_that_is_no_uri_is_a_usage_error_and_changes_nothing(self):
         help_text = self.orvane("help", "login").stdout
-        for address in ("https://[::1", "https://a]b/", "https://h/p#f#g", "https://host:12x/", "https:///x"):
+        port = self.server.port
+        for address in ("https://[::1", "https://a]b/", "https://h/p#f#g", "https://host:12x/", "https:///x",
+                        # Without an authority the transport would take the host from the path.
+                        "https:/127.0.0.1:%d/" % port, "https:127.0.0.1:%d/" % port):
             result = self.orvane("login", "--uri", address)
             self.assertEqual(result.returncode, 2, address)
             self.assertEqual(result.stderr,
@@ -195,34 +198,67 @@ class LoginChecksTest(FakeServerTestCase):
         self.assertEqual(self.home.credentials_json(), before)
         self.assertEqual(self.server.requests(), [])
 
+    def test_an_address_beyond_ascii_is_kept_in_its_ascii_form(self):
+        result = self.orvane("login", "--uri", "https://127.0.0.1:%d/p\u00e4th/" % self.server.port)
+        ascii_form = self.server.url + "p%C3%A4th/"
+        # The fake server serves the root only, so the sign-in fails; the address it was sent to is the ASCII one.
+        self.assertEqual(result.returncode, 1, result)
+        self.assertEqual([r["path"] for r in self.server.requests()], ["/p%C3%A4th/login/oauth2/authorizedevice"])
+        stored = self.home.credentials_json()
+        self.assertEqual([s["uri"] for s in stored["credentials"].values()], [ascii_form])
+        self.assertEqual(stored["lastActive"], 1)
+        # The same address again takes the same session.
+        self.orvane("login", "--uri", "https://127.0.0.1:%d/p\u00e4th/" % self.server.port)
+        self.assertEqual(list(self.home.credentials_json()["credentials"]), ["1"])
+
+    def test_an_address_that_is_not_utf8_is_a_usage_error(self):
+        result = self.orvane_bytes("login", "--uri", "https://127.0.0.1:%d/p\udcffth/" % self.server.port)
+        self.assertEqual(result.returncode, 2, result)
+        self.assertEqual(result.stderr.split(b"\n")[0],
+                         b"Invalid value for option '--uri': 'https://127.0.0.1:%d/p\\xFFth/' is not a valid URI"
+                         % self.server.port)
+        self.assertEqual(self.home.credentials_json()["credentials"], {})
+        self.assertEqual(self.server.requests(), [])
+
     def test_a_name_or_secret_that_is_not_utf8_is_refused_and_the_file_stays_readable(self):
         # Words and standard input reach the program as bytes; "\udcff" is how Python passes the byte 0xFF.
         self.server.add_client("app-1", secret="s3cret")
         token = self.server.issue_token(username="alice")
-        stored = self.store_session({"index": 1, "uri": self.server.url, "clientCredentialsGrant": False,
-                                     "storeSecret": False}, token, "2099-01-01T00:00:00Z")
+        stored = self.store_session({"index": 1, "uri": self.server.url, "clientId": BUILT_IN_CLIENT,
+                                     "clientCredentialsGrant": False, "storeSecret": False}, token,
+                                    "2099-01-01T00:00:00Z")
+        before = self.home.credentials_json()
         client = ["--uri", self.server.url, "--client-id", "app-1", "--store-secret", "--client-credentials-grant"]
+        built_in = ["--uri", self.server.url, "--store-secret"]
+        # (what is refused, or None when the value is ignored; the words; standard input)
         cases = [("client id", ["--uri", self.server.url, "--client-id", "app\udcff"], None),
                  ("target client id", ["--uri", self.server.url, "--target-client-id", "t\udcff"], None),
                  ("client secret", client + ["--client-secret", "s3\udcffcret"], None),
-                 ("client secret", client + ["--client-secret", "-"], b"s3\xffcret\n")]
+                 ("client secret", client + ["--client-secret", "-"], b"s3\xffcret\n"),
+                 # The built-in client's login ignores a secret: its session is taken with its valid token.
+                 (None, built_in + ["--client-secret", "s3\udcffcret"], None),
+                 (None, built_in + ["--client-secret", "-"], b"s3\xffcret\n")]
         for what, words, typed in cases:
-            with self.subTest(what=what, typed=typed is not None):
+            with self.subTest(what=what, words=words, typed=typed is not None):
                 if typed is None:
                     result = self.orvane("login", *words)
                 else:
                     result = self.orvane_bytes("login", *words, input=typed)
-                    result.stderr = result.stderr.decode()
-                self.assertEqual(result.returncode, 1, result)
-                self.assertEqual(result.stderr, "IllegalArgumentException:The %s is not UTF-8 text.\n" % what)
-                sessions = self.home.credentials_json()["credentials"]
-                self.assertEqual(sessions["1"], stored)
-                self.assertFalse(any("clientSecret" in s for s in sessions.values()), sessions)
+                    result.stdout, result.stderr = result.stdout.decode(), result.stderr.decode()
+                if what is None:
+                    self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""), result)
+                else:
+                    self.assertEqual(result.returncode, 1, result)
+                    self.assertEqual(result.stderr, "IllegalArgumentException:The %s is not UTF-8 text.\n" % what)
+                # Nothing is stored: no new session, no secret, the same active one.
+                self.assertEqual(self.home.credentials_json(), before)
+                self.assertEqual(before["credentials"]["1"], stored)
                 status = self.orvane("status")
                 self.assertEqual(status.returncode, 0, status)
                 self.assertEqual(status.stderr, "")
                 self.assertIn("Session #1", status.stdout)
         self.assertEqual(os.listdir(self.home.config_dir), ["credentials.json"])
+        self.assertEqual(self.server.requests(TOKEN), [])
 
     def test_uri_is_required_without_an_active_session(self):
         result = self.orvane("login")

@@ -4,7 +4,7 @@ import os
 import socket
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import FakeServerTestCase
 
 REVOKE = "/login/oauth2/revoke"
 

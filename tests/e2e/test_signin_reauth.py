@@ -4,7 +4,7 @@ sign-in, and the refused request is sent once more with the new token."""
 import json
 import unittest
 
-from query_support import API, QueryTestCase
+from provisioning_support import API, ProvisioningTestCase
 
 ROTATE = API + "/account/provisioning/rotatepwd"
 TOKEN = "/login/oauth2/token"
@@ -19,7 +19,7 @@ def refusal(application_error, parameters):
                                     "applicationErrorParameters": parameters}}
 
 
-class ReAuthenticationTest(QueryTestCase):
+class ReAuthenticationTest(ProvisioningTestCase):
 
     def posts(self):
         return self.server.requests(ROTATE, "POST")

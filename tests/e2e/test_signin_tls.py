@@ -3,7 +3,7 @@ refused before any request reaches the server."""
 import os
 import unittest
 
-from fake_server import FakeServerTestCase, make_ca
+from fake_server_case import FakeServerTestCase, make_ca
 
 
 class UnknownAuthorityTest(FakeServerTestCase):

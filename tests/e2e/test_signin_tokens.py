@@ -5,7 +5,7 @@ import os
 import time
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import FakeServerTestCase
 
 TOKEN = "/login/oauth2/token"
 DEVICE = "/login/oauth2/authorizedevice"

@@ -5,7 +5,7 @@ import os
 import socket
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import FakeServerTestCase
 
 TOKEN = "/login/oauth2/token"
 INFO = "/orvane/rest/v1/info"

@@ -1,7 +1,7 @@
 """vault unlock and vault lock: a new token with a new vault session, or the vault session dropped locally."""
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import FakeServerTestCase
 
 TOKEN = "/login/oauth2/token"
 

@@ -1,7 +1,7 @@
 """version: the program's build and the version of every server the stored sessions know, each server once."""
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import FakeServerTestCase
 
 INFO = "/orvane/rest/v1/info"
 

@@ -4,7 +4,8 @@ forms and the secrets a command prints as its result stay exact."""
 import json
 import unittest
 
-from fake_server import FakeServerTestCase
+from fake_server_case import FakeServerTestCase
+from provisioning_support import ProvisioningTestCase
 from query_support import ACCOUNT, ACCOUNT_ID, API, QueryTestCase, account, group, uuid_of
 from vault_support import RECORD_1, VaultTestCase, record
 
@@ -71,7 +72,7 @@ class VaultPrintersTest(TerminalSafety, VaultTestCase):
         self.assertTrue(result.stdout.startswith(SHOWN_UPPER + "\n"), result.stdout)
 
 
-class QueryAndProvisioningPrintersTest(TerminalSafety, QueryTestCase):
+class QueryPrintersTest(TerminalSafety, QueryTestCase):
 
     def setUp(self):
         super().setUp()
@@ -102,6 +103,13 @@ class QueryAndProvisioningPrintersTest(TerminalSafety, QueryTestCase):
                                + SHOWN.ljust(width) + "      " + "           " + "    ")
         self.assertShownSafely(self.run_ok("query", "records", "--output", "detail"),
                                "Vault".ljust(20) + SHOWN)
+
+
+class ProvisioningPrintersTest(TerminalSafety, ProvisioningTestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.sign_in()
 
     def test_provisioning_status(self):
         self.seed_provisioning(groups=[{"group": {"uuid": uuid_of(41), "name": HOSTILE, "authorizingGroupTypes": []},
@@ -187,6 +195,13 @@ class HostileErrorTextTest(TerminalSafety, QueryTestCase):
                 self.assertEqual((result.returncode, result.stdout), (1, ""), result.stderr)
                 self.assertNoControls(result.stderr)
                 self.assertEqual(result.stderr, stderr)
+
+
+class HostileProvisioningErrorTextTest(TerminalSafety, ProvisioningTestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.sign_in()
 
     def test_the_lines_of_a_failure_stay_the_programs_own(self):
         end = "2099-01-01T00:00:00Z"

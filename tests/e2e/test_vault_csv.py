@@ -1,10 +1,14 @@
 """vault import and vault export: every row checked before anything is written, progress lines, the export
 downloaded from the session's own server without credentials and put in place only when complete."""
 import os
+import signal
 import stat
 import subprocess
+import threading
+import time
 import unittest
 
+from harness import wait_until
 from vault_support import API, RECORD_1, RECORD_2, VaultTestCase, record, traces
 
 HEADER = "name,color,url,username,password,totp,enddate,warningperiod,comment\n"
@@ -73,6 +77,29 @@ class ImportTest(VaultTestCase):
             self.assertEqual((result.returncode, result.stdout), (1, ""))
             self.assertEqual(result.stderr, "DateTimeParseException:The value in column 7 (enddate) is not a date of "
                                             "the form yyyy-MM-dd (such as 2030-01-31).\n")
+        self.assertEqual(self.server.requests(method="POST"), [])
+
+    def test_any_readable_file_but_a_directory_is_read_and_standard_input_too(self):
+        result = self.orvane("vault", "import", "--personal", "--file", "/dev/stdin", "--verbose",
+                             input="a,,,,p,,,,\nb,,,,p,,,,\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual([line.split(" -> ")[0] for line in result.stdout.splitlines()],
+                         ["Line 1/2 (a)", "Line 2/2 (b)"])
+        self.assertEqual([r["name"] for r in self.records_in(self.personal)], ["a", "b"])
+        missing = os.path.join(self.home, "missing.csv")
+        for path, reason in ((self.home, "is a directory"), (missing, "is not an existing file")):
+            result = self.orvane("vault", "import", "--personal", "--file", path)
+            self.assertEqual((result.returncode, result.stderr),
+                             (2, "Invalid value for option '--file': '%s' %s\n\n" % (path, reason)))
+        self.assertEqual(len(self.server.requests(method="POST")), 2)
+
+    def test_an_endless_input_ends_at_the_limit_and_sends_nothing(self):
+        # Reading a device is harmless; only the import's limit ends it.
+        result = self.orvane("vault", "import", "--personal", "--file", "/dev/zero", timeout=120)
+        self.assertEqual((result.returncode, result.stdout), (1, ""))
+        self.assertEqual(result.stderr, "RuntimeException:Error reading csv at line 0\n"
+                                        "IOException:The CSV file is larger than 256 MiB (268435456 bytes), the most "
+                                        "that an import reads; nothing was sent.\n")
         self.assertEqual(self.server.requests(method="POST"), [])
 
     def test_a_server_failure_keeps_the_rows_written_before(self):
@@ -210,6 +237,126 @@ class ExportTest(VaultTestCase):
             process.stderr.close()
         self.assertEqual((returncode, stderr), (1, "RuntimeException:Error writing to standard output\n"
                                                    "IOException:Error writing to standard output\n"))
+
+    # --- what the path leads to: every file here is the test's own, never a system device ---------------
+
+    def test_a_link_to_a_file_stays_a_link_and_the_file_gets_the_export(self):
+        data = os.path.join(self.home, "data")
+        os.makedirs(data)
+        real = os.path.join(data, "real.csv")
+        with open(real, "w") as f:
+            f.write("earlier")
+        os.symlink("data/real.csv", self.target)
+        result = self.orvane("vault", "export", "--personal", "--file", self.target)
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
+        self.assertEqual(os.readlink(self.target), "data/real.csv")
+        with open(real, "rb") as f:
+            self.assertEqual(f.read(), self.expected)
+        self.assertEqual(stat.S_IMODE(os.stat(real).st_mode), 0o600)
+        # The temporary file went beside the file, and is gone.
+        self.assertEqual(os.listdir(data), ["real.csv"])
+        self.assertEqual([n for n in os.listdir(self.home) if n.startswith(".")], [".orvane"])
+
+    def test_a_link_to_nothing_gets_the_file_it_names_and_nothing_after_a_failure(self):
+        data = os.path.join(self.home, "data")
+        os.makedirs(data)
+        os.symlink(os.path.join(data, "new.csv"), self.target)
+        self.export_settings(generate_bytes=5_000_000, fail_after=1_000_000)
+        result = self.orvane("vault", "export", "--personal", "--file", self.target)
+        self.assertEqual((result.returncode, result.stdout), (1, ""))
+        self.assertTrue(result.stderr.startswith("ProcessingException:"), result.stderr)
+        self.assertEqual(os.listdir(data), [])
+        self.assertTrue(os.path.islink(self.target))
+        self.export_settings(generate_bytes=None, fail_after=None)
+        result = self.orvane("vault", "export", "--personal", "--file", self.target)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        with open(os.path.join(data, "new.csv"), "rb") as f:
+            self.assertEqual(f.read(), self.expected)
+        self.assertEqual(os.readlink(self.target), os.path.join(data, "new.csv"))
+
+    def test_a_fifo_is_written_directly_once_a_reader_comes(self):
+        fifo = os.path.join(self.home, "fifo")
+        os.mkfifo(fifo, 0o644)
+        process = self.start("vault", "export", "--personal", "--file", fifo, text=False)
+        # The run waits for its reader, as a plain open does; the reader comes later.
+        time.sleep(0.2)
+        self.assertIsNone(process.poll())
+        received = []
+
+        def read():
+            with open(fifo, "rb") as f:
+                received.append(f.read())
+
+        reader = threading.Thread(target=read)
+        reader.start()
+        out, err = process.communicate(timeout=60)
+        if reader.is_alive():  # the run never opened the FIFO: let the reader go
+            os.close(os.open(fifo, os.O_WRONLY | os.O_NONBLOCK))
+        reader.join()
+        self.assertEqual((process.returncode, out, err), (0, b"", b""))
+        self.assertEqual(received, [self.expected])
+        info = os.lstat(fifo)
+        self.assertTrue(stat.S_ISFIFO(info.st_mode))
+        self.assertEqual(stat.S_IMODE(info.st_mode), 0o644)
+        self.assertEqual([n for n in os.listdir(self.home) if n.startswith(".")], [".orvane"])
+
+    def test_a_run_waiting_for_a_fifos_reader_ends_by_a_signal_and_the_fifo_stays(self):
+        fifo = os.path.join(self.home, "fifo")
+        os.mkfifo(fifo, 0o644)
+        before = sorted(os.listdir(self.home))
+        process = self.start("vault", "export", "--personal", "--file", fifo, text=False)
+        self.assertTrue(wait_until(lambda: self.downloads()), "the download never started")
+        time.sleep(0.2)
+        self.assertIsNone(process.poll())
+        process.send_signal(signal.SIGTERM)
+        out, err = process.communicate(timeout=30)
+        self.assertEqual((process.returncode, out, err), (128 + signal.SIGTERM, b"", b""))
+        self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
+        self.assertEqual(sorted(os.listdir(self.home)), before)
+
+    def run_into_pipe(self, keep_reading=True):
+        """An export to /proc/self/fd/N, N the write end of the test's own pipe; the read end here."""
+        read_end, write_end = os.pipe()
+        command, environment = self.command_line("vault", "export", "--personal", "--file",
+                                                 "/proc/self/fd/%d" % write_end)
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   env=environment, pass_fds=(write_end,))
+        os.close(write_end)
+        try:
+            with os.fdopen(read_end, "rb") as reader:
+                received = reader.read() if keep_reading else reader.read(1000)
+            out, err = process.communicate(timeout=60)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.communicate()
+        return process.returncode, out, err.decode(), received, write_end
+
+    def test_a_pipe_through_proc_self_fd_gets_the_bytes(self):
+        status, out, err, received, _ = self.run_into_pipe()
+        self.assertEqual((status, out, err), (0, b"", ""))
+        self.assertEqual(received, self.expected)
+
+    def test_a_pipe_whose_reader_leaves_midway_fails_the_run(self):
+        self.export_settings(generate_bytes=20_000_000)
+        status, out, err, received, fd = self.run_into_pipe(keep_reading=False)
+        self.assertEqual(len(received), 1000)
+        self.assertEqual((status, out), (1, b""))
+        self.assertEqual(err, "RuntimeException:/proc/self/fd/{0}: Broken pipe\n"
+                              "IOException:/proc/self/fd/{0}: Broken pipe\n".format(fd))
+
+    def test_the_options_check_follows_links(self):
+        os.makedirs(os.path.join(self.home, "dir"))
+        os.symlink("dir", os.path.join(self.home, "to-dir"))
+        os.symlink("missing/new.csv", os.path.join(self.home, "to-nowhere"))
+        cases = [("dir", "is a directory"), ("to-dir", "is a directory"),
+                 ("to-nowhere", "cannot be created: its directory does not exist")]
+        for name, reason in cases:
+            path = os.path.join(self.home, name)
+            result = self.orvane("vault", "export", "--personal", "--file", path)
+            self.assertEqual((result.returncode, result.stderr),
+                             (2, "Invalid value for option '--file': '%s' %s\n\n" % (path, reason)))
+        self.assertEqual(self.downloads(), [])
 
     def test_export_start_retries_once_after_a_new_sign_in(self):
         self.sign_in(kind="client")

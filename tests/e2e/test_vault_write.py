@@ -97,6 +97,14 @@ class VaultWriteNewTest(VaultTestCase):
                              (1, "RuntimeException:%s: %s\nIOException:%s: %s\n" % (path, reason, path, reason)))
         self.assertEqual(self.server.requests(method="POST"), [])
 
+    def test_an_endless_file_ends_at_the_limit_and_sends_nothing(self):
+        # Reading a device is harmless; only the limit of a file secret ends it.
+        result = self.orvane("vault", "write", "--personal", "--name", "n", "--file", "/dev/zero", timeout=120)
+        message = "/dev/zero: larger than 192 MiB (201326592 bytes), the most that a secret may hold; nothing was sent."
+        self.assertEqual((result.returncode, result.stdout, result.stderr),
+                         (1, "", "RuntimeException:%s\nIOException:%s\n" % (message, message)))
+        self.assertEqual(self.server.requests(method="POST"), [])
+
     def test_the_json_form_prints_the_stored_record(self):
         result = self.orvane("vault", "write", "--personal", "--name", "n", "--password", "p", "--output", "json")
         self.assertEqual(result.returncode, 0, result.stderr)

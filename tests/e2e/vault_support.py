@@ -7,7 +7,7 @@ vaults seeded and inspected through its control port, and a few record builders.
             self.seed(self.personal, [record("Mail", RECORD_1)], {RECORD_1: {"password": "pw"}})
             result = self.orvane("vault", "list", "--personal")
 """
-from fake_server import API, BUILT_IN_CLIENT, MEDIA, SignedInTestCase, from_now  # noqa: F401
+from fake_server_case import API, BUILT_IN_CLIENT, MEDIA, SignedInTestCase  # noqa: F401
 
 ACCOUNT = "0a0b0c0d-0000-4000-8000-000000000001"
 CLIENT = "0c0c0c0c-0000-4000-8000-000000000002"
@@ -22,10 +22,6 @@ RECORD_3 = "33333333-3333-4333-8333-333333333333"
 def record(name, uuid, **members):
     """A vault record as a test seeds it; the server adds links, types and the defaults."""
     return {"uuid": uuid, "name": name, **members}
-
-
-def later(seconds=3600):
-    return from_now(seconds=seconds)
 
 
 def traces(stderr):

@@ -12,7 +12,7 @@ REST routes (bearer token and versioned media type checked; a client application
 - GET  /orvane/rest/v1/account/provisioning/tokenpwd   the rotating password (409 when it is not enabled)
 - POST /orvane/rest/v1/account/provisioning/rotatepwd  a new rotating password (409 when it is not enabled)
 
-Test side (on the control port, so the request log holds none of it; see tests/e2e/query_support.py):
+Test side (on the control port, so the request log holds none of it; see tests/e2e/provisioning_support.py):
 
 - POST /_provisioning/seed  {"groups": [entry, ...], "tokenpwd": {"enabled": bool, "password": text},
                              "errors": {group uuid: [{"system": name, "displayName": text,

@@ -3,11 +3,13 @@
 
 It serves HTTPS on 127.0.0.1 with a certificate of a throwaway test authority and answers:
 
-- the OAuth 2.0 endpoints "login/oauth2/token" (client credentials, refresh token, device code, token
-  exchange), "login/oauth2/authorizedevice" and "login/oauth2/revoke";
-- "orvane/rest/v1/info", "orvane/rest/v1/account/me" and "orvane/rest/v1/client/me";
+- the routes of its route modules, one per area: routes_signin.py (the OAuth 2.0 endpoints, the server version,
+  the signed-in account or client), routes_vault.py, routes_query.py and routes_provisioning.py;
 - any route a test adds: a fixed answer, a queue of scripted answers, or a paged list that follows the
   "Range" header with "Content-Range".
+
+This file holds what every area shares: the server state (settings, users, clients, tokens, device codes), the
+request log, the bearer-token check of REST requests, the scripted and lasting answers and the control port.
 
 A second, plain-HTTP port on 127.0.0.1 is the control interface (JSON in, JSON out): tests script answers,
 change settings, approve device sign-ins, seed and inspect the data of the route modules, and fetch the log of
@@ -15,7 +17,7 @@ every request the API port received, which so holds only the requests of the cli
 also hold answers back: POST /_control/hold {"name"} closes a gate and /_control/release {"name"} opens it;
 a request whose method and path make the name ("GET /orvane/rest/v1/info") is logged at once and answered only
 once the gate opens (60 seconds at most; a reset opens every gate). Route modules wait at gates of their own
-with router.state.wait_at(name).
+with router.state.wait_at(name); the revocation of a token waits at the gate "revoke TOKEN".
 
     python3 server.py --workdir DIR [--ca-name ca] [--hosts 127.0.0.1,localhost]
 
@@ -36,14 +38,12 @@ logged dict: method, path, raw_query, query, headers (lower-case names), form, b
 modules share (the data of an area in the state, query filters, self links, JSON bodies) is in route_helpers.py.
 """
 import argparse
-import base64
 import copy
 import http.server
 import itertools
 import json
 import os
 import re
-import secrets
 import socketserver
 import ssl
 import sys
@@ -54,11 +54,7 @@ import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import certs  # noqa: E402
-from route_helpers import API as API_ROOT, MEDIA as MEDIA_TYPE_VERSIONED, one, self_link  # noqa: E402
-
-MEDIA_TYPE = MEDIA_TYPE_VERSIONED.split(";")[0]
-DEVICE_CODE_GRANT = "urn:ietf:params:oauth:grant-type:device_code"
-TOKEN_EXCHANGE_GRANT = "urn:ietf:params:oauth:grant-type:token-exchange"
+from route_helpers import API as API_ROOT, MEDIA as MEDIA_TYPE_VERSIONED  # noqa: E402
 
 DEFAULT_CONFIG = {
     # Lifetime of issued access tokens, in seconds, and what "expires_in" says (None: the lifetime itself;
@@ -274,7 +270,7 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
             if "paged" in route:
                 return self.send_page(route, request)
             return self._send_scripted(route["response"], request)
-        handler = BUILT_IN.get((self.command, parsed.path))
+        handler = EXACT.get((self.command, parsed.path))
         if handler is None:
             for method, pattern, pattern_handler in PATTERNS:
                 match = pattern.fullmatch(parsed.path)
@@ -335,197 +331,6 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
         host = self.headers.get("Host") or f"127.0.0.1:{self.server.server_address[1]}"
         return f"https://{host}"
 
-    # --- built-in endpoints ---------------------------------------------------------------------------
-
-    def _client_auth(self, request, public_allowed=True):
-        """The authenticated client id, or None after answering invalid_client."""
-        header = request["headers"].get("authorization", "")
-        form = request["form"] or {}
-        if header.startswith("Basic "):
-            try:
-                decoded = base64.b64decode(header[6:]).decode()
-                raw_id, raw_secret = decoded.split(":", 1)
-                client_id = urllib.parse.unquote_plus(raw_id)
-                secret = urllib.parse.unquote_plus(raw_secret)
-            except Exception:  # noqa: BLE001
-                self.send(401, {"error": "invalid_client", "error_description": "bad basic header"})
-                return None
-            with STATE.lock:
-                client = STATE.clients.get(client_id)
-            if client is None or client["secret"] is None or client["secret"] != secret:
-                self.send(401, {"error": "invalid_client", "error_description": "client authentication failed"})
-                return None
-            return client_id
-        client_id = one(form, "client_id")
-        with STATE.lock:
-            client = STATE.clients.get(client_id)
-            accept = STATE.config["accept_public_clients"]
-        if public_allowed and client_id and ((client and client["secret"] is None) or (client is None and accept)):
-            return client_id
-        self.send(401, {"error": "invalid_client", "error_description": "client authentication required"})
-        return None
-
-    def _issue(self, client_id, username, kind, with_refresh, with_vault, extra=None):
-        """Issues an access token (and a refresh token and vault session when asked); uses no request state."""
-        config = STATE.config
-        lifetime = config["token_lifetime"]
-        token = "at-" + secrets.token_hex(12)
-        STATE.access_tokens[token] = {"client_id": client_id, "username": username, "kind": kind,
-                                      "expires_at": time.time() + lifetime, "revoked": False}
-        answer = {"access_token": token, "token_type": "Bearer"}
-        if config["expires_in"] is None:
-            answer["expires_in"] = lifetime
-        elif config["expires_in"] != "omit":
-            answer["expires_in"] = config["expires_in"]
-        if with_refresh:
-            refresh = "rt-" + secrets.token_hex(12)
-            STATE.refresh_tokens[refresh] = {"client_id": client_id, "username": username, "kind": kind,
-                                             "revoked": False}
-            answer["refresh_token"] = refresh
-        if with_vault and config["issue_vault_session"]:
-            answer["vaultSession"] = "vs-" + secrets.token_hex(8)
-        answer.update(extra or {})
-        return answer
-
-    def oauth_token(self, request):
-        form = request["form"] or {}
-        grant = one(form, "grant_type")
-        if grant == "client_credentials":
-            client_id = self._client_auth(request, public_allowed=False)
-            if client_id is None:
-                return
-            with STATE.lock:
-                answer = self._issue(client_id, None, "client", False, one(form, "authVault") == "access")
-            return self.send(200, answer)
-        if grant == "refresh_token":
-            client_id = self._client_auth(request)
-            if client_id is None:
-                return
-            with STATE.lock:
-                info = STATE.refresh_tokens.get(one(form, "refresh_token"))
-                if info is None or info["revoked"] or info["client_id"] != client_id:
-                    return self.send(400, {"error": "invalid_grant", "error_description": "refresh token unknown"})
-                rotate = STATE.config["rotate_refresh_token"]
-                if rotate:
-                    info["revoked"] = True
-                answer = self._issue(client_id, info["username"], info["kind"], rotate,
-                                     one(form, "authVault") == "access")
-            return self.send(200, answer)
-        if grant == DEVICE_CODE_GRANT:
-            client_id = self._client_auth(request)
-            if client_id is None:
-                return
-            with STATE.lock:
-                device = STATE.device_codes.get(one(form, "device_code"))
-                if device is None or device["client_id"] != client_id:
-                    return self.send(400, {"error": "invalid_grant", "error_description": "unknown device code"})
-                device["polls"] += 1
-                auto = STATE.config["device_auto_approve_after"]
-                if device["status"] == "pending" and auto is not None and device["polls"] > auto:
-                    device["status"] = "approved"
-                    device["username"] = device["username"] or STATE.config["device_username"]
-                if device["status"] == "pending":
-                    return self.send(400, {"error": "authorization_pending"})
-                if device["status"] == "denied":
-                    return self.send(400, {"error": "access_denied"})
-                if device["status"] == "used":
-                    return self.send(400, {"error": "invalid_grant", "error_description": "code already used"})
-                device["status"] = "used"
-                asked = device["form"]
-                target = one(asked, "resource")
-                answer = self._issue(client_id, device["username"], "user",
-                                     STATE.config["issue_refresh_token"], one(asked, "authVault") == "access")
-                if target:
-                    STATE.access_tokens[answer["access_token"]]["resource"] = target
-            return self.send(200, answer)
-        if grant == TOKEN_EXCHANGE_GRANT:
-            client_id = self._client_auth(request)
-            if client_id is None:
-                return
-            with STATE.lock:
-                info = STATE.access_tokens.get(one(form, "subject_token"))
-                valid = info is not None and not info["revoked"] and info["expires_at"] > time.time()
-                if not valid:
-                    return self.send(400, {"error": "invalid_grant", "error_description": "subject token invalid"})
-                claims = json.dumps({"sub": info["username"], "aud": one(form, "resource")},
-                                    separators=(",", ":"))
-                exchanged = base64.urlsafe_b64encode(claims.encode()).decode().rstrip("=")
-                answer = {"access_token": exchanged, "issued_token_type":
-                          "urn:ietf:params:oauth:token-type:access_token", "token_type": "Bearer",
-                          "expires_in": STATE.config["token_lifetime"]}
-            return self.send(200, answer)
-        return self.send(400, {"error": "unsupported_grant_type"})
-
-    def oauth_authorize_device(self, request):
-        client_id = self._client_auth(request)
-        if client_id is None:
-            return
-        form = request["form"] or {}
-        with STATE.lock:
-            device_code = "dc-" + secrets.token_hex(12)
-            user_code = "%04d-%04d" % (secrets.randbelow(10000), secrets.randbelow(10000))
-            STATE.device_codes[device_code] = {"user_code": user_code, "client_id": client_id, "status": "pending",
-                                               "polls": 0, "username": None, "form": form}
-            config = STATE.config
-        verification = self.base_url() + "/device"
-        answer = {"device_code": device_code, "user_code": user_code, "verification_uri": verification,
-                  "verification_uri_complete": verification + "?user_code=" + user_code,
-                  "expires_in": config["device_expires_in"]}
-        if config["interval"] is not None:
-            answer["interval"] = config["interval"]
-        self.send(200, answer)
-
-    def oauth_revoke(self, request):
-        client_id = self._client_auth(request)
-        if client_id is None:
-            return
-        form = request["form"] or {}
-        with STATE.lock:
-            STATE.revocations.append({"client_id": client_id, "token": one(form, "token")})
-            info = STATE.access_tokens.get(one(form, "token"))
-            if info is not None:
-                info["revoked"] = True
-        self.send(200, b"")
-
-    def rest_info(self, request):
-        if request["headers"].get("accept") != MEDIA_TYPE:
-            return self.send(406, "", None)
-        with STATE.lock:
-            version = STATE.config["version"]
-        self.send(200, {"$type": "simple.VersionInfo", "orvaneVersion": version, "contractVersions": [87]},
-                   MEDIA_TYPE)
-
-    def rest_account_me(self, request):
-        info = self.authorized(request)
-        if info is None:
-            return
-        if info["kind"] != "user":
-            return self.error_report(403, "Not an account", reason="Forbidden")
-        with STATE.lock:
-            user = STATE.users.get(info["username"])
-        if user is None:
-            return self.error_report(404, "No such account", reason="Not Found")
-        links = self_link(self.base_url(), API_ROOT + "/account/" + user["uuid"], user["id"])
-        account = {"$type": "auth.Account", "links": links,
-                   "permissions": [], "additionalObjects": {}, "validity": "VALID", "uuid": user["uuid"],
-                   "username": user["username"], "displayName": user["displayName"], "active": True,
-                   "email": user["email"], "accountPermissions": [], "directoryName": "Internal"}
-        self.send(200, {k: v for k, v in account.items() if v is not None}, MEDIA_TYPE_VERSIONED)
-
-    def rest_client_me(self, request):
-        info = self.authorized(request)
-        if info is None:
-            return
-        if info["kind"] != "client":
-            return self.error_report(403, "Not a client", reason="Forbidden")
-        with STATE.lock:
-            client = STATE.clients.get(info["client_id"])
-        links = self_link(self.base_url(), API_ROOT + "/client/" + client["uuid"], client["id"])
-        client_app = {"$type": "client.OAuth2Client", "links": links,
-                      "permissions": [], "additionalObjects": {}, "uuid": client["uuid"],
-                      "clientId": info["client_id"], "name": client["name"], "accountPermissions": []}
-        self.send(200, client_app, MEDIA_TYPE_VERSIONED)
-
 
 # Exact routes: (method, path) -> handler(api, request). Pattern routes: (method, compiled regex, handler), the
 # handler called as handler(api, request, match). Control paths of the route modules: (method, path) ->
@@ -533,14 +338,7 @@ class ApiHandler(http.server.BaseHTTPRequestHandler):
 PATTERNS = []
 CONTROL = {}
 
-BUILT_IN = {
-    ("POST", "/login/oauth2/token"): ApiHandler.oauth_token,
-    ("POST", "/login/oauth2/authorizedevice"): ApiHandler.oauth_authorize_device,
-    ("POST", "/login/oauth2/revoke"): ApiHandler.oauth_revoke,
-    ("GET", API_ROOT + "/info"): ApiHandler.rest_info,
-    ("GET", API_ROOT + "/account/me"): ApiHandler.rest_account_me,
-    ("GET", API_ROOT + "/client/me"): ApiHandler.rest_client_me,
-}
+EXACT = {}
 
 
 class Router:
@@ -549,7 +347,7 @@ class Router:
     state = None  # set below
 
     def add(self, method, path, handler):
-        BUILT_IN[(method, path)] = handler
+        EXACT[(method, path)] = handler
 
     def pattern(self, method, regex, handler):
         PATTERNS.append((method, re.compile(regex), handler))
@@ -671,19 +469,6 @@ class ControlHandler(http.server.BaseHTTPRequestHandler):
                 else:
                     STATE.routes[key] = {k: v for k, v in data.items() if k not in ("method", "path")}
                 return self._reply({})
-            if path == "/_control/issue_token":
-                # A token as a sign-in would give it, for tests that start from a signed-in session.
-                kind = data.get("kind", "user")
-                client_id = data.get("client_id")
-                if kind == "client" and client_id not in STATE.clients:
-                    STATE.add_client(client_id, data.get("secret") or "secret")
-                saved = dict(STATE.config)
-                if "lifetime" in data:
-                    STATE.config["token_lifetime"] = data["lifetime"]
-                answer = ApiHandler._issue(None, client_id, data.get("username", "alice") if kind == "user" else None,
-                                           kind, data.get("refresh", False), data.get("vault", True))
-                STATE.config = saved
-                return self._reply(answer)
             if path == "/_control/expire_tokens":
                 for info in STATE.access_tokens.values():
                     info["expires_at"] = 0

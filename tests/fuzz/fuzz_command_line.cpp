@@ -22,6 +22,7 @@
 namespace {
 
 using namespace orvane::cli;
+using namespace orvane::cli::parser;
 using orvane::norix::commons::OrvaneException;
 
 std::vector<std::string> wordsOf(const std::uint8_t* data, std::size_t size) {

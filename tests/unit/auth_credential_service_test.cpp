@@ -133,12 +133,13 @@ TEST_F(CredentialServiceTest, RefusedOrIncompleteGrantFailsWithTheMaskedAnswer) 
   EXPECT_EQ(active().getVaultSession(), std::nullopt);
 }
 
-TEST_F(CredentialServiceTest, CredentialsOutsidePrintableAsciiAreRefusedAndNothingIsStoredOrSent) {
+TEST_F(CredentialServiceTest, CredentialsOutsidePrintableAsciiOrOver64KiBAreRefusedAndNothingIsStoredOrSent) {
   struct Case {
     const char* name;
-    const char* answer;
+    std::string answer;
     const char* message;
   };
+  const std::string overLong(64 * 1024 + 1, 'x');
   const Case cases[] = {
       {"header line in the access token", R"({"access_token":"at-x\r\nX-Injected: yes","expires_in":60})",
        "Authentication failed: {access_token=***, expires_in=60}"},
@@ -151,6 +152,15 @@ TEST_F(CredentialServiceTest, CredentialsOutsidePrintableAsciiAreRefusedAndNothi
       {"non-ASCII letter", R"({"access_token":"at-\u00e9","expires_in":60})",
        "Authentication failed: {access_token=***, expires_in=60}"},
       {"NUL byte", R"({"access_token":"at\u0000x","expires_in":60})",
+       "Authentication failed: {access_token=***, expires_in=60}"},
+      // Printable, but more than a request header can carry: every later request would fail.
+      {"access token over 64 KiB", R"({"access_token":")" + overLong + R"(","expires_in":60})",
+       "Authentication failed: {access_token=***, expires_in=60}"},
+      {"refresh token over 64 KiB", R"({"access_token":"at-1","refresh_token":")" + overLong + R"(","expires_in":60})",
+       "Authentication failed: {access_token=***, refresh_token=***, expires_in=60}"},
+      {"vault session over 64 KiB", R"({"access_token":"at-1","vaultSession":")" + overLong + R"(","expires_in":60})",
+       "Authentication failed: {access_token=***, vaultSession=***, expires_in=60}"},
+      {"access token of 10 MB", R"({"access_token":")" + std::string(10'000'000, 'x') + R"(","expires_in":60})",
        "Authentication failed: {access_token=***, expires_in=60}"},
   };
   for (const auto& c : cases) {
@@ -173,6 +183,17 @@ TEST_F(CredentialServiceTest, CredentialsOutsidePrintableAsciiAreRefusedAndNothi
   std::string printable;
   for (char c = 0x20; c < 0x7F; ++c) printable += c;
   EXPECT_TRUE(isCredentialText(printable));
+
+  // 64 KiB itself is taken, for each of the three.
+  const std::string longest(64 * 1024, 'y');
+  session(R"("clientId":"app","clientSecret":"s","clientCredentialsGrant":true)");
+  answerJson(200, R"({"access_token":")" + longest + R"(","refresh_token":")" + longest + R"(","vaultSession":")" +
+                      longest + R"(","expires_in":60})");
+  answerJson(200, R"({"$type":"client.OAuth2Client","links":[{"id":7,"rel":"self","href":"https://srv.test/c/7"}]})");
+  EXPECT_EQ(credentials().aquireAccessToken(), longest);
+  EXPECT_EQ(*sent->back().header("Authorization"), "Bearer " + longest);
+  EXPECT_EQ(active().getRefreshToken(), longest);
+  EXPECT_EQ(active().getVaultSession(), longest);
 }
 
 TEST_F(CredentialServiceTest, TokenWithoutUsableLifetimeServesTheRunWithoutNewGrants) {
@@ -343,6 +364,22 @@ TEST_F(SessionChoiceTest, LoginChecksComeBeforeAnyChange) {
     EXPECT_STREQ(e.what(), "Client authentication cannot be combined with a target client.");
   }
   EXPECT_EQ(active().getIndex(), 4);
+  EXPECT_TRUE(sent->empty());
+}
+
+// The client's need of a secret is known only once the session is chosen; a refused secret undoes the choice, so
+// that the end of the run stores no new session and keeps the active one.
+TEST_F(SessionChoiceTest, RefusedSecretUndoesTheChoice) {
+  stored();
+  try {
+    credentials().login("https://z.test/", "app", "s\xFF", true, true, std::nullopt);
+    FAIL();
+  } catch (const norix::commons::IllegalArgumentException& e) {
+    EXPECT_STREQ(e.what(), "The client secret is not UTF-8 text.");
+  }
+  EXPECT_EQ(active().getIndex(), 4);
+  EXPECT_EQ(active().getUri(), "https://b.test/");
+  EXPECT_EQ(credentials().getAllCredentials().size(), 3u);
   EXPECT_TRUE(sent->empty());
 }
 

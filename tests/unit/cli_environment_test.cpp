@@ -83,7 +83,7 @@ TEST_F(Environment, BrowserProgramByOperatingSystem) {
   } cases[] = {{"Mac OS X", "open"}, {"Linux", "xdg-open"}, {"SunOS Unix", "xdg-open"}, {"Windows 11", nullptr}};
   for (const auto& c : cases) {
     started.clear();
-    SystemProperties::instance().set("os.name", c.os);
+    platform::SystemProperties::instance().set("os.name", c.os);
     env.browse("https://orvane.example.com/device?user_code=ABCD-EFGH");
     if (c.program) {
       ASSERT_EQ(started.size(), 1u) << c.os;
@@ -99,7 +99,7 @@ TEST_F(Environment, BrowserProgramByOperatingSystem) {
 TEST_F(Environment, OnlyAbsoluteWebAddressesReachTheBrowser) {
   std::vector<std::string> started;
   env.setLauncher([&](const std::string&, const std::string& a) { started.push_back(a); });
-  SystemProperties::instance().set("os.name", "Linux");
+  platform::SystemProperties::instance().set("os.name", "Linux");
   for (const char* refused : {"-https://x.example", "--help", "file:///etc/passwd", "javascript:alert(1)",
                               "/relative/path", "https:///no-host", "https://bad host/", ""})
     env.browse(refused);
@@ -110,7 +110,7 @@ TEST_F(Environment, OnlyAbsoluteWebAddressesReachTheBrowser) {
 }
 
 TEST_F(Environment, ALauncherFailureIsSwallowed) {
-  SystemProperties::instance().set("os.name", "Linux");
+  platform::SystemProperties::instance().set("os.name", "Linux");
   env.setLauncher(
       [](const std::string&, const std::string&) { throw norix::commons::RuntimeException(std::string("boom")); });
   EXPECT_NO_THROW(env.browse("https://x.example/"));
@@ -140,7 +140,7 @@ TEST(Browse, StartsTheProgramDirectlyWithTheAddressAsOneArgument) {
 }
 
 TEST(Properties, DashDWordsAreTakenOutAnywhere) {
-  auto& p = SystemProperties::instance();
+  auto& p = platform::SystemProperties::instance();
   p.clear();
   auto rest = p.extract(
       {"-Dorvane.config=/tmp/x", "status", "-Dempty=", "-Dnoequals", "-D=v", "--verbose", "-Duser.home=/h=1"});
@@ -155,7 +155,7 @@ TEST(Properties, DashDWordsAreTakenOutAnywhere) {
   EXPECT_FALSE(p.get("orvane.config").has_value());
 }
 
-struct FakeTerminal : Terminal {
+struct FakeTerminal : platform::Terminal {
   bool console;
   std::vector<std::optional<std::string>> answers;
   std::vector<std::string> prompts;
@@ -218,7 +218,7 @@ TEST(PosixTerminalTest, ReadsWithoutEchoAndPutsEchoBack) {
     setsid();
     ioctl(slave, TIOCSCTTY, 0);
     dup2(slave, 0);
-    PosixTerminal terminal(0);
+    platform::PosixTerminal terminal(0);
     if (!terminal.isConsole()) _exit(10);
     auto line = terminal.readPassword("Secret: ");
     _exit(line == std::optional<std::string>("typed secret") && echoOn(0) ? 0 : 11);
@@ -259,8 +259,8 @@ TEST(PosixTerminalTest, ASignalDuringThePromptEndsTheRunWithEchoBack) {
       setsid();
       ioctl(slave, TIOCSCTTY, 0);
       dup2(slave, 0);
-      installSignalHandlers();
-      PosixTerminal(0).readPassword("Secret: ");
+      platform::installSignalHandlers();
+      platform::PosixTerminal(0).readPassword("Secret: ");
       _exit(99);
     }
     std::string seen;
@@ -287,7 +287,7 @@ TEST(FdStreams, AFailedWriteIsRemembered) {
   ASSERT_EQ(pipe(fds), 0);
   close(fds[0]);
   std::signal(SIGPIPE, SIG_IGN);
-  FdOStream out(fds[1], false);
+  platform::FdOStream out(fds[1], false);
   out << "lost";
   out.flush();
   EXPECT_EQ(out.error(), EPIPE);
@@ -300,7 +300,7 @@ TEST(FdStreams, LargeAndLineBufferedWritesArriveWhole) {
   ASSERT_EQ(pipe(fds), 0);
   std::string big(20000, 'x');
   {
-    FdOStream out(fds[1], true);
+    platform::FdOStream out(fds[1], true);
     out << "line\n";
     char buf[16];
     EXPECT_EQ(read(fds[0], buf, sizeof buf), 5);  // flushed at the line end

@@ -9,7 +9,7 @@
 #include "cli/OrvaneModel.h"
 #include "cli/parser/HelpGenerator.h"
 
-namespace orvane::cli {
+namespace orvane::cli::parser {
 namespace {
 
 std::string help(const std::vector<std::string>& words, bool hidden = false) {
@@ -136,4 +136,4 @@ TEST(Help, FullUsageOfTheProgram) {
 }
 
 }  // namespace
-}  // namespace orvane::cli
+}  // namespace orvane::cli::parser

@@ -11,7 +11,7 @@
 #include "cli/parser/ParseException.h"
 #include "servicecontract/model/vault/VaultSecretType.h"
 
-namespace orvane::cli {
+namespace orvane::cli::parser {
 namespace {
 
 using norix::marshalling::Uuid;
@@ -56,10 +56,10 @@ ProgramModel probeModel() {
   p.name = "prog";
   p.description = "Probe";
   p.defaultCommand = "help";
-  p.groups.push_back(GroupModel{"grp", "A group", false, {command<Probe>("probe", "Probes.")}});
+  p.groups.push_back(GroupModel{"grp", "A group", Visibility::Shown, {command<Probe>("probe", "Probes.")}});
   p.commands.push_back(command<Required>("req", "Needs --index."));
   p.commands.push_back(CommandModel{
-      "help", "Help.", false,
+      "help", "Help.", Visibility::Shown,
       [](const ProgramModel& m) -> std::unique_ptr<OrvaneCommand> { return std::make_unique<OrvaneHelp>(m); }});
   return p;
 }
@@ -291,4 +291,4 @@ TEST(ProgramModelParse, EveryOptionButTwoIsOnceOnly) {
 }
 
 }  // namespace
-}  // namespace orvane::cli
+}  // namespace orvane::cli::parser

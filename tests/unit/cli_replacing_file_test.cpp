@@ -18,7 +18,7 @@
 #include "cli/platform/Signals.h"
 #include "norix/commons/Exceptions.h"
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -230,4 +230,4 @@ TEST(TemporaryFilesTable, TakesWhatFitsAndFreesItsSlots) {
 }
 
 }  // namespace
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

@@ -37,7 +37,7 @@ class RunFrame : public fixture::TemporaryHome<> {
   static std::string help(const std::vector<std::string>& words) {
     auto model = buildProgramModel();
     std::ostringstream text;
-    HelpGenerator(model).write(text, words, false);
+    parser::HelpGenerator(model).write(text, words, false);
     return text.str();
   }
   std::string readCredentials() const {
@@ -140,7 +140,7 @@ TEST_F(RunFrame, AFailedWriteToStandardOutputEndsWithStatusOne) {
 TEST_F(RunFrame, AFailedWriteOfTheSessionsEscapesTheRun) {
   fs::path blocker = home / "not-a-directory";
   std::ofstream(blocker) << "x";
-  SystemProperties::instance().set("orvane.config", (blocker / "config").string());
+  platform::SystemProperties::instance().set("orvane.config", (blocker / "config").string());
   try {
     run({"status"});
     FAIL() << "the write failure did not escape";

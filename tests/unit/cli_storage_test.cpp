@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <thread>
@@ -269,7 +270,7 @@ TEST_F(Storage, AnUnchangedStoreLeavesTheFileAlone) {
 }
 
 TEST_F(Storage, TheConfigurationDirectoryComesFromThePropertiesOfTheRun) {
-  auto& properties = SystemProperties::instance();
+  auto& properties = platform::SystemProperties::instance();
   properties.clear();
   properties.set("user.home", home.string());
   EXPECT_EQ(Services::configurationDirectory(), home / ".orvane");
@@ -560,6 +561,239 @@ TEST_F(OverlappingRuns, TheWriteWaitsForAnotherRunsLock) {
   EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
   EXPECT_EQ(indexes(*reread()), (std::vector<std::int32_t>{1, 2, 3}));
   EXPECT_EQ(entries(), std::vector<std::string>{"credentials.json"});
+}
+
+TEST_F(OverlappingRuns, ARunWithNothingToWriteNeverWaitsForTheLock) {
+  int held = ::open(dir().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  first.setLockWait(std::chrono::milliseconds(50), std::chrono::milliseconds(2000));
+  auto started = std::chrono::steady_clock::now();
+  first.writeCredentials(*a);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000));
+  EXPECT_EQ(err.str(), "");
+
+  // The same text in a file that others may read is no longer "nothing to write": it waits for the lock.
+  fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  first.setLockWait(std::chrono::milliseconds(20), std::chrono::milliseconds(100));
+  EXPECT_THROW(first.writeCredentials(*a), RuntimeException);
+  ::close(held);
+}
+
+TEST_F(OverlappingRuns, ARunThatMustWriteSaysOnceThatItWaitsAndGivesUpLater) {
+  const std::string before = contents(file());
+  int held = ::open(dir().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  first.setLockWait(std::chrono::milliseconds(50), std::chrono::milliseconds(400));
+  a->setLastActive(2);
+  auto started = std::chrono::steady_clock::now();
+  try {
+    first.writeCredentials(*a);
+    FAIL();
+  } catch (const RuntimeException& e) {
+    EXPECT_EQ(e.message().value_or(""), "Cannot write the credentials file " + file().string());
+    try {
+      std::rethrow_exception(e.cause());
+    } catch (const norix::commons::IOException& cause) {
+      EXPECT_EQ(cause.message().value_or(""),
+                dir().string() + ": another process has held its lock for 400 milliseconds; nothing was written");
+    }
+  }
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400));
+  EXPECT_EQ(err.str(), "Waiting for the lock on the configuration directory " + dir().string() +
+                           ", which another process holds, to write the credentials file\n");
+  EXPECT_EQ(contents(file()), before);
+
+  // Released before the give-up: the write goes ahead.
+  err.str("");
+  second.setLockWait(std::chrono::milliseconds(50), std::chrono::milliseconds(5000));
+  std::thread release([held] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::close(held);
+  });
+  b->setLastActive(2);
+  second.writeCredentials(*b);
+  release.join();
+  EXPECT_EQ(reread()->getLastActive(), 2);
+  const std::string told = err.str();
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+}
+
+// --- the merge ------------------------------------------------------------------------------------------
+
+// A session in the program's own form.
+std::string S(std::int32_t index, const std::string& uri, const std::string& token, const std::string& vault = "") {
+  return R"({"index":)" + std::to_string(index) + R"(,"uri":")" + uri +
+         R"(","clientId":"c","clientCredentialsGrant":false,"storeSecret":false,"accessToken":")" + token + '"' +
+         (vault.empty() ? "" : R"(,"vaultSession":")" + vault + '"') + "}";
+}
+
+std::string doc(std::optional<std::int32_t> lastActive, const std::vector<std::pair<std::int32_t, std::string>>& all) {
+  std::string text = "{";
+  if (lastActive) text += R"("lastActive":)" + std::to_string(*lastActive) + ",";
+  text += R"("credentials":{)";
+  for (std::size_t i = 0; i < all.size(); ++i)
+    text += (i ? "," : "") + ('"' + std::to_string(all[i].first) + "\":") + all[i].second;
+  return text + "}}";
+}
+
+using RunChange = std::function<void(StoredCredentials&, StorageEngine&)>;
+
+StoredCredential& in(StoredCredentials& store, std::int32_t key) { return **store.getCredentials()->get(key); }
+
+RunChange renew(std::int32_t key, const std::string& token) {
+  return [=](StoredCredentials& store, StorageEngine&) { in(store, key).setAccessToken(token); };
+}
+RunChange signIn(std::int32_t key, const std::string& token) {
+  return [=](StoredCredentials& store, StorageEngine& engine) {
+    in(store, key).setAccessToken(token);
+    engine.markSignedIn(in(store, key));
+    store.setLastActive(key);
+  };
+}
+RunChange lock(std::int32_t key) {
+  return [=](StoredCredentials& store, StorageEngine& engine) {
+    in(store, key).setVaultSession(std::nullopt);
+    engine.markVaultLocked(in(store, key));
+  };
+}
+RunChange logout(std::int32_t key) {
+  return [=](StoredCredentials& store, StorageEngine&) {
+    store.getCredentials()->erase(key);
+    if (store.getLastActive() == key) store.setLastActive(std::nullopt);
+  };
+}
+const RunChange nothing = [](StoredCredentials&, StorageEngine&) {};
+const RunChange logoutOfAll = nullptr;
+
+struct MergeCase {
+  const char* name;
+  std::string read;       // the file when this run began
+  std::string meanwhile;  // what another run left before this run's end; empty: nothing changed
+  RunChange change;
+  std::string written;  // empty: no file
+  std::string failure;  // of the logout, or empty
+};
+void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.name; }
+
+const std::string kA = S(1, "https://a", "t1", "v1");
+const std::string kB = S(2, "https://b", "t2");
+const std::string kRead = doc(1, {{1, kA}, {2, kB}});
+const std::string kRenewedByOther = doc(1, {{1, S(1, "https://a", "other", "v1")}, {2, kB}});
+const std::string kLoggedOut = doc(std::nullopt, {{2, kB}});
+const std::string kChanged1 = "Session 1 was changed by another run meanwhile and was not logged out; log out again.";
+
+class Merge : public Storage, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(Merge, AppliesOnlyWhatTheFileStillHoldsAsRead) {
+  const auto& c = GetParam();
+  store(c.read);
+  StorageEngine mine = run();
+  auto view = mine.readCredentials();
+  ASSERT_TRUE(view);
+  if (!c.meanwhile.empty()) store(c.meanwhile);
+  std::string failure;
+  try {
+    if (c.change) {
+      c.change(*view, mine);
+      mine.writeCredentials(*view);
+    } else {
+      mine.wipe();
+    }
+  } catch (const RuntimeException& e) {
+    EXPECT_EQ(e.message().value_or(""), "Not every session was logged out of the credentials file " + file().string());
+    try {
+      std::rethrow_exception(e.cause());
+    } catch (const IllegalStateException& cause) {
+      failure = cause.message().value_or("");
+    }
+  }
+  EXPECT_EQ(failure, c.failure);
+  EXPECT_EQ(fs::exists(file()), !c.written.empty());
+  EXPECT_EQ(contents(file()), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, Merge,
+    ::testing::Values(
+        MergeCase{"Renewal", kRead, "", renew(1, "r1"), doc(1, {{1, S(1, "https://a", "r1", "v1")}, {2, kB}}), ""},
+        MergeCase{"RenewalOfASessionAnotherRunRenewed", kRead, kRenewedByOther, renew(1, "r1"), kRenewedByOther, ""},
+        // Logged out and signed in again meanwhile: the same index, server and client, other tokens.
+        MergeCase{"RenewalOfASessionSignedInAgain", kRead, doc(1, {{1, S(1, "https://a", "new", "vnew")}, {2, kB}}),
+                  renew(1, "r1"), doc(1, {{1, S(1, "https://a", "new", "vnew")}, {2, kB}}), ""},
+        MergeCase{"RenewalOfASessionRemovedMeanwhile", kRead, kLoggedOut, renew(1, "r1"), kLoggedOut, ""},
+        MergeCase{"ReLogin", kRead, "", signIn(1, "s1"), doc(1, {{1, S(1, "https://a", "s1", "v1")}, {2, kB}}), ""},
+        MergeCase{"ReLoginOfASessionAnotherRunChanged", kRead, kRenewedByOther, signIn(1, "s1"),
+                  doc(3, {{1, S(1, "https://a", "other", "v1")}, {2, kB}, {3, S(3, "https://a", "s1", "v1")}}), ""},
+        MergeCase{"ReLoginOfASessionRemovedMeanwhile", kRead, kLoggedOut, signIn(1, "s1"),
+                  doc(3, {{2, kB}, {3, S(3, "https://a", "s1", "v1")}}), ""},
+        MergeCase{"Logout", kRead, "", logout(1), kLoggedOut, ""},
+        MergeCase{"LogoutOfASessionAnotherRunChanged", kRead, kRenewedByOther, logout(1), kRenewedByOther, kChanged1},
+        MergeCase{"LogoutOfASessionRemovedMeanwhile", kRead, kLoggedOut, logout(1), kLoggedOut, ""},
+        MergeCase{"LogoutWhereAnotherServersSessionTookTheIndex", kRead,
+                  doc(1, {{1, S(1, "https://z", "tz")}, {2, kB}}), logout(1),
+                  doc(1, {{1, S(1, "https://z", "tz")}, {2, kB}}), ""},
+        MergeCase{"LogoutOfAllOfWhichOneWasChanged", kRead, kRenewedByOther, logoutOfAll,
+                  doc(1, {{1, S(1, "https://a", "other", "v1")}}), kChanged1},
+        MergeCase{"LogoutOfAllOfWhichOneWasRemoved", kRead, kLoggedOut, logoutOfAll, "", ""},
+        MergeCase{"Lock", kRead, "", lock(1), doc(1, {{1, S(1, "https://a", "t1")}, {2, kB}}), ""},
+        MergeCase{"LockOfASessionAnotherRunChanged", kRead, doc(1, {{1, S(1, "https://a", "other", "v2")}, {2, kB}}),
+                  lock(1), doc(1, {{1, S(1, "https://a", "other")}, {2, kB}}), ""},
+        MergeCase{"LockOfASessionRemovedMeanwhile", kRead, kLoggedOut, lock(1), kLoggedOut, ""},
+        // Keys that are not the session's index: every session moves to its index, once, and the active
+        // choice follows it.
+        MergeCase{"KeyIsNotIndex", doc(5, {{5, S(2, "https://a", "t1")}}), "", nothing,
+                  doc(2, {{2, S(2, "https://a", "t1")}}), ""},
+        MergeCase{"TwoSessionsOfOneIndex", doc(5, {{2, S(2, "https://a", "t1")}, {5, S(2, "https://b", "t2")}}), "",
+                  nothing, doc(6, {{2, S(2, "https://a", "t1")}, {6, S(6, "https://b", "t2")}}), ""},
+        MergeCase{"TwoSessionsOfOneIndexTheMovedOneRenewed",
+                  doc(5, {{2, S(2, "https://a", "t1")}, {5, S(2, "https://b", "t2")}}), "", renew(5, "r2"),
+                  doc(6, {{2, S(2, "https://a", "t1")}, {6, S(6, "https://b", "r2")}}), ""},
+        MergeCase{"NoIndexMember", doc(5, {{5, R"({"uri":"https://a"})"}}), "", nothing,
+                  doc(5, {{5, R"({"index":5,"uri":"https://a","clientCredentialsGrant":false,"storeSecret":false})"}}),
+                  ""},
+        // A switch to a session that another run renewed meanwhile is made all the same.
+        MergeCase{"SwitchToASessionAnotherRunRenewed", kRead, doc(1, {{1, kA}, {2, S(2, "https://b", "other")}}),
+                  [](StoredCredentials& store, StorageEngine&) { store.setLastActive(2); },
+                  doc(2, {{1, kA}, {2, S(2, "https://b", "other")}}), ""},
+        MergeCase{"KeyIsNotIndexAndAnotherRunMovedIt", doc(5, {{5, S(2, "https://a", "t1")}}),
+                  doc(2, {{2, S(2, "https://a", "t1")}}), renew(5, "r1"), doc(2, {{2, S(2, "https://a", "r1")}}), ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- what stands in the file's place ----------------------------------------------------------------------
+
+TEST_F(Storage, OnlyABoundedRegularFileIsRead) {
+  fs::create_directories(dir());
+  fs::permissions(dir(), fs::perms::owner_all);
+  const std::string kept = file().string() + ".corrupt";
+
+  // A FIFO is neither waited for nor replaced without being kept; nor is a link to one.
+  ASSERT_EQ(::mkfifo((home / "fifo").c_str(), 0600), 0);
+  fs::create_symlink(home / "fifo", file());
+  EXPECT_FALSE(engine.readCredentials());
+  StoredCredentials none;
+  engine.writeCredentials(none);
+  EXPECT_TRUE(fs::is_symlink(kept));
+  EXPECT_TRUE(fs::is_fifo(kept));
+  EXPECT_EQ(contents(file()), R"({"credentials":{}})");
+  fs::remove(kept);
+  fs::remove(file());
+  ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+  EXPECT_FALSE(engine.readCredentials());
+  engine.writeCredentials(none);
+  EXPECT_TRUE(fs::is_fifo(kept));
+  fs::remove(kept);
+
+  // A store of 64 MiB is read; one byte more and it is not.
+  const std::string text = R"({"lastActive":1,"credentials":{}})";
+  store(text + std::string(StorageEngine::MOST_FILE_BYTES - text.size(), ' '));
+  EXPECT_TRUE(engine.readCredentials());
+  std::ofstream(file(), std::ios::app) << ' ';
+  EXPECT_FALSE(engine.readCredentials());
+  engine.writeCredentials(none);
+  EXPECT_EQ(fs::file_size(kept), StorageEngine::MOST_FILE_BYTES + 1);
+  EXPECT_EQ(contents(file()), R"({"credentials":{}})");
 }
 
 struct IndexCase {

@@ -48,10 +48,10 @@ class CleanProperties : public Base {
  protected:
   void SetUp() override {
     Base::SetUp();
-    SystemProperties::instance().clear();
+    platform::SystemProperties::instance().clear();
   }
   void TearDown() override {
-    SystemProperties::instance().clear();
+    platform::SystemProperties::instance().clear();
     Base::TearDown();
   }
 };
@@ -68,7 +68,8 @@ class TemporaryHome : public CleanProperties<Base> {
  protected:
   void SetUp() override {
     CleanProperties<Base>::SetUp();
-    SystemProperties::instance().set(property == HomeProperty::UserHome ? "user.home" : "orvane.config", home.string());
+    platform::SystemProperties::instance().set(property == HomeProperty::UserHome ? "user.home" : "orvane.config",
+                                               home.string());
   }
   void TearDown() override {
     Services::instance().getEnv().reset();

@@ -262,4 +262,39 @@ TEST(VaultCsvImport, ALaterBadRowFailsTheWholeFile) {
   EXPECT_THROW(readImportFile(in), OrvaneException);
 }
 
+// What the import holds is bounded, so an endless input (a device, a pipe that never closes) ends.
+TEST(VaultCsvImport, ReadsAtMostItsLimit) {
+  const std::string rows = "a,,,,p,,,,\nb,,,,p,,,,\n";
+  {
+    std::istringstream in(rows);
+    EXPECT_EQ(readImportFile(in, rows.size()).rows.size(), 2u);
+  }
+  struct Case {
+    std::string text;
+    std::size_t limit;
+    std::vector<std::string> chain;
+  };
+  const Case cases[] = {
+      {rows,
+       rows.size() - 1,
+       {"RuntimeException:Error reading csv at line 1",
+        "IOException:The CSV file is larger than 21 bytes, the most that an import reads; nothing was sent."}},
+      // One row that never ends, as /dev/zero gives.
+      {std::string(std::size_t{1} << 20, '\0') + "x",
+       std::size_t{1} << 20,
+       {"RuntimeException:Error reading csv at line 0",
+        "IOException:The CSV file is larger than 1 MiB (1048576 bytes), the most that an import reads; nothing was "
+        "sent."}},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.text);
+    try {
+      readImportFile(in, c.limit);
+      ADD_FAILURE() << "read past the limit of " << c.limit;
+    } catch (...) {
+      EXPECT_EQ(chainOf(std::current_exception()), c.chain);
+    }
+  }
+}
+
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "cli/print/OutputForm.h"
 #include "cli/print/SimpleValuePrinter.h"
-#include "cli/print/Utf8.h"
 #include "local_zone_support.h"
 
 namespace {

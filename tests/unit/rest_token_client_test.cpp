@@ -131,9 +131,9 @@ TEST_F(TokenClientTest, DeviceSignInShowsTheInstructionsAndOpensTheCompleteAddre
              R"({"device_code":"dc-1","user_code":"ABCD-1234","verification_uri":")" + longUri +
                  R"(","verification_uri_complete":"https://srv.test/device?user_code=ABCD-1234","expires_in":600})");
   answerJson(200, R"({"access_token":"at-1"})");
-  SystemProperties::instance().set("os.name", "Linux");
+  platform::SystemProperties::instance().set("os.name", "Linux");
   client.fetchAccessTokenUsingDeviceAuthorization(builtInSession(), {});
-  SystemProperties::instance().remove("os.name");
+  platform::SystemProperties::instance().remove("os.name");
   EXPECT_EQ(launched, (std::vector<std::string>{"xdg-open https://srv.test/device?user_code=ABCD-1234"}));
   EXPECT_EQ(err.str(),
             "Authentication is required\n\n"

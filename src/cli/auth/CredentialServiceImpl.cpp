@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include <nlohmann/json.hpp>
-
 #include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
 #include "cli/rest/AccountRestClient.h"
@@ -42,10 +40,18 @@ void CredentialServiceImpl::terminate() {
   }
   if (activeCredential_) {
     if (!activeCredential_->isStoreSecret()) activeCredential_->setClientSecret(std::nullopt);
-    storedCredentials_->setLastActive(activeCredential_->getIndex());
     auto& sessions = storedCredentials_->getCredentials();
     if (!sessions) sessions.emplace();
-    sessions->put(activeCredential_->getIndex(), activeCredential_);
+    // A session read under a key other than its index stays under that key here, so that it neither
+    // displaces the session under its index nor stands twice: the storage moves it to its index.
+    std::optional<std::int32_t> key;
+    for (const auto& [stored, session] : *sessions)
+      if (session == activeCredential_) key = stored;
+    if (!key) {
+      key = activeCredential_->getIndex();
+      sessions->put(*key, activeCredential_);
+    }
+    storedCredentials_->setLastActive(key);
     activeCredential_.reset();
   }
   auto store = std::move(storedCredentials_);
@@ -77,14 +83,26 @@ void CredentialServiceImpl::login(const std::optional<std::string>& uri, const s
     throw IllegalStateException(std::string("Client authentication cannot be combined with a target client."));
   requireUtf8(clientId, "client id");
   requireUtf8(targetClientId, "target client id");
-  requireUtf8(clientSecret, "client secret");
+  auto previous = activeCredential_;
   initActiveCredential(uri, clientId, targetClientId, clientCredentials);
   auto& session = *activeCredential_;
+  // Only the chosen session tells whether its client needs the secret: the built-in client's login ignores a
+  // given one, whatever its bytes, and reads no "-".
   if (session.isClientSecretRequired(build::kBuiltInClientId)) {
-    if (clientSecret) session.setClientSecret(readSecret(clientSecret));
+    if (clientSecret) {
+      try {
+        session.setClientSecret(readSecret(clientSecret));
+      } catch (const IllegalArgumentException&) {
+        // A refused secret stores nothing: the choice is undone (it changed no stored session's fields, as
+        // they already held the key, and a new session enters the store only as the active one).
+        activeCredential_ = previous;
+        throw;
+      }
+    }
     if (storeSecret.value_or(false)) session.setStoreSecret(true);
   }
   aquireAccessToken({});
+  storage().markSignedIn(session);
 }
 
 void CredentialServiceImpl::initActiveCredential(const std::optional<std::string>& uri,
@@ -148,67 +166,15 @@ std::string CredentialServiceImpl::aquireAccessToken(const AuthenticationAttribu
   }
 
   env().vlog("Need to fetch new access token");
-  rest::TokenAnswer answer;
-  bool fromRefresh = false;
-  if (session->isClientCredentialsGrant()) {
-    env().vlog("Fetching access token using client credentials grant");
-    answer = authClient().fetchAccessTokenUsingClientCredentials(*session);
-  } else {
-    bool signIn = true;
-    if (session->getRefreshToken()) {
-      if (!session->getClientSecret()) {
-        // The refresh grant needs the client secret; without one the user signs in again instead.
-        env().vlog("No client secret to refresh the access token with, signing in again");
-      } else {
-        env().vlog("Fetching access token using refresh token");
-        answer = authClient().fetchAccessTokenUsingRefreshToken(*session);
-        if (rest::hasMember(answer, "error")) {
-          env().vlog("Token refresh failed: " + rest::tokenAnswerText(answer));
-        } else {
-          signIn = false;
-          fromRefresh = true;
-        }
-      }
-    }
-    if (signIn) {
-      env().vlog("Fetching access token using device authorization grant");
-      answer = authClient().fetchAccessTokenUsingDeviceAuthorization(*session, attributes);
-    }
-  }
-  auto text = [&answer](std::string_view name) -> std::optional<std::string> {
-    auto member = answer.find(std::string(name));
-    if (member == answer.end() || !member->is_string()) return std::nullopt;
-    return member->get<std::string>();
-  };
-  if (rest::hasMember(answer, "error") || !text("access_token") || text("access_token")->empty())
-    throw IllegalStateException("Authentication failed: " + rest::tokenAnswerText(answer));
-  // A credential that could end a header line (or carry anything but printable ASCII) is never stored or sent.
-  if (auto member = rest::invalidCredentialMember(answer)) {
-    env().vlog("The token answer's \"" + *member + "\" holds a character outside printable ASCII");
-    throw IllegalStateException("Authentication failed: " + rest::tokenAnswerText(answer));
-  }
-
-  std::string token = *text("access_token");
-  session->setAccessToken(token);
-  if (auto vault = text(rest::VAULT_SESSION_MEMBER)) session->setVaultSession(vault);
-  // The lifetime in whole seconds; anything else (missing, not a number, under a second) counts as unknown.
-  // A hundred years at most, so that any number the server sends converts to whole seconds.
-  constexpr double kLongestLifetime = 100.0 * 366 * 24 * 3600;
-  std::optional<std::int64_t> lifetime;
-  if (auto member = answer.find("expires_in"); member != answer.end() && member->is_number()) {
-    double seconds = member->get<double>();
-    if (seconds >= 1) lifetime = static_cast<std::int64_t>(std::min(seconds, kLongestLifetime));
-  }
-  bool knownLifetime = lifetime.has_value();
-  auto now = env().now();
-  session->setAccessTokenExpiresAt(knownLifetime ? now + std::chrono::seconds(*lifetime) : now);
-  if (auto refresh = text("refresh_token"))
-    session->setRefreshToken(refresh);
-  else if (!fromRefresh)
-    session->setRefreshToken(std::nullopt);  // a refresh may keep the old one (the server need not issue a new one)
+  Grant grant = chooseGrant(*session);
+  rest::TokenAnswer answer = obtain(grant, *session, attributes);
+  check(answer);
+  store(*session, answer, grant);
 
   // The look-up below asks for the token again and must get this one, whatever its lifetime says; a token
   // whose lifetime the server left out serves the rest of the run instead of being fetched again and again.
+  std::string token = *answer.accessToken();
+  bool knownLifetime = answer.lifetime().has_value();
   pinnedToken_ = token;
   struct Unpin {
     std::optional<std::string>& pin;
@@ -218,17 +184,77 @@ std::string CredentialServiceImpl::aquireAccessToken(const AuthenticationAttribu
     }
   } unpin{pinnedToken_, !knownLifetime};
   if (!knownLifetime) env().vlog("The token answer gives no usable lifetime; the token serves this run only");
-
-  if (session->isClientCredentialsGrant()) {
-    auto client = clientClient().me();
-    session->setUsername(client->getName());
-    storeParty(*session, client->getLink(norix::restcontract::Link::SELF));
-  } else if (!session->getTargetClientId()) {
-    auto account = accountClient().me();
-    session->setUsername(account->getUsername());
-    storeParty(*session, account->getLink(norix::restcontract::Link::SELF));
-  }
+  lookUpParty(*session);
   return token;
+}
+
+CredentialServiceImpl::Grant CredentialServiceImpl::chooseGrant(const StoredCredential& session) {
+  if (session.isClientCredentialsGrant()) return Grant::ClientCredentials;
+  if (session.getRefreshToken()) {
+    if (session.getClientSecret()) return Grant::RefreshToken;
+    // The refresh grant needs the client secret; without one the user signs in again instead.
+    env().vlog("No client secret to refresh the access token with, signing in again");
+  }
+  return Grant::DeviceAuthorization;
+}
+
+rest::TokenAnswer CredentialServiceImpl::obtain(Grant& grant, const StoredCredential& session,
+                                                const AuthenticationAttributes& attributes) {
+  switch (grant) {
+    case Grant::ClientCredentials:
+      // The attributes are not sent: a client application signs in by its secret alone.
+      env().vlog("Fetching access token using client credentials grant");
+      return authClient().fetchAccessTokenUsingClientCredentials(session);
+    case Grant::RefreshToken: {
+      env().vlog("Fetching access token using refresh token");
+      rest::TokenAnswer answer = authClient().fetchAccessTokenUsingRefreshToken(session);
+      if (!answer.isError()) return answer;
+      // A refused refresh is no failure: the user signs in again.
+      env().vlog("Token refresh failed: " + answer.text());
+      grant = Grant::DeviceAuthorization;
+      break;
+    }
+    case Grant::DeviceAuthorization:
+      break;
+  }
+  env().vlog("Fetching access token using device authorization grant");
+  return authClient().fetchAccessTokenUsingDeviceAuthorization(session, attributes);
+}
+
+void CredentialServiceImpl::check(const rest::TokenAnswer& answer) {
+  const auto& token = answer.accessToken();
+  if (answer.isError() || !token || token->empty())
+    throw IllegalStateException("Authentication failed: " + answer.text());
+  // A credential that could end a header line, carry anything but printable ASCII or outgrow a request header is
+  // never stored or sent.
+  if (auto fault = answer.invalidCredential()) {
+    env().vlog("The token answer's \"" + std::string(fault->member) + "\" " + std::string(fault->reason));
+    throw IllegalStateException("Authentication failed: " + answer.text());
+  }
+}
+
+void CredentialServiceImpl::store(StoredCredential& session, const rest::TokenAnswer& answer, Grant grant) {
+  session.setAccessToken(answer.accessToken());
+  if (answer.vaultSession()) session.setVaultSession(answer.vaultSession());
+  // Without a usable lifetime the token counts as expired at once; the run keeps it through pinnedToken_.
+  auto now = env().now();
+  session.setAccessTokenExpiresAt(answer.lifetime() ? now + *answer.lifetime() : now);
+  if (answer.refreshToken())
+    session.setRefreshToken(answer.refreshToken());
+  else if (grant != Grant::RefreshToken)
+    session.setRefreshToken(std::nullopt);  // a refresh may keep the old one (the server need not issue a new one)
+}
+
+void CredentialServiceImpl::lookUpParty(StoredCredential& session) {
+  if (session.isClientCredentialsGrant()) {
+    auto client = clientClient().me();
+    session.setUsername(client->getName());
+    storeParty(session, client->getLink(norix::restcontract::Link::SELF));
+  } else if (!session.getTargetClientId()) {
+    auto account = accountClient().me();
+    session.setUsername(account->getUsername());
+    storeParty(session, account->getLink(norix::restcontract::Link::SELF));
+  }
 }
 
 void CredentialServiceImpl::storeParty(StoredCredential& session,
@@ -270,6 +296,7 @@ void CredentialServiceImpl::unlockVault(const std::optional<std::string>& secret
 void CredentialServiceImpl::lockVault() {
   if (!activeCredential_) throw IllegalStateException(std::string("Client is not connected, login first"));
   activeCredential_->setVaultSession(std::nullopt);
+  storage().markVaultLocked(*activeCredential_);
 }
 
 void CredentialServiceImpl::revoke(const StoredCredential& session) { authClient().logout(session); }
@@ -290,6 +317,12 @@ void CredentialServiceImpl::assertUserAuthenticatedToOrvane() const {
 
 bool CredentialServiceImpl::isAuthenticated() const {
   return activeCredential_ && activeCredential_->getUri().has_value();
+}
+
+SignedInParty CredentialServiceImpl::getSignedInParty() const {
+  if (!activeCredential_) return {};
+  return {activeCredential_->isClientCredentialsGrant(), activeCredential_->getAuthPartyUri(),
+          activeCredential_->getAuthPartyId()};
 }
 
 std::vector<std::shared_ptr<StoredCredential>> CredentialServiceImpl::getAllCredentials() const {

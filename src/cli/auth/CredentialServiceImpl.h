@@ -4,6 +4,7 @@
 #ifdef ORVANE_REST_LAYER
 #error "The REST layer reaches the sessions through rest::CredentialProvider, never through the credential service."
 #endif
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "cli/ServiceAccess.h"
 #include "cli/rest/CredentialProvider.h"
+#include "cli/rest/TokenAnswer.h"
 #include "cli/storage/StoredCredentials.h"
 #include "norix/restcontract/Link.h"
 
@@ -23,6 +25,14 @@ using storage::StoredCredentials;
 
 // Extra OAuth 2.0 parameters for the device-authorization request: name to values.
 using AuthenticationAttributes = rest::AuthenticationAttributes;
+
+// Who the active session signed in as: what the resource commands need of it, so that they never read the stored
+// session itself.
+struct SignedInParty {
+  bool clientCredentialsGrant = false;  // a client application, not a user
+  std::optional<std::string> uri;       // the address of its "self" link
+  std::optional<std::int64_t> id;       // the number of that link
+};
 
 class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvider {
  public:
@@ -51,6 +61,8 @@ class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvi
   void assertUserAuthenticatedToOrvane() const;
   bool isAuthenticated() const;
 
+  // The signed-in party of the active session; all absent without one.
+  SignedInParty getSignedInParty() const;
   // The active session (the stored object itself), or null.
   std::shared_ptr<StoredCredential> getActiveCredential() const override { return activeCredential_; }
   // The stored sessions in ascending order of index; a session created in this run is not among them yet.
@@ -67,6 +79,17 @@ class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvi
   void switchTo(std::int32_t index);
 
  private:
+  // The grant a new token is obtained by; a refused refresh falls back to the device sign-in.
+  enum class Grant { ClientCredentials, RefreshToken, DeviceAuthorization };
+  Grant chooseGrant(const StoredCredential& session);
+  // The answer of the grant, which is updated to the grant that gave it.
+  rest::TokenAnswer obtain(Grant& grant, const StoredCredential& session, const AuthenticationAttributes& attributes);
+  // "Authentication failed: " and the answer's text form unless the answer brings a token that may be taken.
+  void check(const rest::TokenAnswer& answer);
+  // The token, its expiry, the refresh token and the vault session of a checked answer.
+  void store(StoredCredential& session, const rest::TokenAnswer& answer, Grant grant);
+  // The signed-in party of a new token: the client application or the account, none for a target client.
+  void lookUpParty(StoredCredential& session);
   // Revokes the session's access token at its server.
   void revoke(const StoredCredential& session);
   // Keeps the address and number of the signed-in party's "self" link in the session.

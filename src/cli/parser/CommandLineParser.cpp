@@ -5,7 +5,7 @@
 
 #include "cli/parser/ParseException.h"
 
-namespace orvane::cli {
+namespace orvane::cli::parser {
 
 namespace {
 
@@ -106,4 +106,4 @@ ParseResult CommandLineParser::parse(const std::vector<std::string>& words) cons
   return result;
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::parser

@@ -13,7 +13,7 @@
 #include "cli/OrvaneCommand.h"
 #include "cli/parser/CommandModel.h"
 
-namespace orvane::cli {
+namespace orvane::cli::parser {
 
 struct ParseResult {
   std::unique_ptr<OrvaneCommand> command;
@@ -31,4 +31,4 @@ class CommandLineParser {
   const ProgramModel& program_;
 };
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::parser

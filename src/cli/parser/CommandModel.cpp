@@ -3,7 +3,7 @@
 #include "cli/restrictions/SilentOnce.h"
 #include "cli/restrictions/ValueRestrictions.h"
 
-namespace orvane::cli {
+namespace orvane::cli::parser {
 
 using namespace restrictions;
 
@@ -126,4 +126,4 @@ const CommandModel* ProgramModel::findCommand(std::string_view word) const {
   return nullptr;
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::parser

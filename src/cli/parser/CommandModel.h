@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,8 +17,11 @@
 #include "norix/marshalling/Record.h"
 
 namespace orvane::cli {
-
 class OrvaneCommand;
+}
+
+namespace orvane::cli::parser {
+
 struct ProgramModel;
 
 class OptionModel {
@@ -124,18 +128,25 @@ class CommandOptions {
   std::vector<std::string>* words_ = nullptr;
 };
 
+// Whether the help lists a group or command without --include-hidden.
+enum class Visibility { Shown, Hidden };
+
 struct CommandModel {
   std::string name;
   std::string description;
-  bool hidden = false;
+  Visibility visibility = Visibility::Shown;
   std::function<std::unique_ptr<OrvaneCommand>(const ProgramModel&)> create;
+
+  bool isHidden() const { return visibility == Visibility::Hidden; }
 };
 
 struct GroupModel {
   std::string name;
   std::string description;
-  bool hidden = false;
+  Visibility visibility = Visibility::Shown;
   std::vector<CommandModel> commands;
+
+  bool isHidden() const { return visibility == Visibility::Hidden; }
 
   const CommandModel* find(std::string_view word) const;
 };
@@ -151,10 +162,22 @@ struct ProgramModel {
   const CommandModel* findCommand(std::string_view word) const;
 };
 
+// A shown command made by its class: a class constructed from the program's model (the help) gets the model.
 template <class T>
 CommandModel command(std::string name, std::string description) {
-  return CommandModel{std::move(name), std::move(description), false,
-                      [](const ProgramModel&) -> std::unique_ptr<OrvaneCommand> { return std::make_unique<T>(); }};
+  return CommandModel{std::move(name), std::move(description), Visibility::Shown,
+                      [](const ProgramModel& program) -> std::unique_ptr<OrvaneCommand> {
+                        if constexpr (std::is_constructible_v<T, const ProgramModel&>)
+                          return std::make_unique<T>(program);
+                        else
+                          return std::make_unique<T>();
+                      }};
 }
 
-}  // namespace orvane::cli
+// The same, under the name and description that the class declares of itself (T::NAME, T::DESCRIPTION).
+template <class T>
+CommandModel command() {
+  return command<T>(std::string(T::NAME), std::string(T::DESCRIPTION));
+}
+
+}  // namespace orvane::cli::parser

@@ -4,7 +4,7 @@
 
 #include "cli/OrvaneCommand.h"
 
-namespace orvane::cli {
+namespace orvane::cli::parser {
 
 namespace {
 
@@ -46,7 +46,7 @@ void wrapText(std::ostream& out, const std::string& text, std::size_t indent, st
 void commandList(std::ostream& out, const std::vector<CommandModel>& commands, std::size_t indent,
                  std::size_t nameWidth, bool includeHidden) {
   for (const auto& command : commands) {
-    if (command.hidden && !includeHidden) continue;
+    if (command.isHidden() && !includeHidden) continue;
     out << std::string(indent, ' ') << command.name;
     std::size_t column = indent + command.name.size();
     std::size_t descriptionColumn = indent + nameWidth + 3;
@@ -90,7 +90,7 @@ void HelpGenerator::summary(std::ostream& out, bool includeHidden) const {
   out << "\nGroups:\n";
   bool first = true;
   for (const auto& group : program_.groups) {
-    if (group.hidden && !includeHidden) continue;
+    if (group.isHidden() && !includeHidden) continue;
     if (!first) out << '\n';
     first = false;
     out << "  " << group.name << ": ";
@@ -103,14 +103,14 @@ void HelpGenerator::summary(std::ostream& out, bool includeHidden) const {
 void HelpGenerator::fullUsage(std::ostream& out, bool includeHidden) const {
   summary(out, includeHidden);
   for (const auto& command : program_.commands) {
-    if (command.hidden && !includeHidden) continue;
+    if (command.isHidden() && !includeHidden) continue;
     out << '\n';
     commandUsage(out, nullptr, command, includeHidden);
   }
   for (const auto& group : program_.groups) {
-    if (group.hidden && !includeHidden) continue;
+    if (group.isHidden() && !includeHidden) continue;
     for (const auto& command : group.commands) {
-      if (command.hidden && !includeHidden) continue;
+      if (command.isHidden() && !includeHidden) continue;
       out << '\n';
       commandUsage(out, &group, command, includeHidden);
     }
@@ -192,4 +192,4 @@ void HelpGenerator::commandUsage(std::ostream& out, const GroupModel* group, con
   }
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::parser

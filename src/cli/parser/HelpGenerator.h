@@ -7,7 +7,7 @@
 
 #include "cli/parser/CommandModel.h"
 
-namespace orvane::cli {
+namespace orvane::cli::parser {
 
 class HelpGenerator {
  public:
@@ -28,4 +28,4 @@ class HelpGenerator {
   const ProgramModel& program_;
 };
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::parser

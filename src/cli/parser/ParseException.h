@@ -7,7 +7,7 @@
 
 #include "norix/commons/Exceptions.h"
 
-namespace orvane::cli {
+namespace orvane::cli::parser {
 
 ORVANE_EXCEPTION_KIND(ParseException, norix::commons::RuntimeException)
 ORVANE_EXCEPTION_KIND(ParseArgumentsMissingException, ParseException)
@@ -22,4 +22,4 @@ inline ParseArgumentsMissingException argumentsMissing(const std::vector<std::st
   return ParseArgumentsMissingException("Required arguments are missing: '" + joined + "'");
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::parser

@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 
 FdOutBuf::FdOutBuf(int fd, bool lineBuffered, std::size_t bufferSize)
     : fd_(fd), lineBuffered_(lineBuffered), buffer_(bufferSize) {
@@ -81,4 +81,4 @@ FdInBuf::int_type FdInBuf::underflow() {
   }
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

@@ -6,7 +6,7 @@
 #include <streambuf>
 #include <vector>
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 
 class FdOutBuf : public std::streambuf {
  public:
@@ -64,4 +64,4 @@ class FdIStream : public std::istream {
   FdInBuf buf_;
 };
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

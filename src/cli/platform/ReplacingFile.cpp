@@ -11,7 +11,7 @@
 #include "cli/platform/Signals.h"
 #include "norix/commons/Exceptions.h"
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 
 using norix::commons::IOException;
 
@@ -170,4 +170,4 @@ void ReplacingFile::discard() noexcept {
   }
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 
 class ReplacingFile {
  public:
@@ -58,4 +58,4 @@ class ReplacingFile {
   bool committed_ = false;
 };
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

@@ -8,7 +8,7 @@
 
 #include "cli/platform/Terminal.h"
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 
 namespace {
 
@@ -80,4 +80,4 @@ SignalsHeld::SignalsHeld() noexcept {
 
 SignalsHeld::~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

@@ -5,7 +5,7 @@
 // as failed writes instead.
 #include <csignal>
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 
 void installSignalHandlers();
 
@@ -37,4 +37,4 @@ class SignalsHeld {
   sigset_t previous_;
 };
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

@@ -6,7 +6,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::vector<std::string> SystemProperties::extract(const std::vector<std::string
   return rest;
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 
 class SystemProperties {
  public:
@@ -26,4 +26,4 @@ class SystemProperties {
   std::map<std::string, std::string> values_;
 };
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

@@ -8,7 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 
 namespace {
 
@@ -82,4 +82,4 @@ void PosixTerminal::restoreFromSignal() noexcept {
   [[maybe_unused]] ssize_t ignored = ::write(fd, &newline, 1);
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

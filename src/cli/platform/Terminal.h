@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvane::cli {
+namespace orvane::cli::platform {
 
 class Terminal {
  public:
@@ -31,4 +31,4 @@ class PosixTerminal final : public Terminal {
   int inputFd_;
 };
 
-}  // namespace orvane::cli
+}  // namespace orvane::cli::platform

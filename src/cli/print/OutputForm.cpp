@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/print/Utf8.h"
+#include "norix/commons/Utf8.h"
 
 namespace orvane::cli::print {
 

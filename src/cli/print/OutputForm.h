@@ -13,8 +13,8 @@
 #include "cli/print/CLIObjectPrinter.h"
 #include "cli/print/CsvWriter.h"
 #include "cli/print/TerminalText.h"
-#include "cli/print/Utf8.h"
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Utf8.h"
 #include "norix/marshalling/ObjectMapper.h"
 
 namespace orvane::cli::print {
@@ -28,9 +28,22 @@ inline constexpr std::int32_t COLUMN_SPACING = 3;
 
 using Widths = std::vector<std::int32_t>;
 
-inline bool isJsonOutput(std::string_view form) { return form == OUTPUT_JSON; }
-inline bool isPlainOutput(std::string_view form) { return form == OUTPUT_PLAIN; }
-inline bool isDetailOutput(std::string_view form) { return form == OUTPUT_DETAIL; }
+// Columns count UTF-16 code units; headings are upper-cased the same way in every locale.
+using norix::commons::upperCase;
+using norix::commons::utf16Length;
+
+// The form a word names: "json", "plain" and "detail" exactly; any other word is csv.
+enum class Form { Json, Plain, Detail, Csv };
+inline Form formOf(std::string_view word) {
+  if (word == OUTPUT_JSON) return Form::Json;
+  if (word == OUTPUT_PLAIN) return Form::Plain;
+  if (word == OUTPUT_DETAIL) return Form::Detail;
+  return Form::Csv;
+}
+
+inline bool isJsonOutput(std::string_view form) { return formOf(form) == Form::Json; }
+inline bool isPlainOutput(std::string_view form) { return formOf(form) == Form::Plain; }
+inline bool isDetailOutput(std::string_view form) { return formOf(form) == Form::Detail; }
 
 // One row of the plain or detail form: cell i padded with spaces to widths[i] + COLUMN_SPACING (the last cell
 // to widths[i]), never cut; an absent cell is empty; cells beyond the widths are ignored. Lengths count
@@ -124,14 +137,16 @@ void printJson(std::ostream& out, const V& value) {
 template <class V, class E>
 void print(std::ostream& out, std::string_view form, const std::type_identity_t<V>& value,
            const CLIObjectPrinter<V, E>& printer) {
-  if (isJsonOutput(form))
-    detail::printJson(out, value);
-  else if (isPlainOutput(form))
-    detail::printPlain(out, value, printer);
-  else if (isDetailOutput(form))
-    detail::printDetail(out, value, printer);
-  else
-    detail::printCsv(out, value, printer);
+  switch (formOf(form)) {
+    case Form::Json:
+      return detail::printJson(out, value);
+    case Form::Plain:
+      return detail::printPlain(out, value, printer);
+    case Form::Detail:
+      return detail::printDetail(out, value, printer);
+    case Form::Csv:
+      return detail::printCsv(out, value, printer);
+  }
 }
 
 }  // namespace orvane::cli::print

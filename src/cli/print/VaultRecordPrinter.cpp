@@ -21,7 +21,7 @@ constexpr std::string_view PERSONAL_VAULT = "personal vault";
 
 // The uuid and name cells of the vault that holds the record.
 std::pair<Text, Text> vaultCells(const VaultRecord& record) {
-  auto holder = record.getAdditionalObjects(additional::VAULT_HOLDER);
+  auto holder = record.getAdditionalObjects(additional::VAULTHOLDER);
   if (auto group = std::dynamic_pointer_cast<GroupPrimer>(holder)) return {group->getUuid(), group->getName()};
   if (auto account = std::dynamic_pointer_cast<AccountPrimer>(holder))
     return {account->getUuid(), std::string(PERSONAL_VAULT)};
@@ -85,7 +85,7 @@ Cells VaultRecordPrinter::values(const VaultRecordRef& record) const {
 Text VaultRecordPrinter::sectionHeader(const VaultRecordRef& record) const { return record->getName(); }
 
 std::vector<OutputLine> VaultRecordPrinter::sectionDetails(const VaultRecordRef& record) const {
-  auto holder = record->getAdditionalObjects(additional::VAULT_HOLDER);
+  auto holder = record->getAdditionalObjects(additional::VAULTHOLDER);
   auto secrets = record->getAdditionalObjects(additional::SECRET);
   auto metadata = record->getAdditionalObjects(additional::PASSWORD_METADATA);
   auto summary = record->getAdditionalObjects(additional::SHARE_SUMMARY);

@@ -7,6 +7,7 @@
 
 #include "cli/print/CLIObjectPrinter.h"
 #include "norix/restcontract/Linkable.h"
+#include "servicecontract/model/AdditionalObjectKeys.h"
 #include "servicecontract/model/vault/PasswordMetadata.h"
 #include "servicecontract/model/vault/VaultHolder.h"
 #include "servicecontract/model/vault/VaultRecord.h"
@@ -19,15 +20,9 @@ namespace orvane::cli::print {
 using VaultRecordRef = std::shared_ptr<servicecontract::model::vault::VaultRecord>;
 using VaultRecordList = std::vector<VaultRecordRef>;
 
-// The additional objects of a vault record that the printers read; each is there only when the request that
-// read the record asked for it.
-namespace additional {
-using norix::restcontract::AdditionalObjectKey;
-inline const AdditionalObjectKey<servicecontract::model::vault::VaultHolder> VAULT_HOLDER{"vaultholder"};
-inline const AdditionalObjectKey<servicecontract::model::vault::VaultRecordSecrets> SECRET{"secret"};
-inline const AdditionalObjectKey<servicecontract::model::vault::PasswordMetadata> PASSWORD_METADATA{"passwordMetadata"};
-inline const AdditionalObjectKey<servicecontract::model::vault::VaultRecordShareSummary> SHARE_SUMMARY{"shareSummary"};
-}  // namespace additional
+// The additional objects of a vault record that the printers read (the contract's keys); each is there only when
+// the request that read the record asked for it.
+using additional = servicecontract::model::AdditionalObjectKeys;
 
 class VaultRecordPrinter : public CLIObjectPrinter<VaultRecordList, VaultRecordRef> {
  public:

@@ -1,18 +1,15 @@
 #include "cli/provisioning/AbstractDoProvisioningCommand.h"
 
 #include "cli/auth/CredentialServiceImpl.h"
-#include "cli/print/TerminalText.h"
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Text.h"
 
 namespace orvane::cli::provisioning {
 
+using norix::commons::ServerText;
 using norix::marshalling::Text;
 using servicecontract::model::provisioning::GroupOnSystem;
 using servicecontract::model::provisioning::ProvisioningStatus;
-
-namespace {
-std::string orNull(const Text& text) { return text ? *text : std::string("null"); }
-}  // namespace
 
 void AbstractDoProvisioningCommand::doRun() {
   credentials().assertUserAuthenticatedToOrvane();
@@ -45,15 +42,25 @@ std::optional<std::string> AbstractDoProvisioningCommand::extractErrorsFromProvi
         }
         Text systemName;
         if (groupOnSystem && groupOnSystem->getSystem()) systemName = groupOnSystem->getSystem()->getName();
-        // One line per group: the server's names are escaped so that none of them can break it.
-        lines += "\nThe group " + print::escapeControls(orNull(groupName)) + " (" +
-                 print::escapeControls(orNull(displayName(groupOnSystem))) + ") on " +
-                 print::escapeControls(orNull(systemName)) + " could not be " + verb + ".";
+        // One line per group: the server's names join it escaped, so that none of them can break it.
+        lines += "\nThe group " + ServerText(groupName) + " (" + ServerText(displayName(groupOnSystem)) + ") on " +
+                 ServerText(systemName) + " could not be " + verb + ".";
       }
     }
   }
   if (lines.empty()) return std::nullopt;
   return std::string("Could not ") + (isDeactivation() ? "deactivate" : "activate") + " all groups." + lines;
+}
+
+std::vector<GroupProvisioningStatusRef> AbstractDoProvisioningCommand::entriesOfGroup(
+    const ProvisioningStatus& status, const norix::marshalling::Uuid& group) {
+  const std::string uuid = group.str();
+  std::vector<GroupProvisioningStatusRef> entries;
+  if (const auto& groups = status.getGroups())
+    for (const auto& entry : *groups)
+      if (entry && entry->getGroup() && entry->getGroup()->getUuid() == uuid) entries.push_back(entry);
+  if (entries.empty()) throw norix::commons::IllegalArgumentException("Group with UUID " + uuid + " does not exist");
+  return entries;
 }
 
 }  // namespace orvane::cli::provisioning

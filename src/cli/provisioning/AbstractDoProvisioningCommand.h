@@ -8,11 +8,13 @@
 #include "cli/AbstractOrvaneOutputCommand.h"
 #include "norix/marshalling/ValueTypes.h"
 #include "servicecontract/model/provisioning/GroupOnSystem.h"
+#include "servicecontract/model/provisioning/GroupProvisioningStatus.h"
 #include "servicecontract/model/provisioning/ProvisioningStatus.h"
 
 namespace orvane::cli::provisioning {
 
 using ProvisioningStatusRef = std::shared_ptr<servicecontract::model::provisioning::ProvisioningStatus>;
+using GroupProvisioningStatusRef = std::shared_ptr<servicecontract::model::provisioning::GroupProvisioningStatus>;
 
 class AbstractDoProvisioningCommand : public AbstractOrvaneOutputCommand {
  public:
@@ -24,10 +26,20 @@ class AbstractDoProvisioningCommand : public AbstractOrvaneOutputCommand {
   static norix::marshalling::Text displayName(const servicecontract::model::provisioning::GroupOnSystem* groupOnSystem);
 
  protected:
+  explicit AbstractDoProvisioningCommand(bool deactivation) : deactivation_(deactivation) {}
+
   void doRun() override;
-  virtual bool isDeactivation() const = 0;
+  bool isDeactivation() const { return deactivation_; }
   // Reads the status, changes it and returns what the server answered to the update.
   virtual ProvisioningStatusRef runProvisioningCommand() = 0;
+
+  // The status's entries of the group, in the server's order; fails "Group with UUID ... does not exist" when
+  // there is none.
+  static std::vector<GroupProvisioningStatusRef> entriesOfGroup(
+      const servicecontract::model::provisioning::ProvisioningStatus& status, const norix::marshalling::Uuid& group);
+
+ private:
+  bool deactivation_;
 };
 
 }  // namespace orvane::cli::provisioning

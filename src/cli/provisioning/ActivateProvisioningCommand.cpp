@@ -12,7 +12,7 @@ namespace orvane::cli::provisioning {
 using norix::commons::IllegalArgumentException;
 using servicecontract::model::request::AuthorizingGroupType;
 
-void ActivateProvisioningCommand::declare(CommandOptions& options) {
+void ActivateProvisioningCommand::declare(parser::CommandOptions& options) {
   AbstractDoProvisioningCommand::declare(options);
   options.value("--group", groupUuid_, "The group to activate (UUID).").require().exactLength(36).once();
   options
@@ -27,16 +27,8 @@ ProvisioningStatusRef ActivateProvisioningCommand::runProvisioningCommand() {
   const std::string uuid = groupUuid_->str();
   ProvisioningStatusRef status = accountClient().getProvisioningStatus(std::nullopt, groupUuid_);
 
-  std::shared_ptr<servicecontract::model::provisioning::GroupProvisioningStatus> entry;
-  if (const auto& groups = status->getGroups()) {
-    for (const auto& candidate : *groups) {
-      if (candidate && candidate->getGroup() && candidate->getGroup()->getUuid() == uuid) {
-        entry = candidate;
-        break;
-      }
-    }
-  }
-  if (!entry) throw IllegalArgumentException("Group with UUID " + uuid + " does not exist");
+  // The first entry of the group is the one activated.
+  GroupProvisioningStatusRef entry = entriesOfGroup(*status, *groupUuid_).front();
 
   const auto& group = *entry->getGroup();
   if (group.isRecordTrail() && (!reason_ || reason_->empty()))

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/provisioning/AbstractDoProvisioningCommand.h"
 #include "norix/marshalling/ValueTypes.h"
@@ -11,10 +12,13 @@ namespace orvane::cli::provisioning {
 
 class ActivateProvisioningCommand : public AbstractDoProvisioningCommand {
  public:
-  void declare(CommandOptions& options) override;
+  static constexpr std::string_view NAME = "activate";
+  static constexpr std::string_view DESCRIPTION = "Activates a provisioning group.";
+
+  ActivateProvisioningCommand() : AbstractDoProvisioningCommand(false) {}
+  void declare(parser::CommandOptions& options) override;
 
  protected:
-  bool isDeactivation() const override { return false; }
   ProvisioningStatusRef runProvisioningCommand() override;
 
   std::optional<norix::marshalling::Uuid> groupUuid_;

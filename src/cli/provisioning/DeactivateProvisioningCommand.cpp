@@ -8,7 +8,7 @@
 
 namespace orvane::cli::provisioning {
 
-void DeactivateProvisioningCommand::declare(CommandOptions& options) {
+void DeactivateProvisioningCommand::declare(parser::CommandOptions& options) {
   AbstractDoProvisioningCommand::declare(options);
   options.value("--group", groupUuid_, "The group to deactivate (UUID).")
       .oneOf("group(s) to deactivate")
@@ -20,20 +20,18 @@ void DeactivateProvisioningCommand::declare(CommandOptions& options) {
 ProvisioningStatusRef DeactivateProvisioningCommand::runProvisioningCommand() {
   // Without --group the server answers with every provisioning group of the account.
   ProvisioningStatusRef status = accountClient().getProvisioningStatus(std::nullopt, groupUuid_);
-  const auto& groups = status->getGroups();
-  bool found = false;
-  if (groups) {
-    for (const auto& entry : *groups) {
-      if (!entry) continue;
-      // With --group only that group's activation ends, whatever else the server sent along.
-      if (groupUuid_ && !(entry->getGroup() && entry->getGroup()->getUuid() == groupUuid_->str())) continue;
-      found = true;
-      const auto& end = entry->getProvisioningEndTime();
-      if (end && !(*end < env().now())) entry->setProvisioningEndTime(env().now() - std::chrono::minutes(10));
-    }
+  // With --group every entry of that group, and only those, end, whatever else the server sent along.
+  std::vector<GroupProvisioningStatusRef> entries;
+  if (groupUuid_) {
+    entries = entriesOfGroup(*status, *groupUuid_);
+  } else if (const auto& groups = status->getGroups()) {
+    for (const auto& entry : *groups)
+      if (entry) entries.push_back(entry);
   }
-  if (groupUuid_ && !found)
-    throw norix::commons::IllegalArgumentException("Group with UUID " + groupUuid_->str() + " does not exist");
+  for (const auto& entry : entries) {
+    const auto& end = entry->getProvisioningEndTime();
+    if (end && !(*end < env().now())) entry->setProvisioningEndTime(env().now() - std::chrono::minutes(10));
+  }
   return accountClient().updateProvisioningStatus(*status, std::nullopt);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // provisioning deactivate: ends the activation of one provisioning group, or of all active ones.
 #include <optional>
+#include <string_view>
 
 #include "cli/provisioning/AbstractDoProvisioningCommand.h"
 #include "norix/marshalling/ValueTypes.h"
@@ -9,10 +10,13 @@ namespace orvane::cli::provisioning {
 
 class DeactivateProvisioningCommand : public AbstractDoProvisioningCommand {
  public:
-  void declare(CommandOptions& options) override;
+  static constexpr std::string_view NAME = "deactivate";
+  static constexpr std::string_view DESCRIPTION = "Deactivates a provisioning group.";
+
+  DeactivateProvisioningCommand() : AbstractDoProvisioningCommand(true) {}
+  void declare(parser::CommandOptions& options) override;
 
  protected:
-  bool isDeactivation() const override { return true; }
   ProvisioningStatusRef runProvisioningCommand() override;
 
   std::optional<norix::marshalling::Uuid> groupUuid_;

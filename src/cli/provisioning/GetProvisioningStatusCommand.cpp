@@ -6,7 +6,7 @@
 
 namespace orvane::cli::provisioning {
 
-void GetProvisioningStatusCommand::declare(CommandOptions& options) {
+void GetProvisioningStatusCommand::declare(parser::CommandOptions& options) {
   AbstractOrvaneOutputCommand::declare(options);
   options
       .value("--filter", filter_,

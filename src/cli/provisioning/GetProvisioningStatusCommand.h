@@ -2,6 +2,7 @@
 // provisioning status: the provisioning groups of the signed-in account with their state.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/AbstractOrvaneOutputCommand.h"
 
@@ -9,7 +10,10 @@ namespace orvane::cli::provisioning {
 
 class GetProvisioningStatusCommand : public AbstractOrvaneOutputCommand {
  public:
-  void declare(CommandOptions& options) override;
+  static constexpr std::string_view NAME = "status";
+  static constexpr std::string_view DESCRIPTION = "Reads the current provisioning status.";
+
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void doRun() override;

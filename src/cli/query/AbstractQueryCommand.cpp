@@ -2,7 +2,7 @@
 
 namespace orvane::cli::query {
 
-void AbstractQueryCommand::declare(CommandOptions& options) {
+void AbstractQueryCommand::declare(parser::CommandOptions& options) {
   AbstractOrvaneOutputCommand::declare(options);
   options.value("--name", name_, "Search entries on an exact match of the name.").once();
   options.value("--uuid", uuid_, "Search entries on its UUID.").once();

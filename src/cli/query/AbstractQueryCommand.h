@@ -12,7 +12,7 @@ using norix::marshalling::Uuid;
 
 class AbstractQueryCommand : public AbstractOrvaneOutputCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   std::optional<std::string> name_;

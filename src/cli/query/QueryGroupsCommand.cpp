@@ -6,12 +6,11 @@
 #include "cli/auth/CredentialServiceImpl.h"
 #include "cli/print/GroupPrinter.h"
 #include "cli/rest/GroupRestClient.h"
-#include "cli/storage/StoredCredential.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli::query {
 
-void QueryGroupsCommand::declare(CommandOptions& options) {
+void QueryGroupsCommand::declare(parser::CommandOptions& options) {
   AbstractQueryCommand::declare(options);
   options.flag("--own", own_, "Only query for the user's own groups.").once();
 }
@@ -20,7 +19,7 @@ void QueryGroupsCommand::doRun() {
   std::optional<std::int64_t> accountId;
   if (own_) {
     credentials().assertUserAuthenticatedToOrvane();
-    accountId = credentials().getActiveCredential()->getAuthPartyId();
+    accountId = credentials().getSignedInParty().id;
     // Without the account's id the query would not be narrowed at all and would list every group.
     if (!accountId)
       throw norix::commons::IllegalStateException(

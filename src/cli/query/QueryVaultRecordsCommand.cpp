@@ -5,7 +5,7 @@
 
 namespace orvane::cli::query {
 
-void QueryVaultRecordsCommand::declare(CommandOptions& options) {
+void QueryVaultRecordsCommand::declare(parser::CommandOptions& options) {
   AbstractQueryCommand::declare(options);
   options.enumeration("--type", type_, "The type of secrets the records must have.").once();
 }

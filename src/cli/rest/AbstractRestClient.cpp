@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/CLIEnvironment.h"
-#include "cli/print/TerminalText.h"
 #include "cli/rest/CliRestClientBuilder.h"
 #include "cli/rest/CredentialProvider.h"
 #include "cli/storage/StoredCredential.h"
+#include "norix/commons/Text.h"
 #include "norix/marshalling/JsonWriter.h"
 #include "servicecontract/http/Constants.h"
 
@@ -22,6 +22,7 @@ using norix::commons::IllegalStateException;
 using norix::commons::JsonReadException;
 using norix::commons::OrvaneException;
 using norix::commons::RuntimeException;
+using norix::commons::ServerText;
 using norix::marshalling::Json;
 using norix::marshalling::ObjectMapper;
 using norix::marshalling::Uri;
@@ -31,17 +32,11 @@ using norix::restcontract::ResponseRange;
 
 namespace {
 
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
 // "application/json" and every media type whose subtype ends in "+json", parameters aside.
 bool isJsonMediaType(const std::string* contentType) {
   if (!contentType) return false;
-  std::string type = lower(contentType->substr(0, contentType->find(';')));
-  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.pop_back();
-  while (!type.empty() && (type.front() == ' ' || type.front() == '\t')) type.erase(type.begin());
+  std::string type = norix::commons::toLowerAscii(
+      norix::commons::trimHttpField(std::string_view(*contentType).substr(0, contentType->find(';'))));
   if (type == "application/json") return true;
   auto slash = type.find('/');
   if (slash == std::string::npos) return false;
@@ -65,8 +60,6 @@ std::string jsonText(std::string_view text) {
   }
   return out;
 }
-
-std::string orNull(const std::optional<std::string>& text) { return text ? *text : std::string("null"); }
 
 }  // namespace
 
@@ -127,13 +120,12 @@ void AbstractRestClient::checkResponseCode(const HttpResponse& response) const {
   if (response.status >= 400 && response.status <= 599) throw error(response);
 }
 
-// The server's texts are shown escaped: no line of theirs may pass for one of the program's.
+// The server's texts join the message escaped: no line of theirs may pass for one of the program's.
 ProcessingException AbstractRestClient::errorFromReport(const HttpResponse& response, const ErrorReport& report) const {
-  using print::escapeControls;
   std::string message = "Server reported " + std::to_string(response.status) + " ";
-  if (report.getApplicationError()) message += "(" + escapeControls(*report.getApplicationError()) + ") ";
-  message += escapeControls(orNull(response.reasonPhrase())) + ": " + escapeControls(orNull(report.getException())) +
-             ": " + escapeControls(orNull(report.getMessage()));
+  if (report.getApplicationError()) message += "(" + ServerText(report.getApplicationError()) + ") ";
+  message += ServerText(response.reasonPhrase()) + ": " + ServerText(report.getException()) + ": " +
+             ServerText(report.getMessage());
   env().vlog(message);
   if (const auto& stack = report.getStacktrace(); stack && !stack->empty()) env().vlogLines(*stack);
   return ProcessingException(message);
@@ -148,8 +140,7 @@ ProcessingException AbstractRestClient::error(const HttpResponse& response) cons
     return errorFromReport(response, *report);
   } catch (const OrvaneException&) {
     return ProcessingException("Server reported " + std::to_string(response.status) + " " +
-                               print::escapeControls(orNull(response.reasonPhrase())) + ". Full error is " +
-                               print::escapeControls(response.body));
+                               ServerText(response.reasonPhrase()) + ". Full error is " + ServerText(response.body));
   }
 }
 
@@ -157,11 +148,11 @@ RuntimeException AbstractRestClient::mappingFailure(const OrvaneException& e) {
   return RuntimeException(std::string(e.kind()) + ": " + e.what(), std::current_exception());
 }
 
-TokenAnswer AbstractRestClient::toMap(const HttpResponse& response, bool check) const {
+AnswerMap AbstractRestClient::toMap(const HttpResponse& response, bool check) const {
   if (check) checkResponseCode(response);
   const std::string& body = response.body;
   if (std::all_of(body.begin(), body.end(), [](unsigned char c) { return std::isspace(c); }))
-    return TokenAnswer::object();
+    return AnswerMap::object();
   try {
     Json value = ObjectMapper::parse(body);
     if (!value.is_object()) throw JsonReadException(std::string("Expected a JSON object"));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "cli/ServiceAccess.h"
@@ -53,7 +54,7 @@ class AbstractRestClient : public ServiceAccess {
     return errorFromReport(response, report);
   }
   // The answer body as an ordered map of its members; an empty or blank body gives an empty map.
-  TokenAnswer toMap(const HttpResponse& response, bool check) const;
+  AnswerMap toMap(const HttpResponse& response, bool check) const;
 
  protected:
   HttpClient& http() const;
@@ -83,24 +84,18 @@ class AbstractRestClient : public ServiceAccess {
   HttpResponse execute(HttpRequest request, std::string_view method) const;
 
   // A record of the given type from a successful answer (status checked; an ErrorReport is read from any).
-  // A body that does not fit the type fails with RuntimeException naming the mapping failure. This form leaves
-  // the answer as it is (small answers such as error reports); the one below takes its body.
-  template <class T>
-  std::shared_ptr<T> read(const HttpResponse& response) const {
+  // A body that does not fit the type fails with RuntimeException naming the mapping failure. An answer handed
+  // over (an rvalue) has its body taken and read in place, so that reading holds the answer and the record read
+  // from it, and nothing more; any other answer is left as it is (small answers such as error reports).
+  template <class T, class Response>
+  requires std::is_same_v<std::remove_cvref_t<Response>, HttpResponse> std::shared_ptr<T> read(Response&& response)
+  const {
     if constexpr (!std::is_same_v<T, norix::restcontract::ErrorReport>) checkResponseCode(response);
     try {
-      return present(norix::marshalling::ObjectMapper::readValue<std::shared_ptr<T>>(response.body));
-    } catch (const norix::commons::OrvaneException& e) {
-      throw mappingFailure(e);
-    }
-  }
-  // The same, reading the body in place: the answer's body is taken (left empty), so that reading holds the
-  // answer and the record read from it, and nothing more.
-  template <class T>
-  std::shared_ptr<T> read(HttpResponse&& response) const {
-    if constexpr (!std::is_same_v<T, norix::restcontract::ErrorReport>) checkResponseCode(response);
-    try {
-      return present(norix::marshalling::ObjectMapper::readValueInPlace<std::shared_ptr<T>>(takeBody(response)));
+      if constexpr (std::is_lvalue_reference_v<Response>)
+        return present(norix::marshalling::ObjectMapper::readValue<std::shared_ptr<T>>(response.body));
+      else
+        return present(norix::marshalling::ObjectMapper::readValueInPlace<std::shared_ptr<T>>(takeBody(response)));
     } catch (const norix::commons::OrvaneException& e) {
       throw mappingFailure(e);
     }

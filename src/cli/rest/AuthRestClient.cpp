@@ -10,8 +10,8 @@
 
 #include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
-#include "cli/print/TerminalText.h"
 #include "cli/storage/StoredCredential.h"
+#include "norix/commons/Text.h"
 #include "norix/marshalling/ValueTypes.h"
 #include "servicecontract/http/Constants.h"
 
@@ -19,6 +19,7 @@ namespace orvane::cli::rest {
 
 using norix::commons::ProcessingException;
 
+using norix::commons::escapeControls;
 using norix::commons::IllegalStateException;
 using norix::marshalling::Json;
 using storage::StoredCredential;
@@ -123,7 +124,7 @@ void AuthRestClient::deviceClientAuthentication(Message& message, const StoredCr
     message.form.emplace_back("client_id", session.getClientId().value_or(""));
 }
 
-TokenAnswer AuthRestClient::request(const Message& message) {
+AnswerMap AuthRestClient::request(const Message& message) {
   HttpRequest request("POST", message.endpoint);
   for (const auto& header : message.headers) request.setHeader(header.name, header.value);
   std::string body;
@@ -142,7 +143,7 @@ TokenAnswer AuthRestClient::fetchAccessTokenUsingClientCredentials(const StoredC
   Message m = message(session, TOKEN_PATH);
   basicAuthentication(m, session.getClientId().value_or(""), *session.getClientSecret());
   m.form = {{"grant_type", "client_credentials"}, {std::string(VAULT), std::string(VAULT_ACCESS)}};
-  return request(m);
+  return TokenAnswer(request(m));
 }
 
 TokenAnswer AuthRestClient::fetchAccessTokenUsingRefreshToken(const StoredCredential& session) {
@@ -152,7 +153,7 @@ TokenAnswer AuthRestClient::fetchAccessTokenUsingRefreshToken(const StoredCreden
   m.form = {{"grant_type", "refresh_token"},
             {"refresh_token", *session.getRefreshToken()},
             {std::string(VAULT), std::string(VAULT_ACCESS)}};
-  return request(m);
+  return TokenAnswer(request(m));
 }
 
 TokenAnswer AuthRestClient::exchange(const StoredCredential& session) {
@@ -165,7 +166,7 @@ TokenAnswer AuthRestClient::exchange(const StoredCredential& session) {
     basicAuthentication(m, session.getClientId().value_or(""), *session.getClientSecret());
   else
     m.form.emplace_back("client_id", session.getClientId().value_or(""));
-  return request(m);
+  return TokenAnswer(request(m));
 }
 
 TokenAnswer AuthRestClient::tryFetchAccessTokenForDeviceGrant(const StoredCredential& session,
@@ -173,7 +174,7 @@ TokenAnswer AuthRestClient::tryFetchAccessTokenForDeviceGrant(const StoredCreden
   Message m = message(session, TOKEN_PATH);
   m.form = {{"grant_type", std::string(DEVICE_CODE_GRANT)}, {"device_code", deviceCode}};
   deviceClientAuthentication(m, session);
-  return request(m);
+  return TokenAnswer(request(m));
 }
 
 TokenAnswer AuthRestClient::fetchAccessTokenUsingDeviceAuthorization(const StoredCredential& session,
@@ -198,18 +199,19 @@ TokenAnswer AuthRestClient::fetchAccessTokenUsingDeviceAuthorization(const Store
     for (const auto& value : values) m.form.emplace_back(name, value);
   deviceClientAuthentication(m, session);
 
-  TokenAnswer answer = request(m);
-  if (hasMember(answer, "error")) throw IllegalStateException("Authentication failed: " + tokenAnswerText(answer));
+  AnswerMap answer = request(m);
+  if (hasMember(answer, TokenAnswer::ERROR))
+    throw IllegalStateException("Authentication failed: " + tokenAnswerText(answer));
   DeviceAuthorization device = readDeviceAuthorization(answer);
 
   auto& err = env().err();
   err << "Authentication is required" << '\n'
       << '\n'
       << instructionLine("Using a browser visit", "And enter the code") << '\n'
-      << instructionLine(print::escapeControls(device.verificationUri), print::escapeControls(device.userCode)) << '\n'
+      << instructionLine(escapeControls(device.verificationUri), escapeControls(device.userCode)) << '\n'
       << '\n'
       << "Or directly visit" << '\n'
-      << print::escapeControls(device.verificationUriComplete) << '\n'
+      << escapeControls(device.verificationUriComplete) << '\n'
       << '\n';
   err.flush();
   env().browse(device.verificationUriComplete);
@@ -229,7 +231,7 @@ TokenAnswer AuthRestClient::fetchAccessTokenUsingDeviceAuthorization(const Store
     env().sleep(std::min(interval, left));
     if (!(env().now() < deadline)) throw expired();
     TokenAnswer poll = tryFetchAccessTokenForDeviceGrant(session, device.deviceCode);
-    auto error = memberText(poll, "error");
+    const auto& error = poll.error();
     if (error == "authorization_pending") continue;
     if (error == "slow_down") {
       interval += SLOW_DOWN_STEP;
@@ -261,7 +263,7 @@ void AuthRestClient::logout(const StoredCredential& session) {
 std::string AuthRestClient::readVersion(const StoredCredential& session) {
   HttpRequest request("GET", resolve(session, "info").build());
   request.setHeader("Accept", std::string(servicecontract::http::Constants::MEDIA_TYPE_JSON));
-  TokenAnswer answer = toMap(http().execute(std::move(request)), true);
+  AnswerMap answer = toMap(http().execute(std::move(request)), true);
   auto version = memberText(answer, "orvaneVersion");
   if (!version) throw IllegalStateException(std::string("The server's version answer holds no \"orvaneVersion\"."));
   return *version;

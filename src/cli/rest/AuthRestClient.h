@@ -38,7 +38,7 @@ class AuthRestClient : public AbstractRestClient {
                                                        const Attributes& attributes);
   TokenAnswer fetchAccessTokenUsingClientCredentials(const storage::StoredCredential& session);
   TokenAnswer fetchAccessTokenUsingRefreshToken(const storage::StoredCredential& session);
-  // Trades the session's access token for one aimed at its target client.
+  // Trades the session's access token for one aimed at its target client; the answer map as received.
   TokenAnswer exchange(const storage::StoredCredential& session);
   // Revokes the session's access token; an unreadable token or an unreachable server is reported on the error
   // stream and the logout goes on locally.
@@ -59,7 +59,7 @@ class AuthRestClient : public AbstractRestClient {
   static void basicAuthentication(Message& message, const std::string& clientId, const std::string& secret);
   // HTTP Basic when the session's client needs a secret, else "client_id" in the form.
   static void deviceClientAuthentication(Message& message, const storage::StoredCredential& session);
-  TokenAnswer request(const Message& message);
+  AnswerMap request(const Message& message);
 };
 
 }  // namespace orvane::cli::rest

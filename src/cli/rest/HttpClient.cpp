@@ -7,6 +7,7 @@
 
 #include "cli/rest/CurlLibrary.h"
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Text.h"
 
 namespace orvane::cli::rest {
 
@@ -14,18 +15,8 @@ using norix::commons::ProcessingException;
 
 namespace {
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-    s.remove_suffix(1);
-  return s;
-}
+using norix::commons::equalsIgnoreCase;
+std::string_view trim(std::string_view s) { return norix::commons::trimHttpField(s); }
 
 }  // namespace
 

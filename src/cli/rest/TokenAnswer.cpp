@@ -1,16 +1,30 @@
 #include "cli/rest/TokenAnswer.h"
 
-#include <array>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include "cli/print/TerminalText.h"
+#include "norix/commons/Text.h"
 
 namespace orvane::cli::rest {
 
+using norix::commons::escapeControls;
 using norix::marshalling::Json;
 
 namespace {
+
+// What the client must guard of each member that carries a credential: every one is masked in the text form;
+// those it stores and sends are checked before they are taken.
+struct CredentialMember {
+  std::string_view name;
+  bool taken;
+};
+constexpr CredentialMember kCredentialMembers[] = {
+    {TokenAnswer::ACCESS_TOKEN, true},
+    {TokenAnswer::REFRESH_TOKEN, true},
+    {TokenAnswer::ID_TOKEN, false},
+    {TokenAnswer::VAULT_SESSION, true},
+};
 
 std::string text(const Json& value, bool mask) {
   if (mask) return "***";
@@ -46,14 +60,65 @@ std::string text(const Json& value, bool mask) {
   }
 }
 
+const Json* find(const Json& answer, std::string_view name) {
+  if (!answer.is_object()) return nullptr;
+  auto it = answer.find(std::string(name));
+  return it == answer.end() ? nullptr : &*it;
+}
+
+std::optional<std::string> textMember(const Json& answer, std::string_view name) {
+  const Json* member = find(answer, name);
+  if (!member || !member->is_string()) return std::nullopt;
+  return member->get<std::string>();
+}
+
+std::optional<std::chrono::seconds> lifetimeOf(const Json& answer) {
+  const Json* member = find(answer, TokenAnswer::EXPIRES_IN);
+  if (!member || !member->is_number()) return std::nullopt;
+  double seconds = member->get<double>();
+  if (!(seconds >= 1)) return std::nullopt;
+  constexpr auto longest = static_cast<double>(TokenAnswer::LONGEST_LIFETIME.count());
+  return std::chrono::seconds(static_cast<std::int64_t>(std::min(seconds, longest)));
+}
+
 }  // namespace
 
+TokenAnswer::TokenAnswer() : members_(AnswerMap::object()) {}
+
+TokenAnswer::TokenAnswer(AnswerMap members)
+    : members_(std::move(members)),
+      accessToken_(textMember(members_, ACCESS_TOKEN)),
+      refreshToken_(textMember(members_, REFRESH_TOKEN)),
+      vaultSession_(textMember(members_, VAULT_SESSION)),
+      lifetime_(lifetimeOf(members_)),
+      error_(memberText(members_, ERROR)),
+      errorDescription_(memberText(members_, ERROR_DESCRIPTION)) {}
+
+const AnswerMap& TokenAnswer::operator[](std::string_view name) const {
+  static const AnswerMap none;
+  const Json* member = find(members_, name);
+  return member ? *member : none;
+}
+
+bool TokenAnswer::has(std::string_view name) const { return find(members_, name) != nullptr; }
+
+std::optional<TokenAnswer::Fault> TokenAnswer::invalidCredential() const {
+  for (const auto& credential : kCredentialMembers) {
+    if (!credential.taken) continue;
+    const Json* member = find(members_, credential.name);
+    if (!member || !member->is_string()) continue;
+    const auto& value = member->get_ref<const std::string&>();
+    if (value.size() > MAX_CREDENTIAL_LENGTH) return Fault{credential.name, "is longer than 64 KiB"};
+    if (!isCredentialText(value)) return Fault{credential.name, "holds a character outside printable ASCII"};
+  }
+  return std::nullopt;
+}
+
+std::string TokenAnswer::text() const { return tokenAnswerText(members_); }
+
 bool isSecretMember(std::string_view name) {
-  static constexpr std::array<std::string_view, 4> secret = {"access_token", "refresh_token", "id_token",
-                                                             "vaultSession"};
-  for (auto s : secret)
-    if (s == name) return true;
-  return false;
+  return std::any_of(std::begin(kCredentialMembers), std::end(kCredentialMembers),
+                     [name](const CredentialMember& credential) { return credential.name == name; });
 }
 
 bool isCredentialText(std::string_view text) {
@@ -62,30 +127,17 @@ bool isCredentialText(std::string_view text) {
   return true;
 }
 
-std::optional<std::string> invalidCredentialMember(const TokenAnswer& answer) {
-  if (!answer.is_object()) return std::nullopt;
-  for (const char* name : {"access_token", "refresh_token", "vaultSession"}) {
-    auto it = answer.find(name);
-    if (it != answer.end() && it->is_string() && !isCredentialText(it->get_ref<const std::string&>()))
-      return std::string(name);
-  }
-  return std::nullopt;
-}
-
 // Shown in messages on the error stream: the server's texts must not start a line of their own there.
-std::string tokenAnswerText(const TokenAnswer& answer) { return print::escapeControls(text(answer, false)); }
+std::string tokenAnswerText(const AnswerMap& answer) { return escapeControls(text(answer, false)); }
 
 std::string valueText(const Json& value) { return text(value, false); }
 
-bool hasMember(const TokenAnswer& answer, std::string_view name) {
-  return answer.is_object() && answer.find(std::string(name)) != answer.end();
-}
+bool hasMember(const AnswerMap& answer, std::string_view name) { return find(answer, name) != nullptr; }
 
-std::optional<std::string> memberText(const TokenAnswer& answer, std::string_view name) {
-  if (!answer.is_object()) return std::nullopt;
-  auto it = answer.find(std::string(name));
-  if (it == answer.end()) return std::nullopt;
-  return text(*it, false);
+std::optional<std::string> memberText(const AnswerMap& answer, std::string_view name) {
+  const Json* member = find(answer, name);
+  if (!member) return std::nullopt;
+  return text(*member, false);
 }
 
 }  // namespace orvane::cli::rest

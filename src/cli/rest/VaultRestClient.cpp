@@ -1,22 +1,25 @@
 #include "cli/rest/VaultRestClient.h"
 
-#include "cli/print/TerminalText.h"
 #include "cli/rest/AccountRestClient.h"
 #include "cli/rest/CredentialProvider.h"
 #include "cli/rest/GroupRestClient.h"
 #include "cli/storage/StoredCredential.h"
+#include "norix/commons/Text.h"
 #include "norix/restcontract/ErrorReport.h"
 #include "norix/restcontract/RequestRange.h"
+#include "servicecontract/model/AdditionalObjectKeys.h"
 
 namespace orvane::cli::rest {
 
 using norix::commons::IllegalArgumentException;
 using norix::commons::IllegalStateException;
 using norix::commons::NoSuchElementException;
+using norix::commons::ServerText;
 using norix::restcontract::ErrorReport;
 using norix::restcontract::RequestRange;
 using servicecontract::model::vault::MoveVaultRecord;
 using servicecontract::model::vault::MoveVaultRecordAction;
+using Keys = servicecontract::model::AdditionalObjectKeys;
 
 namespace {
 
@@ -25,6 +28,12 @@ constexpr std::string_view NOT_UNLOCKED = "VAULT_NOT_UNLOCKED";
 
 // A single-record read asks for one item only.
 std::string oneItem() { return RequestRange(0, 0).toString(); }
+
+// Asks the server to add the records' extra objects under these keys.
+template <class... Key>
+void askFor(UriBuilder& address, const Key&... keys) {
+  (address.queryParam("additional", *keys.name), ...);
+}
 
 }  // namespace
 
@@ -37,8 +46,7 @@ UriBuilder VaultRestClient::recordsOf(const Uri& vaultAddress) const {
 std::string VaultRestClient::selfAddress(const VaultRecord& record, std::string_view purpose) {
   auto self = record.getLink(norix::restcontract::Link::SELF);
   if (!self || !self->getHref())
-    throw IllegalStateException("The server sent the record " +
-                                print::escapeControls(record.getUuid().value_or("null")) +
+    throw IllegalStateException("The server sent the record " + ServerText(record.getUuid()) +
                                 " without its address, so it cannot be " + std::string(purpose) + ".");
   return self->getHref()->str();
 }
@@ -53,15 +61,14 @@ void VaultRestClient::conflict(const HttpResponse& response) const {
 
 std::vector<VaultRestClient::VaultRecordRef> VaultRestClient::getVault(const Uri& vaultAddress) {
   UriBuilder address = recordsOf(vaultAddress);
-  for (auto name : {AUDIT, VAULT_HOLDER, SHARE_SUMMARY, PASSWORD_METADATA}) address.queryParam("additional", name);
+  askFor(address, Keys::AUDIT, Keys::VAULTHOLDER, Keys::SHARE_SUMMARY, Keys::PASSWORD_METADATA);
   return readAll<WRAPPER_TYPE>(address.build(), true);
 }
 
 VaultRestClient::VaultRecordRef VaultRestClient::getRecord(const Uri& vaultAddress, const std::string& query) {
   UriBuilder address = recordsOf(vaultAddress);
   address.queryParam("q", query);
-  for (auto name : {AUDIT, VAULT_HOLDER, SHARE_SUMMARY, PASSWORD_METADATA, SECRET})
-    address.queryParam("additional", name);
+  askFor(address, Keys::AUDIT, Keys::VAULTHOLDER, Keys::SHARE_SUMMARY, Keys::PASSWORD_METADATA, Keys::SECRET);
   HttpRequest request = absolute(address.build());
   addVaultSession(request);
   request.setHeader("Range", oneItem());
@@ -73,7 +80,7 @@ VaultRestClient::VaultRecordRef VaultRestClient::getRecord(const Uri& vaultAddre
     auto report = read<ErrorReport>(response);
     const auto& name = report->getApplicationError();
     if (name == NOT_UNLOCKED) throw IllegalStateException(std::string("Vault not unlocked."));
-    throw IllegalStateException("Unexpected error: " + print::escapeControls(name.value_or("null")));
+    throw IllegalStateException("Unexpected error: " + ServerText(name));
   }
   if (response.status != 206) throw error(response);
   try {

@@ -29,13 +29,6 @@ class VaultRestClient : public AbstractRestClient {
   // Receives the downloaded bytes piece by piece, in order; a failure it raises stops the download.
   using ByteSink = std::function<void(std::string_view)>;
 
-  // The names under which the server puts the extra objects asked for with "additional".
-  static constexpr std::string_view AUDIT = "audit";
-  static constexpr std::string_view VAULT_HOLDER = "vaultholder";
-  static constexpr std::string_view SHARE_SUMMARY = "shareSummary";
-  static constexpr std::string_view PASSWORD_METADATA = "passwordMetadata";
-  static constexpr std::string_view SECRET = "secret";
-
   // Every record of the vault (pages of 100), without secrets; a vault the server does not know is empty.
   std::vector<VaultRecordRef> getVault(const Uri& vaultAddress);
   // The first record that the query selects, with its secrets under "secret".

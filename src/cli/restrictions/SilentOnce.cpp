@@ -5,7 +5,8 @@
 namespace orvane::cli::restrictions {
 
 void SilentOnce::checkOccurrence(std::string_view option, int count) const {
-  if (count > MAX_OCCURRENCES) throw ParseException("Option '" + std::string(option) + "' may be given only once");
+  if (count > MAX_OCCURRENCES)
+    throw parser::ParseException("Option '" + std::string(option) + "' may be given only once");
 }
 
 std::shared_ptr<const OptionRestriction> SilentOnceRestrictionFactory::create() {

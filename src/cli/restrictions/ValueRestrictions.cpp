@@ -13,8 +13,8 @@ namespace orvane::cli::restrictions {
 namespace {
 
 [[noreturn]] void refuse(std::string_view option, std::string_view value, const std::string& reason) {
-  throw ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) + "' " +
-                       reason);
+  throw parser::ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) + "' " +
+                               reason);
 }
 
 }  // namespace
@@ -68,9 +68,27 @@ void ExistingReadableFile::checkValue(std::string_view option, std::string_view 
   std::string path(value);
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) refuse(option, value, "is not an existing file");
-  if (!S_ISREG(info.st_mode)) refuse(option, value, "is not a regular file");
+  if (S_ISDIR(info.st_mode)) refuse(option, value, "is a directory");
   if (::access(path.c_str(), R_OK) != 0) refuse(option, value, "is not readable");
 }
+
+namespace {
+
+// Where a link that names nothing leads: the file a plain open would create. Any other path stays as it is.
+std::filesystem::path endOfDanglingLinks(std::filesystem::path path) {
+  constexpr int kMaxLinks = 40;  // the kernel's own limit
+  for (int hop = 0; hop < kMaxLinks; ++hop) {
+    struct stat own {};
+    if (::lstat(path.c_str(), &own) != 0 || !S_ISLNK(own.st_mode)) break;
+    std::error_code error;
+    std::filesystem::path next = std::filesystem::read_symlink(path, error);
+    if (error) break;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
+
+}  // namespace
 
 void WritableFile::checkValue(std::string_view option, std::string_view value) const {
   std::string path(value);
@@ -80,7 +98,8 @@ void WritableFile::checkValue(std::string_view option, std::string_view value) c
     if (::access(path.c_str(), W_OK) != 0) refuse(option, value, "is not writable");
     return;
   }
-  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  // The file is created where the path leads, so a link that names nothing is judged by its end.
+  std::filesystem::path parent = endOfDanglingLinks(path).parent_path();
   std::string dir = parent.empty() ? std::string(".") : parent.string();
   if (::stat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
     refuse(option, value, "cannot be created: its directory does not exist");

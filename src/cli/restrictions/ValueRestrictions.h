@@ -51,14 +51,15 @@ class IntegerRange final : public OptionRestriction {
   std::int64_t max_;
 };
 
-// The path names an existing regular file that this process may read.
+// The path names an existing file, other than a directory, that this process may read (a pipe and
+// /dev/stdin included).
 class ExistingReadableFile final : public OptionRestriction {
  public:
   void checkValue(std::string_view option, std::string_view value) const override;
 };
 
-// The path names a file this process may write: an existing writable file, or a new one in a writable
-// directory.
+// The path names a file this process may write, following links as opening it does: an existing writable file
+// other than a directory, or a new one in a writable directory.
 class WritableFile final : public OptionRestriction {
  public:
   void checkValue(std::string_view option, std::string_view value) const override;

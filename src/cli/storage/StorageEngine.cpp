@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -89,18 +90,20 @@ void refuseDirectoryInPlace(const std::filesystem::path& file) {
   if (::stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) throw directoryInPlace(file);
 }
 
-std::string readAll(int fd, const std::filesystem::path& file) {
+// At most `most` + 1 bytes, so that a caller sees the file is too large without reading all of it.
+std::string readAll(int fd, const std::filesystem::path& file, std::size_t most) {
   std::string text;
   char buffer[8192];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+  while (text.size() <= most) {
+    ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, most + 1 - text.size()));
     if (n < 0) {
       if (errno == EINTR) continue;
       throw systemFailure(file, errno);
     }
-    if (n == 0) return text;
+    if (n == 0) break;
     text.append(buffer, static_cast<std::size_t>(n));
   }
+  return text;
 }
 
 // The store a file's text holds, with null sessions dropped; null for a JSON null. Fails when the text is not
@@ -126,6 +129,8 @@ struct OnDisk {
   std::shared_ptr<StoredCredentials> store;
 };
 
+// Reads nothing but a regular file (through any links) of a bounded size, and never blocks on what stands in
+// its place: a FIFO, a device or an endless file counts as unreadable, and is kept aside before a write.
 OnDisk load(const std::filesystem::path& file) {
   OnDisk disk;
   struct stat link {};
@@ -135,33 +140,58 @@ OnDisk load(const std::filesystem::path& file) {
   }
   disk.present = true;
   refuseDirectoryInPlace(file);
-  // Not blocking: whatever stands in the file's place (a FIFO) is replaced, not waited for.
-  FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (in.fd < 0) {
+  struct stat target {};
+  if (::stat(file.c_str(), &target) != 0) {
     disk.unreadable = errno != ENOENT;  // a link to nowhere holds nothing to keep
+    return disk;
+  }
+  // Not even opened otherwise: opening a device may already do something.
+  if (!S_ISREG(target.st_mode) || static_cast<std::uintmax_t>(target.st_size) > StorageEngine::MOST_FILE_BYTES) {
+    disk.unreadable = true;
+    return disk;
+  }
+  FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (in.fd < 0) {
+    disk.unreadable = errno != ENOENT;
     return disk;
   }
   struct stat info {};
   if (::fstat(in.fd, &info) != 0) throw systemFailure(file, errno);
-  if (!S_ISREG(info.st_mode)) return disk;
+  if (!S_ISREG(info.st_mode)) {  // swapped since the look
+    disk.unreadable = true;
+    return disk;
+  }
   disk.ownerOnlyFile = S_ISREG(link.st_mode) && (info.st_mode & 07777) == 0600;
   try {
-    disk.text = readAll(in.fd, file);
-    if (!disk.text.empty()) disk.store = parse(disk.text);  // an empty file holds nothing that could be lost
+    disk.text = readAll(in.fd, file, StorageEngine::MOST_FILE_BYTES);
+    if (disk.text.size() > StorageEngine::MOST_FILE_BYTES) {
+      disk.unreadable = true;
+      disk.ownerOnlyFile = false;
+      disk.text.clear();
+    } else if (!disk.text.empty()) {
+      disk.store = parse(disk.text);  // an empty file holds nothing that could be lost
+    }
   } catch (const std::exception&) {
     disk.unreadable = true;
   }
   return disk;
 }
 
+std::string describe(std::chrono::milliseconds wait) {
+  if (wait.count() % 1000 == 0) return std::to_string(wait.count() / 1000) + " seconds";
+  return std::to_string(wait.count()) + " milliseconds";
+}
+
 // The end of a run holds this while it reads and replaces the file. The lock is on the directory itself, so
 // no lock file ever appears beside the credentials.
 class DirectoryLock {
  public:
-  explicit DirectoryLock(const std::filesystem::path& dir)
+  DirectoryLock(const std::filesystem::path& dir, std::chrono::milliseconds noticeAfter,
+                std::chrono::milliseconds giveUpAfter, const StorageEngine::Notice& notice)
       : dir_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (dir_.fd < 0) throw systemFailure(dir, errno);
-    auto deadline = std::chrono::steady_clock::now() + StorageEngine::LOCK_WAIT;
+    auto started = std::chrono::steady_clock::now();
+    bool told = false;
     for (;;) {
       if (::flock(dir_.fd, LOCK_EX | LOCK_NB) == 0) return;
       int error = errno;
@@ -169,9 +199,15 @@ class DirectoryLock {
       // A file system without locks: the write goes ahead as it would without other runs.
       if (error == ENOLCK || error == EINVAL || error == EOPNOTSUPP) return;
       if (error != EWOULDBLOCK) throw systemFailure(dir, error);
-      if (std::chrono::steady_clock::now() >= deadline)
-        throw IOException(dir.string() + ": another run of the program has held its lock for " +
-                          std::to_string(StorageEngine::LOCK_WAIT.count() / 1000) + " seconds; nothing was written");
+      auto waited = std::chrono::steady_clock::now() - started;
+      if (waited >= giveUpAfter)
+        throw IOException(dir.string() + ": another process has held its lock for " + describe(giveUpAfter) +
+                          "; nothing was written");
+      if (!told && waited >= noticeAfter) {
+        told = true;
+        notice("Waiting for the lock on the configuration directory " + dir.string() +
+               ", which another process holds, to write the credentials file");
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
@@ -198,35 +234,26 @@ std::shared_ptr<StoredCredentials> StorageEngine::readCredentials() {
     return nullptr;  // the end of the run reports it
   }
   refuseDirectoryInPlace(file);
-  FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.fd < 0) return nullptr;
   try {
-    std::string text = readAll(in.fd, file);
-    if (text.empty()) return nullptr;
-    auto store = parse(text);
-    remember(store.get());
-    return store;
+    OnDisk disk = load(file);
+    remember(disk.store.get());
+    return disk.store;  // null when unreadable: kept aside at the end of the run
+  } catch (const IllegalStateException&) {
+    throw;
   } catch (const std::exception&) {
-    return nullptr;  // kept aside at the end of the run
+    return nullptr;
   }
 }
 
 void StorageEngine::remember(const StoredCredentials* store) {
   baseline_ = Baseline{};
+  signedIn_.clear();
+  vaultLocked_.clear();
   if (!store) return;
   baseline_.lastActive = store->getLastActive();
   if (!store->getCredentials()) return;
   for (const auto& [key, session] : *store->getCredentials())
-    baseline_.sessions[key] =
-        ReadSession{ObjectMapper::writeValueAsString(*session), session->getUri(), session->getClientId(),
-                    session->getTargetClientId(), session->isClientCredentialsGrant()};
-}
-
-bool StorageEngine::sameSession(const StoredCredential& onDisk, std::int32_t key) const {
-  auto read = baseline_.sessions.find(key);
-  return read != baseline_.sessions.end() && onDisk.getUri() == read->second.uri &&
-         onDisk.getClientId() == read->second.clientId && onDisk.getTargetClientId() == read->second.targetClientId &&
-         onDisk.isClientCredentialsGrant() == read->second.clientCredentialsGrant;
+    baseline_.sessions[key] = ReadSession{ObjectMapper::writeValueAsString(*session), session};
 }
 
 void StorageEngine::keepAside(const std::filesystem::path& file) {
@@ -251,91 +278,262 @@ void StorageEngine::keepAside(const std::filesystem::path& file) {
   throw IOException(file.string() + ": no free name to keep the unreadable file under");
 }
 
+// The file as this run would leave it.
+struct StorageEngine::Merged {
+  struct Entry {
+    std::int32_t key;
+    std::shared_ptr<StoredCredential> session;  // a copy: nothing is applied to the run's objects until written
+    std::shared_ptr<StoredCredential> origin;   // the run's object it was taken from, if any
+  };
+  std::vector<Entry> entries;
+  std::optional<std::int32_t> lastActive;
+  std::vector<std::int32_t> changedMeanwhile;  // sessions this run logged out that another run changed
+
+  std::shared_ptr<StoredCredentials> store() const {
+    auto store = std::make_shared<StoredCredentials>();
+    store->getCredentials().emplace();
+    for (const auto& entry : entries) store->getCredentials()->put(entry.key, entry.session);
+    store->setLastActive(lastActive);
+    return store;
+  }
+};
+
+namespace {
+
+bool sameParty(const StoredCredential& a, const StoredCredential& b) {
+  return a.getUri() == b.getUri() && a.getClientId() == b.getClientId() &&
+         a.getTargetClientId() == b.getTargetClientId() && a.isClientCredentialsGrant() == b.isClientCredentialsGrant();
+}
+
+}  // namespace
+
+StorageEngine::Merged StorageEngine::merge(const std::shared_ptr<StoredCredentials>& onDisk,
+                                           StoredCredentials* view) const {
+  using Entry = Merged::Entry;
+  std::vector<Entry> entries;
+  std::vector<std::string> texts;  // of the entries as the file holds them
+  std::vector<bool> live;
+  if (onDisk && onDisk->getCredentials()) {
+    for (const auto& [key, session] : *onDisk->getCredentials()) {
+      entries.push_back(Entry{key, session, nullptr});
+      texts.push_back(ObjectMapper::writeValueAsString(*session));
+      live.push_back(true);
+    }
+  }
+  // The active session is followed as an entry, since entries may move to other keys.
+  std::optional<std::size_t> active;
+  std::optional<std::int32_t> activeKey = onDisk ? onDisk->getLastActive() : std::nullopt;
+  auto entryAt = [&](std::int32_t key) -> std::optional<std::size_t> {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      if (live[i] && entries[i].key == key) return i;
+    return std::nullopt;
+  };
+  if (activeKey) active = entryAt(*activeKey);
+  auto copyOf = [](const std::shared_ptr<StoredCredential>& session) {
+    return std::make_shared<StoredCredential>(*session);
+  };
+  auto nextIndex = [&] {
+    CredentialMap all;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      if (live[i]) all.put(entries[i].key, entries[i].session);
+    return nextSessionIndex(all);
+  };
+  auto add = [&](std::int32_t key, const std::shared_ptr<StoredCredential>& origin) {
+    auto session = copyOf(origin);
+    session->setIndex(key);
+    entries.push_back(Entry{key, session, origin});
+    texts.push_back(std::string());
+    live.push_back(true);
+    return entries.size() - 1;
+  };
+
+  std::set<const StoredCredential*> inView;
+  std::shared_ptr<StoredCredential> viewActive;
+  if (view && view->getCredentials()) {
+    for (const auto& [key, session] : *view->getCredentials()) inView.insert(session.get());
+    if (view->getLastActive())
+      if (const auto* chosen = view->getCredentials()->get(*view->getLastActive())) viewActive = *chosen;
+  }
+  std::shared_ptr<StoredCredential> readActive;
+  if (baseline_.lastActive) {
+    auto read = baseline_.sessions.find(*baseline_.lastActive);
+    if (read != baseline_.sessions.end()) readActive = read->second.object;
+  }
+
+  // Where each of the run's objects ended up.
+  std::map<const StoredCredential*, std::size_t> placed;
+  std::set<std::size_t> claimed;
+  Merged merged;
+  for (const auto& [key, read] : baseline_.sessions) {
+    // The file holds the session as read: under its key, or moved by another run, the same text.
+    std::optional<std::size_t> asRead;
+    if (auto at = entryAt(key); at && texts[*at] == read.text && !claimed.count(*at)) asRead = at;
+    for (std::size_t i = 0; !asRead && i < entries.size(); ++i)
+      if (live[i] && !entries[i].origin && texts[i] == read.text && !claimed.count(i)) asRead = i;
+    if (asRead) claimed.insert(*asRead);
+    const StoredCredential* object = read.object.get();
+    if (!inView.count(object)) {
+      // Logged out.
+      if (asRead) {
+        live[*asRead] = false;
+        if (active == asRead) {
+          active.reset();
+          activeKey.reset();
+        }
+      } else if (auto at = entryAt(key); at && sameParty(*entries[*at].session, *read.object)) {
+        merged.changedMeanwhile.push_back(key);
+      }
+      continue;
+    }
+    // Otherwise the file's own version of it, where another run changed it meanwhile: that is where an
+    // active choice of it goes.
+    std::optional<std::size_t> version = asRead;
+    if (auto at = entryAt(key); !version && at && sameParty(*entries[*at].session, *read.object)) version = at;
+    if (ObjectMapper::writeValueAsString(*read.object) == read.text) {
+      if (version) placed[object] = *version;
+      continue;
+    }
+    if (asRead) {
+      entries[*asRead].session = copyOf(read.object);
+      entries[*asRead].origin = read.object;
+      placed[object] = *asRead;
+      continue;
+    }
+    if (signedIn_.count(object)) {
+      // A sign-in is never lost: it stands beside what another run stored meanwhile.
+      placed[object] = add(nextIndex(), read.object);
+      continue;
+    }
+    // Dropping a vault session is always safe, whatever the other run changed.
+    if (auto at = entryAt(key); at && vaultLocked_.count(object)) {
+      entries[*at].session = copyOf(entries[*at].session);
+      entries[*at].session->setVaultSession(std::nullopt);
+    }
+    if (version) placed[object] = *version;
+  }
+
+  // Added by this run: its own index unless another run has taken it meanwhile.
+  if (view && view->getCredentials()) {
+    for (const auto& [key, session] : *view->getCredentials()) {
+      const StoredCredential* object = session.get();
+      if (placed.count(object)) continue;
+      bool read = std::any_of(baseline_.sessions.begin(), baseline_.sessions.end(),
+                              [&](const auto& entry) { return entry.second.object.get() == object; });
+      if (read) continue;
+      bool taken = false;
+      for (std::size_t i = 0; i < entries.size(); ++i)
+        taken = taken || (live[i] && (entries[i].key == key || entries[i].session->getIndex() == key));
+      placed[object] = add(taken ? nextIndex() : key, session);
+    }
+  }
+
+  // The active choice: this run's, where it made one (a sign-in is one). Leaving none active gives way to
+  // another run's choice made meanwhile.
+  if (view) {
+    bool chosen = viewActive != readActive || (viewActive && signedIn_.count(viewActive.get()));
+    // Logging out the active session is no choice of its own: its removal, where it was made, left none.
+    bool loggedOutActive = readActive && !inView.count(readActive.get());
+    if (chosen && !viewActive) {
+      if (!loggedOutActive && activeKey == baseline_.lastActive) {
+        active.reset();
+        activeKey.reset();
+      }
+    } else if (chosen) {
+      auto at = placed.find(viewActive.get());
+      if (at != placed.end() && live[at->second]) active = at->second;
+    }
+  }
+
+  // Every session under its index, once: one read under another key moves to its index when that is free,
+  // else it gets a new one. One without an index member (0) keeps its key as its index.
+  std::set<std::int32_t> keys;
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (live[i] && entries[i].key == entries[i].session->getIndex()) keys.insert(entries[i].key);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!live[i] || entries[i].key == entries[i].session->getIndex()) continue;
+    std::int32_t index = entries[i].session->getIndex() == 0 ? entries[i].key : entries[i].session->getIndex();
+    if (keys.count(index)) index = nextIndex();
+    if (entries[i].session->getIndex() != index) {
+      entries[i].session = copyOf(entries[i].session);
+      entries[i].session->setIndex(index);
+    }
+    entries[i].key = index;
+    keys.insert(index);
+  }
+
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (live[i]) merged.entries.push_back(entries[i]);
+  merged.lastActive = active ? std::optional<std::int32_t>(entries[*active].key) : activeKey;
+  return merged;
+}
+
+void StorageEngine::remember(const Merged& merged) {
+  remember(nullptr);
+  baseline_.lastActive = merged.lastActive;
+  for (const auto& entry : merged.entries) {
+    // The run's own object now carries the index it was stored under.
+    if (entry.origin) entry.origin->setIndex(entry.key);
+    baseline_.sessions[entry.key] =
+        ReadSession{ObjectMapper::writeValueAsString(*entry.session), entry.origin ? entry.origin : entry.session};
+  }
+}
+
 void StorageEngine::writeCredentials(StoredCredentials& credentials) { commit(&credentials); }
 
 void StorageEngine::wipe() { commit(nullptr); }
 
 void StorageEngine::commit(StoredCredentials* view) {
   std::filesystem::path file = FILE_NAME;
+  std::vector<std::int32_t> changedMeanwhile;
   try {
     std::filesystem::path dir = getStoragePath();
     file = dir / FILE_NAME;
-    DirectoryLock lock(dir);
+    // Most runs change nothing: they neither wait for another run nor flush the file to disk.
+    {
+      OnDisk disk = load(file);
+      if (disk.present && !disk.unreadable && disk.ownerOnlyFile) {
+        Merged merged = merge(disk.store, view);
+        if ((view || !merged.entries.empty()) && merged.changedMeanwhile.empty() &&
+            ObjectMapper::writeValueAsString(*merged.store()) == disk.text) {
+          remember(merged);
+          return;
+        }
+      }
+    }
+
+    DirectoryLock lock(dir, lockNoticeAfter_, lockGiveUpAfter_, notice_);
     OnDisk disk = load(file);
     if (disk.unreadable) {
       keepAside(file);
       disk = OnDisk{};
     }
-
-    auto merged = disk.store ? disk.store : std::make_shared<StoredCredentials>();
-    auto& sessions = merged->getCredentials();
-    if (!sessions) sessions.emplace();
-    auto holdsTheSessionRead = [&](std::int32_t key) {
-      const auto* onDisk = sessions->get(key);
-      return onDisk && sameSession(**onDisk, key);
-    };
-
-    // Removed: what the run read and no longer holds, unless another run has put another session there.
-    for (const auto& [key, read] : baseline_.sessions) {
-      if (view && view->getCredentials() && view->getCredentials()->contains(key)) continue;
-      if (!holdsTheSessionRead(key)) continue;
-      sessions->erase(key);
-      if (merged->getLastActive() == key) merged->setLastActive(std::nullopt);
-    }
-    if (view) {
-      std::optional<std::int32_t> active = view->getLastActive();
-      bool activeRenumbered = false;
-      if (view->getCredentials()) {
-        for (const auto& [key, session] : *view->getCredentials()) {
-          auto read = baseline_.sessions.find(key);
-          if (read != baseline_.sessions.end()) {
-            // Changed: replaces the stored one, but never brings back a session another run removed.
-            if (ObjectMapper::writeValueAsString(*session) != read->second.text && holdsTheSessionRead(key))
-              sessions->put(key, session);
-            continue;
-          }
-          // Added: keeps its index unless another run has taken it meanwhile.
-          std::int32_t index = key;
-          if (sessions->contains(index) || std::any_of(sessions->begin(), sessions->end(), [&](const auto& entry) {
-                return entry.second->getIndex() == index;
-              })) {
-            index = nextSessionIndex(*sessions);
-            session->setIndex(index);
-            if (active == key && !activeRenumbered) {
-              active = index;
-              activeRenumbered = true;
-            }
-          }
-          sessions->put(index, session);
-        }
-      }
-      // The active choice: this run's, where it made one. Leaving none active gives way to another run's
-      // choice made meanwhile.
-      if (active != baseline_.lastActive) {
-        if (!active) {
-          if (merged->getLastActive() == baseline_.lastActive) merged->setLastActive(std::nullopt);
-        } else if (sessions->contains(*active)) {
-          merged->setLastActive(active);
-        }
-      }
-    }
-
-    if (!view && sessions->empty()) {
+    Merged merged = merge(disk.store, view);
+    changedMeanwhile = merged.changedMeanwhile;
+    if (!view && merged.entries.empty()) {
       if (disk.present && ::unlink(file.c_str()) != 0 && errno != ENOENT) throw systemFailure(file, errno);
       remember(nullptr);
-      return;
+    } else {
+      std::string text = ObjectMapper::writeValueAsString(*merged.store());
+      if (!(disk.ownerOnlyFile && disk.text == text)) {
+        platform::ReplacingFile out(file);
+        out.write(text);
+        out.commit();
+      }
+      remember(merged);
     }
-    std::string text = ObjectMapper::writeValueAsString(*merged);
-    // Most runs change nothing: flushing an unchanged file to disk would cost them more than all their work.
-    if (!(disk.ownerOnlyFile && disk.text == text)) {
-      ReplacingFile out(file);
-      out.write(text);
-      out.commit();
-    }
-    remember(merged.get());
   } catch (const std::exception&) {
     throw writeFailure(file, std::current_exception());
   }
+  if (changedMeanwhile.empty()) return;
+  std::string sessions;
+  for (std::size_t i = 0; i < changedMeanwhile.size(); ++i)
+    sessions += (i == 0 ? "" : i + 1 == changedMeanwhile.size() ? " and " : ", ") + std::to_string(changedMeanwhile[i]);
+  bool one = changedMeanwhile.size() == 1;
+  throw RuntimeException(
+      "Not every session was logged out of the credentials file " + file.string(),
+      std::make_exception_ptr(IllegalStateException(
+          std::string(one ? "Session " : "Sessions ") + sessions + (one ? " was" : " were") +
+          " changed by another run meanwhile and " + (one ? "was" : "were") + " not logged out; log out again.")));
 }
 
 }  // namespace orvane::cli::storage

@@ -4,9 +4,11 @@
 // owner-only from its first byte and replaced atomically, and a file that cannot be read is kept aside instead
 // of being overwritten.
 //
-// Runs may overlap. The end of a run takes an exclusive lock on the configuration directory, reads the file
-// as it is by then and applies this run's changes to it (sessions added, changed or removed, the active
-// choice), so no run undoes what another one stored meanwhile.
+// Runs may overlap. The end of a run that has something to write takes an exclusive lock on the configuration
+// directory, reads the file as it is by then and applies this run's changes to it (sessions added, changed or
+// removed, the active choice), so no run undoes what another one stored meanwhile. The file has no member that
+// tells a renewal from a new sign-in, so a session the run read is changed or removed only while the file still
+// holds it exactly as read.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -14,7 +16,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "cli/storage/StoredCredentials.h"
 
@@ -24,8 +28,11 @@ class StorageEngine {
  public:
   static constexpr const char* FILE_NAME = "credentials.json";
   static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
-  // How long the end of a run waits for another run to finish its write.
-  static constexpr std::chrono::milliseconds LOCK_WAIT{5000};
+  // While another process holds the lock, the end of a run says once that it waits, and gives up later.
+  static constexpr std::chrono::milliseconds LOCK_NOTICE_AFTER{5000};
+  static constexpr std::chrono::milliseconds LOCK_GIVE_UP_AFTER{60000};
+  // Larger files are not read: nobody keeps that many sessions, and a device in the file's place never ends.
+  static constexpr std::size_t MOST_FILE_BYTES = std::size_t{64} << 20;
 
   // Where the configuration directory is, worked out anew for every read and write; fails with IOException
   // when it cannot be known.
@@ -34,6 +41,17 @@ class StorageEngine {
   using Notice = std::function<void(const std::string&)>;
 
   StorageEngine(Locator locate, Notice notice) : locate_(std::move(locate)), notice_(std::move(notice)) {}
+
+  void setLockWait(std::chrono::milliseconds noticeAfter, std::chrono::milliseconds giveUpAfter) {
+    lockNoticeAfter_ = noticeAfter;
+    lockGiveUpAfter_ = giveUpAfter;
+  }
+
+  // The run signed this session in (a new one or one it read): the end of the run never loses it.
+  void markSignedIn(const StoredCredential& session) { signedIn_.insert(&session); }
+  // The run locked this session's vault: the end of the run drops the vault session of whatever session the
+  // file then holds under its key.
+  void markVaultLocked(const StoredCredential& session) { vaultLocked_.insert(&session); }
 
   // The configuration directory, created with mode 0700 when missing. Fails with IOException when it cannot
   // be created, and with IllegalStateException when an existing one can be written by other users or belongs
@@ -45,38 +63,43 @@ class StorageEngine {
   std::shared_ptr<StoredCredentials> readCredentials();
 
   // Applies what the run changed since readCredentials (every session it holds counts as added when nothing
-  // was read) to the file as it is now. A session this run added takes another index when another run has
-  // taken its own meanwhile; the session object then carries the index that was stored. An unchanged file is
-  // left alone. Fails with RuntimeException carrying the I/O failure.
+  // was read) to the file as it is now, and leaves every session under its index. A session this run added
+  // takes another index when another run has taken its own meanwhile; the session object then carries the
+  // index that was stored. A file that already holds what would be written is left alone, without waiting for
+  // the lock. Fails with RuntimeException carrying the I/O failure, and with RuntimeException after the write
+  // when a session this run logged out was changed by another run meanwhile (it is then kept).
   void writeCredentials(StoredCredentials& credentials);
 
-  // Removes every session that readCredentials found, and the file once no session is left in it. Fails with
-  // RuntimeException carrying the I/O failure.
+  // Removes every session that readCredentials found, and the file once no session is left in it. Fails as
+  // writeCredentials does.
   void wipe();
 
  private:
-  // A session as it was read: its text, to see whether the run changed it, and its key, to see whether the
-  // file still holds the same session.
+  // A session as it was read: its whole text, to see whether the run changed it and whether the file still
+  // holds it as read, and the run's object of it.
   struct ReadSession {
     std::string text;
-    std::optional<std::string> uri;
-    std::optional<std::string> clientId;
-    std::optional<std::string> targetClientId;
-    bool clientCredentialsGrant = false;
+    std::shared_ptr<StoredCredential> object;
   };
   struct Baseline {
     std::map<std::int32_t, ReadSession> sessions;
     std::optional<std::int32_t> lastActive;
   };
+  struct Merged;
 
   void commit(StoredCredentials* credentials);
+  Merged merge(const std::shared_ptr<StoredCredentials>& onDisk, StoredCredentials* view) const;
   void remember(const StoredCredentials* store);
-  bool sameSession(const StoredCredential& onDisk, std::int32_t key) const;
+  void remember(const Merged& merged);
   void keepAside(const std::filesystem::path& file);
 
   Locator locate_;
   Notice notice_;
   Baseline baseline_;
+  std::set<const StoredCredential*> signedIn_;
+  std::set<const StoredCredential*> vaultLocked_;
+  std::chrono::milliseconds lockNoticeAfter_ = LOCK_NOTICE_AFTER;
+  std::chrono::milliseconds lockGiveUpAfter_ = LOCK_GIVE_UP_AFTER;
 };
 
 }  // namespace orvane::cli::storage

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "cli/parser/ParseException.h"
+#include "norix/commons/Utf8.h"
 
 namespace orvane::cli::types {
 
@@ -17,8 +18,8 @@ using norix::marshalling::Uuid;
 namespace {
 
 [[noreturn]] void invalid(std::string_view option, std::string_view value, std::string_view type) {
-  throw ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) +
-                       "' is not a valid " + std::string(type));
+  throw parser::ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) +
+                               "' is not a valid " + std::string(type));
 }
 
 template <class Int>
@@ -93,7 +94,7 @@ std::size_t offsetStart(std::string_view text) {
   return pos;
 }
 
-// --- URI references (RFC 3986) ----------------------------------------------------------------------------
+// --- URI references (RFC 3986), with the characters beyond US-ASCII of RFC 3987 -------------------------------
 
 bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -101,11 +102,35 @@ bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= '
 bool isUnreserved(char c) { return isAlpha(c) || isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 bool isSubDelim(char c) { return std::string_view("!$&'()*+,;=").find(c) != std::string_view::npos; }
 
-// Every character of `text` is unreserved, a sub-delimiter, one of `extra`, or a "%" with two hex digits.
-bool onlyOf(std::string_view text, std::string_view extra) {
+// ucschar of RFC 3987: allowed wherever an unreserved character is (host, user information, path, query,
+// fragment). Left out are the controls U+0080-9F, the surrogates, the private-use and the non-characters.
+bool isUcsChar(char32_t c) {
+  if (c >= 0xA0 && c <= 0xD7FF) return true;
+  if ((c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFEF)) return true;
+  if (c < 0x10000 || c >= 0xF0000 || (c & 0xFFFF) > 0xFFFD) return false;
+  return c < 0xE0000 || c >= 0xE1000;
+}
+
+// iprivate of RFC 3987: the private-use characters, allowed in the query only.
+bool isPrivateUse(char32_t c) {
+  return (c >= 0xE000 && c <= 0xF8FF) || (c >= 0xF0000 && c <= 0xFFFFD) || (c >= 0x100000 && c <= 0x10FFFD);
+}
+
+enum class Beyond { None, Ucs, UcsAndPrivate };
+
+// Every character of `text` is unreserved, a sub-delimiter, one of `extra`, a "%" with two hex digits, or a
+// UTF-8 character of the kind `beyond` allows. Bytes that are not UTF-8 are never part of a reference.
+bool onlyOf(std::string_view text, std::string_view extra, Beyond beyond = Beyond::Ucs) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
-    if (c == '%') {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      auto decoded = norix::commons::decodeUtf8(text, i);
+      if (!decoded || beyond == Beyond::None) return false;
+      bool allowed =
+          isUcsChar(decoded->codePoint) || (beyond == Beyond::UcsAndPrivate && isPrivateUse(decoded->codePoint));
+      if (!allowed) return false;
+      i += decoded->length - 1;
+    } else if (c == '%') {
       if (i + 2 >= text.size() || !isHexDigit(text[i + 1]) || !isHexDigit(text[i + 2])) return false;
       i += 2;
     } else if (!isUnreserved(c) && !isSubDelim(c) && extra.find(c) == std::string_view::npos) {
@@ -185,9 +210,10 @@ bool isAuthority(std::string_view authority, bool needsHost) {
 }
 
 // URI-reference = [ scheme ":" ] [ "//" authority ] path [ "?" query ] [ "#" fragment ], every part of its
-// own characters. A colon before the first "/", "?" or "#" always ends a scheme: a relative reference cannot
-// have one in its first segment. An http or https address must name its host (RFC 9110, section 4.2); the
-// transport would otherwise take a host from the path.
+// own characters; scheme, port and IP literals stay ASCII. A colon before the first "/", "?" or "#" always
+// ends a scheme: a relative reference cannot have one in its first segment. An http or https address must
+// name its host (RFC 9110, section 4.2) in an authority: the transport would otherwise take a host from the
+// path, and the session would be kept under an address that names none.
 bool isUriReference(std::string_view text) {
   std::string scheme;
   std::size_t end = text.find_first_of(":/?#");
@@ -200,10 +226,12 @@ bool isUriReference(std::string_view text) {
     }
     text.remove_prefix(end + 1);
   }
+  bool web = scheme == "http" || scheme == "https";
+  if (web && !text.starts_with("//")) return false;
   if (text.starts_with("//")) {
     text.remove_prefix(2);
     end = std::min(text.find_first_of("/?#"), text.size());
-    if (!isAuthority(text.substr(0, end), scheme == "http" || scheme == "https")) return false;
+    if (!isAuthority(text.substr(0, end), web)) return false;
     text.remove_prefix(end);
   }
   end = std::min(text.find_first_of("?#"), text.size());
@@ -211,7 +239,7 @@ bool isUriReference(std::string_view text) {
   text.remove_prefix(end);
   if (text.starts_with('?')) {
     end = std::min(text.find('#'), text.size());
-    if (!onlyOf(text.substr(1, end - 1), ":@/?")) return false;
+    if (!onlyOf(text.substr(1, end - 1), ":@/?", Beyond::UcsAndPrivate)) return false;
     text.remove_prefix(end);
   }
   return text.empty() || onlyOf(text.substr(1), ":@/?");
@@ -332,8 +360,8 @@ std::string OrvaneCLITypeConverter::convertEnum(std::string_view option, std::st
     if (c == upper) return c;
   std::string names;
   for (const auto& c : constants) names += (names.empty() ? "" : ", ") + c;
-  throw ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) +
-                       "' is not one of " + names);
+  throw parser::ParseException("Invalid value for option '" + std::string(option) + "': '" + std::string(value) +
+                               "' is not one of " + names);
 }
 
 template <>

@@ -2,14 +2,13 @@
 
 #include "cli/auth/CredentialServiceImpl.h"
 #include "cli/rest/GroupRestClient.h"
-#include "cli/storage/StoredCredential.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli::vault {
 
 using norix::commons::IllegalStateException;
 
-void AbstractVaultCommand::declare(CommandOptions& options) {
+void AbstractVaultCommand::declare(parser::CommandOptions& options) {
   AbstractOrvaneOutputCommand::declare(options);
   options.flag("--personal", personal_, "Use your personal vault. Can only be used when a user is authenticated.")
       .oneOf("vault")
@@ -24,15 +23,14 @@ void AbstractVaultCommand::doRun() { perform(vaultAddress()); }
 
 Uri AbstractVaultCommand::vaultAddress() {
   credentials().assertAuthenticatedToOrvane();
-  const auto session = credentials().getActiveCredential();
-  if (client_ && !session->isClientCredentialsGrant())
+  const auto party = credentials().getSignedInParty();
+  if (client_ && !party.clientCredentialsGrant)
     throw IllegalStateException(std::string("--client can only be used when logged in with client credentials"));
-  if (personal_ && session->isClientCredentialsGrant())
+  if (personal_ && party.clientCredentialsGrant)
     throw IllegalStateException(std::string("--personal can only be used when logged in with a user account"));
   // Also for a group's vault: without the signed-in party the session was never completed.
-  const auto& party = session->getAuthPartyUri();
-  if (!party) throw IllegalStateException(std::string("CLI not logged in"));
-  if (!group_) return Uri::parse(*party);
+  if (!party.uri) throw IllegalStateException(std::string("CLI not logged in"));
+  if (!group_) return Uri::parse(*party.uri);
   auto group = groupClient().get(*group_);
   auto self = group->getLink(norix::restcontract::Link::SELF);
   if (!self || !self->getHref())

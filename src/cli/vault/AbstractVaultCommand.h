@@ -14,7 +14,7 @@ using norix::marshalling::Uuid;
 
 class AbstractVaultCommand : public AbstractOrvaneOutputCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void doRun() override;

@@ -10,7 +10,7 @@ AbstractVaultTransferCommand::AbstractVaultTransferCommand(servicecontract::mode
                                                            HelpTexts help)
     : action_(action), help_(std::move(help)) {}
 
-void AbstractVaultTransferCommand::declare(CommandOptions& options) {
+void AbstractVaultTransferCommand::declare(parser::CommandOptions& options) {
   AbstractVaultCommand::declare(options);
   options.value("--record", recordUuid_, help_.record).require().exactLength(36).once();
   options.value("--target-account", targetAccount_, help_.targetAccount).oneOf("target").exactLength(36).once();

@@ -12,7 +12,7 @@ namespace orvane::cli::vault {
 
 class AbstractVaultTransferCommand : public AbstractVaultCommand {
  public:
-  void declare(CommandOptions& options) override;
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   // The help texts of --record, --target-account and --target-group.

@@ -3,13 +3,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/platform/ReplacingFile.h"
+#include "cli/platform/DestinationFile.h"
 #include "cli/rest/VaultRestClient.h"
 #include "norix/commons/Exceptions.h"
 
 namespace orvane::cli::vault {
 
-void VaultExportCommand::declare(CommandOptions& options) {
+void VaultExportCommand::declare(parser::CommandOptions& options) {
   AbstractVaultCommand::declare(options);
   options.value("--file", file_, "Write the contents to the given file.").writableFile().once();
 }
@@ -21,8 +21,9 @@ void VaultExportCommand::perform(const Uri& vaultAddress) {
   Uri location = vaultClient().startExport(vaultAddress);
   try {
     if (file_) {
-      // The file replaces an earlier one only once the whole export has arrived.
-      cli::ReplacingFile destination(*file_);
+      // A regular file is replaced only once the whole export has arrived; a device or a FIFO gets the bytes
+      // as they come.
+      platform::DestinationFile destination(*file_);
       vaultClient().exportTo(location, [&](std::string_view bytes) { destination.write(bytes); });
       destination.commit();
       return;

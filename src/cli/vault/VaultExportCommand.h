@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/vault/AbstractVaultCommand.h"
 
@@ -10,7 +11,12 @@ namespace orvane::cli::vault {
 
 class VaultExportCommand : public AbstractVaultCommand {
  public:
-  void declare(CommandOptions& options) override;
+  static constexpr std::string_view NAME = "export";
+  static constexpr std::string_view DESCRIPTION =
+      "Exports all records from a vault into a CSV file. The CSV file will contain the following fields: "
+      "name,color,url,username,password,totp,enddate,warningperiod,comment.";
+
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void perform(const Uri& vaultAddress) override;

@@ -12,7 +12,7 @@
 
 namespace orvane::cli::vault {
 
-void VaultImportCommand::declare(CommandOptions& options) {
+void VaultImportCommand::declare(parser::CommandOptions& options) {
   AbstractVaultCommand::declare(options);
   options.value("--file", file_, "The CSV file to import.").require().existingReadableFile().once();
 }

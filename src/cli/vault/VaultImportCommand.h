@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/vault/AbstractVaultCommand.h"
 
@@ -10,7 +11,13 @@ namespace orvane::cli::vault {
 
 class VaultImportCommand : public AbstractVaultCommand {
  public:
-  void declare(CommandOptions& options) override;
+  static constexpr std::string_view NAME = "import";
+  static constexpr std::string_view DESCRIPTION =
+      "Imports all records from a CSV file into a vault. The CSV file must contain the following fields: "
+      "name,color,url,username,password,totp,enddate,warningperiod,comment. See the manual for more information on "
+      "the expected format.";
+
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void perform(const Uri& vaultAddress) override;

@@ -7,7 +7,7 @@
 
 namespace orvane::cli::vault {
 
-void VaultReadCommand::declare(CommandOptions& options) {
+void VaultReadCommand::declare(parser::CommandOptions& options) {
   AbstractVaultCommand::declare(options);
   options.value("--record", recordUuid_, "The record to read (UUID).").oneOf("query").exactLength(36).once();
   options.value("--query", query_, "A query for the record to read.").oneOf("query").once();

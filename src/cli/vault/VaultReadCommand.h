@@ -2,6 +2,7 @@
 // vault read: one record of the chosen vault, or one of its secrets.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/vault/AbstractVaultCommand.h"
 #include "servicecontract/model/vault/VaultSecretType.h"
@@ -10,7 +11,10 @@ namespace orvane::cli::vault {
 
 class VaultReadCommand : public AbstractVaultCommand {
  public:
-  void declare(CommandOptions& options) override;
+  static constexpr std::string_view NAME = "read";
+  static constexpr std::string_view DESCRIPTION = "Reads a record in a vault.";
+
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void perform(const Uri& vaultAddress) override;

@@ -4,7 +4,7 @@
 
 namespace orvane::cli::vault {
 
-void VaultRmCommand::declare(CommandOptions& options) {
+void VaultRmCommand::declare(parser::CommandOptions& options) {
   AbstractVaultCommand::declare(options);
   options.value("--record", recordUuid_, "The record to remove (UUID).").require().exactLength(36).once();
 }

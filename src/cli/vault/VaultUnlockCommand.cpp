@@ -4,7 +4,7 @@
 
 namespace orvane::cli::vault {
 
-void VaultUnlockCommand::declare(CommandOptions& options) {
+void VaultUnlockCommand::declare(parser::CommandOptions& options) {
   AbstractOrvaneCommand::declare(options);
   options.value("--client-secret", clientSecret_, "The client secret as issued by Orvane, use '-' for a prompt.")
       .once();

@@ -2,6 +2,7 @@
 // vault unlock: renews the vault session of the active session.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/AbstractOrvaneCommand.h"
 
@@ -9,7 +10,10 @@ namespace orvane::cli::vault {
 
 class VaultUnlockCommand : public AbstractOrvaneCommand {
  public:
-  void declare(CommandOptions& options) override;
+  static constexpr std::string_view NAME = "unlock";
+  static constexpr std::string_view DESCRIPTION = "Unlock the vaults.";
+
+  void declare(parser::CommandOptions& options) override;
 
  protected:
   void doRun() override;

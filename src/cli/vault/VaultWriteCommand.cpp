@@ -12,6 +12,7 @@
 #include "cli/parser/ParseException.h"
 #include "cli/print/SimpleValuePrinter.h"
 #include "cli/print/VaultRecordPrinter.h"
+#include "cli/rest/HttpClient.h"
 #include "cli/rest/VaultRestClient.h"
 #include "norix/commons/Exceptions.h"
 #include "norix/commons/Utf8.h"
@@ -51,23 +52,37 @@ std::string trimmed(const std::string& text) {
   throw RuntimeException(std::string(cause.what()), std::make_exception_ptr(cause));
 }
 
-// Everything the stream holds. The stream buffer reports a failed read (a directory, a device error) by throwing
-// or by setting badbit; either is the input/output failure of `what`.
-std::string readWhole(std::istream& in, const std::string& what) {
-  errno = 0;
-  std::string bytes;
-  try {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    readFailure(what, errno ? errno : EIO);
-  }
-  if (in.bad()) readFailure(what, errno ? errno : EIO);
-  return bytes;
-}
-
 }  // namespace
 
-void VaultWriteCommand::declare(CommandOptions& options) {
+static_assert((VaultWriteCommand::FILE_SECRET_LIMIT + 2) / 3 * 4 <= rest::AnswerBody::LIMIT,
+              "the stored record comes back with its file secret in Base64");
+
+// The stream buffer reports a failed read (a directory, a device error) by throwing or by setting badbit; either
+// is the input/output failure of `what`.
+std::string VaultWriteCommand::readBounded(std::istream& in, const std::string& what, std::size_t limit) {
+  errno = 0;
+  std::string bytes;
+  char buffer[64 * 1024];
+  for (;;) {
+    try {
+      in.read(buffer, sizeof buffer);
+    } catch (const std::exception&) {
+      readFailure(what, errno ? errno : EIO);
+    }
+    if (in.bad()) readFailure(what, errno ? errno : EIO);
+    auto got = static_cast<std::size_t>(in.gcount());
+    if (got > limit - bytes.size()) {
+      std::string size = std::to_string(limit) + " bytes";
+      if (limit % (1024 * 1024) == 0) size = std::to_string(limit / (1024 * 1024)) + " MiB (" + size + ")";
+      IOException cause(what + ": larger than " + size + ", the most that a secret may hold; nothing was sent.");
+      throw RuntimeException(std::string(cause.what()), std::make_exception_ptr(cause));
+    }
+    bytes.append(buffer, got);
+    if (!in) return bytes;
+  }
+}
+
+void VaultWriteCommand::declare(parser::CommandOptions& options) {
   AbstractVaultCommand::declare(options);
   options.value("--record", recordUuid_, "The record to update (UUID).").exactLength(36).once();
   options.value("--name", name_, "The name of the record.").once();
@@ -113,7 +128,7 @@ void VaultWriteCommand::doRun() {
   AbstractVaultCommand::doRun();
 }
 
-std::string VaultWriteCommand::readStdin() { return readWhole(env().in(), "standard input"); }
+std::string VaultWriteCommand::readStdin() { return readBounded(env().in(), "standard input", FILE_SECRET_LIMIT); }
 
 std::string VaultWriteCommand::readSecret(const std::string& value, VaultSecretType type) {
   if (value == STDIN) {
@@ -127,7 +142,7 @@ std::string VaultWriteCommand::readSecret(const std::string& value, VaultSecretT
   errno = 0;
   std::ifstream file(value, std::ios::binary);
   if (!file) readFailure(value, errno ? errno : ENOENT);
-  return base64Of(readWhole(file, value));
+  return base64Of(readBounded(file, value, FILE_SECRET_LIMIT));
 }
 
 Text VaultWriteCommand::readSecretOrDefault(const std::optional<std::string>& value, VaultSecretType type,
@@ -165,7 +180,7 @@ void VaultWriteCommand::perform(const Uri& vaultAddress) {
     if (!name_) missing.emplace_back("--name");
     if (warningPeriod_ && !endDate_) missing.emplace_back("--enddate");
     if (!fileName && file_ && !file_->empty()) missing.emplace_back("--filename");
-    if (!missing.empty()) throw argumentsMissing(missing);
+    if (!missing.empty()) throw parser::argumentsMissing(missing);
     record = std::make_shared<VaultRecord>();
     record->setName(name_);
     record->setColor(color_.value_or(VaultRecordColor::NONE));
@@ -184,9 +199,9 @@ void VaultWriteCommand::perform(const Uri& vaultAddress) {
     if (totp_) secrets->setTotpKey(readSecret(*totp_, VaultSecretType::TOTP));
     auto& additional = record->getAdditionalObjects();
     if (!additional) additional.emplace();
-    additional->put(std::string(rest::VaultRestClient::SECRET), norix::marshalling::AnyValue(secrets));
+    additional->put(*print::additional::SECRET.name, norix::marshalling::AnyValue(secrets));
   } else if (!record->getLink(norix::restcontract::Link::SELF)) {
-    throw argumentsMissing({"--password", "--totp", "--file", "--comment"});
+    throw parser::argumentsMissing({"--password", "--totp", "--file", "--comment"});
   }
   if (!secrets->getFile() || secrets->getFile()->empty()) record->setFilename(std::nullopt);
 

@@ -1,6 +1,7 @@
 #pragma once
-// UTF-8 decoding and UTF-16 text forms. The standard library offers no UTF-8 decoder that is not deprecated or
-// bound to the global locale, so this small one serves every place that measures, orders or re-encodes text.
+// UTF-8 decoding and encoding, UTF-16 text forms and lengths, and upper-casing. The standard library offers no UTF-8
+// decoder that is not deprecated or bound to the global locale, so this small one serves every place that measures,
+// orders or re-encodes text.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -30,5 +31,13 @@ char32_t nextCodePoint(std::string_view text, std::size_t& at, Malformed malform
 
 // The text in UTF-16 code units (the order and the lengths of the contract's texts are UTF-16 ones).
 std::u16string toUtf16(std::string_view text, Malformed malformed);
+
+// The length of a text as the printed columns count it: UTF-16 code units, so a character beyond U+FFFF counts
+// two. A byte that starts no valid sequence counts one, as the replacement character it would be shown as.
+std::size_t utf16Length(std::string_view text);
+
+// Upper-cases every letter (full Unicode, "ß" becoming "SS"); bytes that are not valid UTF-8 are kept as they are.
+// No locale setting of the user is consulted.
+std::string upperCase(std::string_view text);
 
 }  // namespace orvane::norix::commons

@@ -1,24 +1,13 @@
 #include "servicecontract/http/MediaType.h"
 
-#include <cctype>
-
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Text.h"
 
 namespace orvane::servicecontract::http {
 
 namespace {
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
+std::string_view trim(std::string_view s) { return norix::commons::trimWhitespace(s); }
+using norix::commons::equalsIgnoreCase;
 }  // namespace
 
 MediaType MediaType::valueOf(std::string_view text) {

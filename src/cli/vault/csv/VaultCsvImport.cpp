@@ -3,9 +3,9 @@
 #include <exception>
 #include <string_view>
 
-#include "cli/print/Utf8.h"
 #include "cli/vault/csv/VaultCsvReader.h"
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Utf8.h"
 #include "servicecontract/model/vault/VaultRecordColor.h"
 #include "servicecontract/model/vault/VaultRecordSecrets.h"
 #include "servicecontract/model/vault/VaultRecordWarningPeriod.h"
@@ -86,13 +86,13 @@ std::shared_ptr<VaultRecord> recordOfRow(const std::vector<std::string>& fields)
   auto record = std::make_shared<VaultRecord>();
   auto secrets = std::make_shared<VaultRecordSecrets>();
 
-  std::size_t nameLength = print::utf16Length(fields[NAME]);
+  std::size_t nameLength = norix::commons::utf16Length(fields[NAME]);
   if (nameLength < 1 || nameLength > MAX_LENGTH)
     throw CsvValidationException(std::string("Name must be between 1 and 255 characters"));
   record->setName(fields[NAME]);
   record->setColor(fields[COLOR].empty() ? VaultRecordColor::NONE : constantOf<VaultRecordColor>(fields[COLOR], COLOR));
   record->setUrl(orNone(fields[URL]));
-  if (print::utf16Length(fields[USERNAME]) > MAX_LENGTH)
+  if (norix::commons::utf16Length(fields[USERNAME]) > MAX_LENGTH)
     throw CsvValidationException(std::string("Username must be at most 255 characters"));
   record->setUsername(orNone(fields[USERNAME]));
   secrets->setPassword(orNone(fields[PASSWORD]));
@@ -112,9 +112,9 @@ std::shared_ptr<VaultRecord> recordOfRow(const std::vector<std::string>& fields)
   return record;
 }
 
-ImportFile readImportFile(std::istream& in) {
+ImportFile readImportFile(std::istream& in, std::size_t limit) {
   ImportFile file;
-  VaultCsvReader reader(in);
+  VaultCsvReader reader(in, limit);
   for (;;) {
     std::optional<std::vector<std::string>> fields;
     try {

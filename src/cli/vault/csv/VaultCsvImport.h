@@ -10,9 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "cli/rest/HttpClient.h"
 #include "servicecontract/model/vault/VaultRecord.h"
 
 namespace orvane::cli::vault::csv {
+
+// The most of an import file that is read and held until every row is checked: the figure of the largest answer
+// the client reads.
+constexpr std::size_t IMPORT_LIMIT = rest::AnswerBody::LIMIT;
 
 struct ImportRow {
   std::size_t number;  // the row number, from 1, the header row included
@@ -28,8 +33,8 @@ struct ImportFile {
 
 // Reads the whole file and checks every row. Failures of a row or of the reading itself are wrapped as
 // described above (a failure while reading a row names the last row read completely); a malformed end date
-// (DateTimeParseException) is not.
-ImportFile readImportFile(std::istream& in);
+// (DateTimeParseException) is not. A file longer than `limit` bytes fails as a reading failure.
+ImportFile readImportFile(std::istream& in, std::size_t limit = IMPORT_LIMIT);
 
 // The new record of one data row: name, color, url, username, end date and warning period from the row, and
 // the "secret" additional object with password, TOTP secret and comment. Fails with CsvValidationException,

@@ -1,7 +1,10 @@
 #include "cli/vault/csv/VaultCsvReader.h"
 
-#include "cli/print/Utf8.h"
+#include <exception>
+#include <string>
+
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Utf8.h"
 
 namespace orvane::cli::vault::csv {
 
@@ -15,8 +18,15 @@ constexpr char ESCAPE = '\\';
 bool isBlank(int c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
+// The stream buffer directly: the stream's own peek and get cost several times more per byte, which a file of
+// hundreds of MiB feels. A failed read shows as a throwing buffer or, through the stream, as badbit.
 int VaultCsvReader::peekByte() {
-  int c = in_.peek();
+  int c = std::istream::traits_type::eof();
+  try {
+    if (in_.good()) c = in_.rdbuf()->sgetc();
+  } catch (const std::exception&) {
+    in_.setstate(std::ios::badbit);
+  }
   if (c == std::istream::traits_type::eof()) {
     if (in_.bad()) throw IOException(std::string("The CSV file could not be read"));
     return END;
@@ -26,7 +36,14 @@ int VaultCsvReader::peekByte() {
 
 int VaultCsvReader::takeByte() {
   int c = peekByte();
-  if (c != END) in_.get();
+  if (c == END) return c;
+  if (taken_ == limit_) {
+    std::string size = std::to_string(limit_) + " bytes";
+    if (limit_ % (1024 * 1024) == 0) size = std::to_string(limit_ / (1024 * 1024)) + " MiB (" + size + ")";
+    throw IOException("The CSV file is larger than " + size + ", the most that an import reads; nothing was sent.");
+  }
+  ++taken_;
+  in_.rdbuf()->sbumpc();
   return c;
 }
 
@@ -37,6 +54,11 @@ void VaultCsvReader::malformed(std::string_view what, std::size_t line, std::siz
 
 void VaultCsvReader::takeChar(std::string& out) {
   int lead = takeByte();
+  if (lead < 0x80) {  // ASCII, most of any file
+    out += static_cast<char>(lead);
+    ++column_;
+    return;
+  }
   std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
   char bytes[4] = {static_cast<char>(lead)};
   std::size_t have = 1;
@@ -45,7 +67,7 @@ void VaultCsvReader::takeChar(std::string& out) {
   while (have < length && (peekByte() & 0xC0) == 0x80 && peekByte() != END)
     bytes[have++] = static_cast<char>(takeByte());
   std::string_view sequence(bytes, have);
-  auto decoded = print::decodeUtf8(sequence, 0);
+  auto decoded = norix::commons::decodeUtf8(sequence, 0);
   if (!decoded || decoded->length != have) malformed("the text is not valid UTF-8", line_, column_);
   out.append(sequence);
   ++column_;

@@ -10,9 +10,11 @@
 // mark is not removed.
 //
 // A malformed row (a quoted field that is never closed, text between a closing quote and the next separator,
-// bytes that are not UTF-8) fails with an IOException naming the line and column, never a field's content.
+// bytes that are not UTF-8) fails with an IOException naming the line and column, never a field's content. So
+// does an input longer than the reader's limit, which ends an endless one (a device, a pipe that never closes).
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>
@@ -27,7 +29,8 @@ class VaultCsvReader {
   static constexpr std::array<std::string_view, COLUMN_COUNT> HEADERS = {
       "name", "color", "url", "username", "password", "totp", "enddate", "warningperiod", "comment"};
 
-  explicit VaultCsvReader(std::istream& in) : in_(in) {}
+  // At most `limit` bytes of the input are read; one more fails.
+  explicit VaultCsvReader(std::istream& in, std::size_t limit = SIZE_MAX) : in_(in), limit_(limit) {}
 
   // The fields of the next row, or absent at the end of the input.
   std::optional<std::vector<std::string>> readNext();
@@ -53,6 +56,8 @@ class VaultCsvReader {
   [[noreturn]] void malformed(std::string_view what, std::size_t line, std::size_t column) const;
 
   std::istream& in_;
+  std::size_t limit_;
+  std::size_t taken_ = 0;
   std::size_t line_ = 1;
   std::size_t column_ = 1;
   std::size_t rows_ = 0;

@@ -326,10 +326,12 @@ struct RecordKind {
 };
 
 // The fourteen record kinds that audit contexts name, in the order of their names.
-#define ORVANE_AUDIT_RECORD_KINDS(K)                                                                                   \
-  K(AccessProfile)                                                                                                     \
-  K(Account) K(AccountDirectory) K(Certificate) K(ClientApplication) K(Group) K(GroupClassification) K(IdentitySource) \
-      K(ModificationRequest) K(OrganizationalUnit) K(ProvisionedSystem) K(ServiceAccount) K(VaultRecord) K(Webhook)
+// clang-format off
+#define ORVANE_AUDIT_RECORD_KINDS(K)                                                                         \
+  K(AccessProfile) K(Account) K(AccountDirectory) K(Certificate) K(ClientApplication) K(Group)               \
+  K(GroupClassification) K(IdentitySource) K(ModificationRequest) K(OrganizationalUnit) K(ProvisionedSystem) \
+  K(ServiceAccount) K(VaultRecord) K(Webhook)
+// clang-format on
 namespace RecordKinds {
 #define ORVANE_AUDIT_RECORD_KIND_(Name) inline constexpr RecordKind Name{#Name};
 ORVANE_AUDIT_RECORD_KINDS(ORVANE_AUDIT_RECORD_KIND_)

@@ -7,11 +7,12 @@
 
 namespace orvane::servicecontract::model::auth {
 
-#define ORVANE_CONSTANTS_AccountAttribute(E)                                                                          \
-  E(ACCOUNT_ID)                                                                                                       \
-  E(DIRECTORY_TYPE) E(DIRECTORY_ID) E(STATE) E(SECURITY_LEVEL) E(AUTH_REQ_FOR_VAULT) E(PARTY_SECRET)                  \
-      E(WEB_AUTHN_PRF_KEY) E(WEB_AUTHN_KEY_ID) E(WEB_AUTHN_PRF_KEY_LINKED) E(CUSTOM_ATTRIBUTES) E(DOMAIN_RESTRICTION) \
-          E(LOGIN_HINT) E(SHOW_LANDING_PAGE) E(CLIENT_NAME) E(PASSWORD_RESET_TYPE)
+// clang-format off
+#define ORVANE_CONSTANTS_AccountAttribute(E)                                                                       \
+  E(ACCOUNT_ID) E(DIRECTORY_TYPE) E(DIRECTORY_ID) E(STATE) E(SECURITY_LEVEL) E(AUTH_REQ_FOR_VAULT) E(PARTY_SECRET) \
+  E(WEB_AUTHN_PRF_KEY) E(WEB_AUTHN_KEY_ID) E(WEB_AUTHN_PRF_KEY_LINKED) E(CUSTOM_ATTRIBUTES) E(DOMAIN_RESTRICTION)  \
+  E(LOGIN_HINT) E(SHOW_LANDING_PAGE) E(CLIENT_NAME) E(PASSWORD_RESET_TYPE)
+// clang-format on
 ORVANE_ENUM(AccountAttribute, ORVANE_CONSTANTS_AccountAttribute)
 
 // The state of an account, the value of the STATE attribute.

@@ -1,6 +1,7 @@
 #include "servicecontract/model/auth/PermissionScope.h"
 
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Text.h"
 
 namespace orvane::servicecontract::model::auth {
 
@@ -8,14 +9,9 @@ namespace {
 // Only ASCII letters change case: scope names are ASCII, and a locale must not turn "i" into anything else.
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (upperAscii(a[i]) != upperAscii(b[i])) return false;
-  return true;
-}
 }  // namespace
+
+using norix::commons::equalsIgnoreCase;
 
 std::string getScope(PermissionScope scope) {
   std::string text(norix::marshalling::enumName(scope));

@@ -1,10 +1,10 @@
 #include "servicecontract/model/client/OAuth2ClientPermission.h"
 
+#include "norix/commons/Text.h"
+
 namespace orvane::servicecontract::model::client {
 
-namespace {
-std::string orNull(const std::optional<std::string>& text) { return text ? *text : "null"; }
-}  // namespace
+using norix::commons::orNull;
 
 std::optional<std::string> OAuth2ClientPermission::toOmschrijving() const {
   // Absent parts show as "null", so the text never fails on an incomplete record.

@@ -8,12 +8,13 @@
 
 namespace orvane::servicecontract::model::client {
 
-#define ORVANE_CONSTANTS_OAuth2ClientPermissionType(E)                                                                 \
-  E(ACCOUNTS_CREATE)                                                                                                   \
-  E(ACCOUNTS_QUERY) E(ACCOUNTS_REMOVE) E(CLIENTS_CREATE) E(CLIENTS_QUERY) E(GROUPONSYSTEM_CREATE) E(GROUPS_CREATE)     \
-      E(GROUPS_GRANT_PERMISSIONS_AFTER_CREATE) E(GROUPS_QUERY) E(GROUPS_SET_CLASSIFICATION) E(GROUP_FULL_VAULT_ACCESS) \
-          E(GROUP_LAUNCHPADTILES) E(GROUP_READ_CONTENTS) E(GROUP_SET_AUTHORIZATION) E(PROVISIONEDSYSTEMS_QUERY)        \
-              E(SERVICE_ACCOUNTS_CREATE) E(SERVICE_ACCOUNTS_QUERY) E(SERVICE_ACCOUNTS_UPDATE)
+// clang-format off
+#define ORVANE_CONSTANTS_OAuth2ClientPermissionType(E)                                                               \
+  E(ACCOUNTS_CREATE) E(ACCOUNTS_QUERY) E(ACCOUNTS_REMOVE) E(CLIENTS_CREATE) E(CLIENTS_QUERY) E(GROUPONSYSTEM_CREATE) \
+  E(GROUPS_CREATE) E(GROUPS_GRANT_PERMISSIONS_AFTER_CREATE) E(GROUPS_QUERY) E(GROUPS_SET_CLASSIFICATION)             \
+  E(GROUP_FULL_VAULT_ACCESS) E(GROUP_LAUNCHPADTILES) E(GROUP_READ_CONTENTS) E(GROUP_SET_AUTHORIZATION)               \
+  E(PROVISIONEDSYSTEMS_QUERY) E(SERVICE_ACCOUNTS_CREATE) E(SERVICE_ACCOUNTS_QUERY) E(SERVICE_ACCOUNTS_UPDATE)
+// clang-format on
 ORVANE_ENUM(OAuth2ClientPermissionType, ORVANE_CONSTANTS_OAuth2ClientPermissionType)
 
 // The record kind a permission of this type is aimed at, by the record's class name ("Group" or

@@ -4,10 +4,12 @@
 
 namespace orvane::servicecontract::model::client {
 
-#define ORVANE_CONSTANTS_OAuth2ClientProfile(E)                                                   \
-  E(SERVER_TO_SERVER)                                                                             \
-  E(WEB_APPLICATION) E(BROWSER_BASED_APPLICATION) E(BROWSER_BASED_APPLICATION_WITH_REFRESH_TOKEN) \
-      E(PUBLIC_NATIVE_APPLICATION) E(PUBLIC_NATIVE_APPLICATION_WITH_SECURE_STORAGE) E(CONFIDENTIAL_NATIVE_APPLICATION)
+// clang-format off
+#define ORVANE_CONSTANTS_OAuth2ClientProfile(E)                                \
+  E(SERVER_TO_SERVER) E(WEB_APPLICATION) E(BROWSER_BASED_APPLICATION)          \
+  E(BROWSER_BASED_APPLICATION_WITH_REFRESH_TOKEN) E(PUBLIC_NATIVE_APPLICATION) \
+  E(PUBLIC_NATIVE_APPLICATION_WITH_SECURE_STORAGE) E(CONFIDENTIAL_NATIVE_APPLICATION)
+// clang-format on
 ORVANE_ENUM(OAuth2ClientProfile, ORVANE_CONSTANTS_OAuth2ClientProfile)
 
 constexpr bool isConfidential(OAuth2ClientProfile profile) {

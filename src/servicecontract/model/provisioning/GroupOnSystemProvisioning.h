@@ -4,10 +4,11 @@
 
 namespace orvane::servicecontract::model::provisioning {
 
-#define ORVANE_CONSTANTS_GroupOnSystemProvisioning(E)                                             \
-  E(ALWAYS_PROVISIONED)                                                                           \
-  E(PROVISIONED_BY_DEFAULT_CAN_ONLY_BE_ENABLED) E(NOT_PROVISIONED_BY_DEFAULT_CAN_ONLY_BE_ENABLED) \
-      E(PROVISIONED_BY_DEFAULT) E(NOT_PROVISIONED_BY_DEFAULT)
+// clang-format off
+#define ORVANE_CONSTANTS_GroupOnSystemProvisioning(E)                 \
+  E(ALWAYS_PROVISIONED) E(PROVISIONED_BY_DEFAULT_CAN_ONLY_BE_ENABLED) \
+  E(NOT_PROVISIONED_BY_DEFAULT_CAN_ONLY_BE_ENABLED) E(PROVISIONED_BY_DEFAULT) E(NOT_PROVISIONED_BY_DEFAULT)
+// clang-format on
 ORVANE_ENUM(GroupOnSystemProvisioning, ORVANE_CONSTANTS_GroupOnSystemProvisioning)
 
 }  // namespace orvane::servicecontract::model::provisioning

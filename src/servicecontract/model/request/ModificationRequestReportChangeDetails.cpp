@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "norix/commons/Text.h"
+
 namespace orvane::servicecontract::model::request {
 
 namespace {
@@ -13,9 +15,9 @@ std::size_t kindHash(const Opt<E>& kind) {
 
 std::size_t textHash(const Text& text) { return text ? std::hash<std::string>{}(*text) : 0; }
 
-std::string orNull(const Text& text) { return text ? *text : "null"; }
-
 }  // namespace
+
+using norix::commons::orNull;
 
 bool ModificationRequestReportChangeDetails::equals(const norix::marshalling::Record& other) const {
   auto* that = dynamic_cast<const ModificationRequestReportChangeDetails*>(&other);

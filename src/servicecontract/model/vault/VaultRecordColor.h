@@ -4,10 +4,11 @@
 
 namespace orvane::servicecontract::model::vault {
 
-#define ORVANE_CONSTANTS_VaultRecordColor(E)                                                                \
-  E(NONE)                                                                                                   \
-  E(GREEN) E(RED) E(BLUE) E(DARK) E(PINK_LAVENDER) E(CRIMSON_RED) E(MIDDLE_YELLOW) E(ANDROID_GREEN) E(SAGE) \
-      E(ARTICHOKE)
+// clang-format off
+#define ORVANE_CONSTANTS_VaultRecordColor(E)                                                                        \
+  E(NONE) E(GREEN) E(RED) E(BLUE) E(DARK) E(PINK_LAVENDER) E(CRIMSON_RED) E(MIDDLE_YELLOW) E(ANDROID_GREEN) E(SAGE) \
+  E(ARTICHOKE)
+// clang-format on
 ORVANE_ENUM(VaultRecordColor, ORVANE_CONSTANTS_VaultRecordColor)
 
 // The place of the color in the order of vault records: uncolored records come after all colored ones.

@@ -9,13 +9,13 @@
 Every test gets a fresh server state (`reset`), a fresh home directory (-Duser.home) and a recording stand-in
 for `xdg-open` on PATH that, unless told otherwise, approves the device sign-in it is asked to open through
 the server's control interface, as a person in the browser would. `SignedInTestCase` starts every test from a
-signed-in session instead (the base of the vault, query and provisioning tests).
+signed-in session instead (the base of the vault, query and provisioning tests). The time helpers are in
+`instants`.
 
 The tests talk to the server only through its control port (`FakeServer`): settings, scripted answers, the
 seeding and state of the vault, query and provisioning data (`call`), and the log of the requests, which so holds
 the requests of the client under test and nothing else.
 """
-import datetime
 import json
 import os
 import shutil
@@ -23,9 +23,15 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 import urllib.request
 
 from harness import HERE, ORVANE_BIN, OrvaneTestCase  # noqa: F401 (ORVANE_BIN: for the tests)
+from instants import from_now
+
+# The fake server's own modules import as the package `fake_server` of the tests' directory.
+sys.path.append(os.path.dirname(HERE))
+from fake_server import certs  # noqa: E402
 
 SERVER = os.path.join(HERE, "..", "fake_server", "server.py")
 API = "/orvane/rest/v1"
@@ -176,18 +182,17 @@ class FakeServer:
 
 
 def make_ca(directory, name):
-    sys.path.insert(0, os.path.join(HERE, "..", "fake_server"))
-    import certs  # noqa: E402
     return certs.make_ca(directory, name)
 
 
-def instant(moment):
-    return moment.astimezone(datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
+def uuid_of(number):
+    """A readable UUID for fixtures: 00000000-0000-4000-8000-<number in 12 digits>."""
+    return "00000000-0000-4000-8000-%012d" % number
 
 
-def from_now(**delta):
-    """An instant relative to now, whole seconds, as the server writes it."""
-    return instant(datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0) + datetime.timedelta(**delta))
+def query_of(request):
+    """The decoded query parameters of a logged request, in order."""
+    return urllib.parse.parse_qsl(request["raw_query"], keep_blank_values=True)
 
 
 class FakeServerTestCase(OrvaneTestCase):
@@ -302,3 +307,15 @@ class SignedInTestCase(FakeServerTestCase):
             if token.get("refresh_token"):
                 session["refreshToken"] = token["refresh_token"]
         return self.store_session(session, token, from_now(hours=1), **members)
+
+    def api_requests(self, path, method="GET"):
+        """The logged requests of one REST path (under the API root), in order."""
+        return self.server.requests(API + path, method)
+
+    def run_ok(self, *args, **kwargs):
+        result = self.orvane(*args, **kwargs)
+        self.assertEqual(result.returncode, 0, result)
+        return result
+
+    def assertFails(self, result, stderr, stdout=""):
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (1, stdout, stderr))

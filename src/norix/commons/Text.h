@@ -1,0 +1,60 @@
+#pragma once
+// Small text helpers without knowledge of the domain: trimming by each rule the program follows, ASCII letter case,
+// the "null" shown for an absent text, and text of the server or a file made harmless for the terminal.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane::norix::commons {
+
+// Without the blanks (space, tab) of an HTTP field at both ends and the line end (CR, LF) behind it.
+std::string_view trimHttpField(std::string_view text);
+// Without the white space of the C locale (space, tab, line feed, vertical tab, form feed, carriage return) at both
+// ends.
+std::string_view trimWhitespace(std::string_view text);
+// Without every control character and space (everything up to U+0020) at both ends, as a value typed or piped on
+// the command line is taken.
+std::string_view trimControlsAndSpaces(std::string_view text);
+
+// Whether the texts are equal when ASCII letters are compared without their case; no locale is consulted.
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+// The text with ASCII letters in lower case; every other byte is kept.
+std::string toLowerAscii(std::string_view text);
+
+// The text, or "null" when it is absent.
+inline std::string orNull(const std::optional<std::string>& text) { return text ? *text : std::string("null"); }
+
+// Whether line feeds are escaped like every other control (text that is one cell, value or line) or kept (a
+// message the program built of several lines, whose server parts were escaped when it was built).
+enum class LineFeeds { Escaped, Kept };
+
+// The text with every control character shown in a visible form: a C0 control or DEL (one byte) as "\x" and
+// two upper-case hexadecimal digits ("\x1B"), a C1 control (U+0080 to U+009F) as "\u" and four ("\u009B"), and a
+// byte that starts no UTF-8 character as "\x" and its two digits, since a terminal of another encoding may take
+// it for a C1 control. Everything else is kept, so text without controls comes back unchanged, and escaped text
+// is never escaped twice. Column widths are counted on the escaped text. A name holding "ESC ] 0 ; ... BEL" or
+// "ESC [ 2 J" would otherwise set the window title or clear the screen, and a line feed or carriage return in a
+// message could forge lines of its own.
+std::string escapeControls(std::string_view text, LineFeeds lineFeeds = LineFeeds::Escaped);
+
+// Text of the server or a file on its way into one of the program's own messages. It joins a message only
+// escaped, line feeds included (the message's own line feeds are the only ones kept on standard error), and an
+// absent text joins as "null". There is no other way from it to a plain text.
+class ServerText {
+ public:
+  explicit ServerText(std::string_view text) : shown_(escapeControls(text)) {}
+  explicit ServerText(const std::string& text) : ServerText(std::string_view(text)) {}
+  explicit ServerText(const std::optional<std::string>& text) : shown_(text ? escapeControls(*text) : "null") {}
+
+  const std::string& shown() const { return shown_; }
+
+  friend std::string operator+(std::string message, const ServerText& text) { return message += text.shown_; }
+  friend std::string operator+(const ServerText& text, std::string_view message) {
+    return text.shown_ + std::string(message);
+  }
+
+ private:
+  std::string shown_;
+};
+
+}  // namespace orvane::norix::commons

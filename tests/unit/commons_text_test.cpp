@@ -1,0 +1,55 @@
+// The text helpers below the client: each trimming rule, ASCII letter case, and server text joining a message.
+#include <gtest/gtest.h>
+
+#include "norix/commons/Text.h"
+
+namespace orvane::norix::commons {
+namespace {
+
+TEST(Trimming, EachRuleDropsOnlyItsOwnCharacters) {
+  struct Case {
+    std::string text;
+    std::string httpField;
+    std::string whitespace;
+    std::string controlsAndSpaces;
+  };
+  const Case cases[] = {
+      {"", "", "", ""},
+      {"   ", "", "", ""},
+      {" \tvalue\t \r\n", "value", "value", "value"},
+      // A header line ends in CR LF; before the field a line end is not a blank.
+      {"\r\nvalue", "\r\nvalue", "value", "value"},
+      {"\v\fvalue\f\v", "\v\fvalue\f\v", "value", "value"},
+      // Other controls count only for the command-line rule.
+      {"\x01\x1bsecret\x1f\r", "\x01\x1bsecret\x1f", "\x01\x1bsecret\x1f", "secret"},
+      {"in  side", "in  side", "in  side", "in  side"},
+      // Nothing beyond ASCII is white space to any rule.
+      {"\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(trimHttpField(c.text), c.httpField) << c.text;
+    EXPECT_EQ(trimWhitespace(c.text), c.whitespace) << c.text;
+    EXPECT_EQ(trimControlsAndSpaces(c.text), c.controlsAndSpaces) << c.text;
+  }
+}
+
+TEST(LetterCase, OnlyAsciiLettersCompareWithoutCase) {
+  EXPECT_TRUE(equalsIgnoreCase("Content-Length", "content-LENGTH"));
+  EXPECT_TRUE(equalsIgnoreCase("", ""));
+  EXPECT_FALSE(equalsIgnoreCase("Content-Length", "Content-Lengt"));
+  EXPECT_FALSE(equalsIgnoreCase("[", "{"));                // 0x5B and 0x7B differ by the case bit but are no letters
+  EXPECT_FALSE(equalsIgnoreCase("\xC3\xA9", "\xC3\x89"));  // é and É: beyond ASCII nothing is folded
+  EXPECT_EQ(toLowerAscii("APPLICATION/Json;\xC3\x89"), "application/json;\xC3\x89");
+}
+
+TEST(ServerTexts, JoinAMessageEscapedSoTheyCannotForgeItsLines) {
+  const std::string hostile = "Ops\nIllegalStateException:forged\x1b[2J";
+  EXPECT_EQ("The group " + ServerText(hostile) + " failed.",
+            "The group Ops\\x0AIllegalStateException:forged\\x1B[2J failed.");
+  EXPECT_EQ(ServerText(std::optional<std::string>()) + ": " + ServerText(std::optional<std::string>("x")), "null: x");
+  EXPECT_EQ(orNull(std::nullopt), "null");
+  EXPECT_EQ(orNull(std::string("")), "");
+}
+
+}  // namespace
+}  // namespace orvane::norix::commons
