@@ -8,12 +8,14 @@
 
 #include "norix/commons/Exceptions.h"
 #include "norix/marshalling/JsonReader.h"
+#include "norix/marshalling/ObjectMapper.h"
 
 namespace {
 
 using orvane::norix::commons::JsonReadException;
 using orvane::norix::marshalling::JsonDocument;
 using orvane::norix::marshalling::JsonKind;
+using orvane::norix::marshalling::ObjectMapper;
 using Oracle = nlohmann::ordered_json;
 
 struct Text {
@@ -148,6 +150,13 @@ TEST(JsonReader, AMemberGivenTwiceFailsTheRead) {
       } catch (const JsonReadException& e) {
         EXPECT_STREQ(e.what(), c.message) << (inPlace ? "in place" : "");
       }
+    }
+    // Plain JSON answers (a token answer, an error report) are parsed by the same reader.
+    try {
+      ObjectMapper::parse(c.json);
+      ADD_FAILURE() << "parsed";
+    } catch (const JsonReadException& e) {
+      EXPECT_STREQ(e.what(), c.message) << "parsed as plain JSON";
     }
   }
 }
