@@ -4,6 +4,9 @@
 # once with plain texts and once with texts that hold an escape in every 100 bytes (those are decoded, not pointed
 # at); a page of one account whose e-mail address is one such text of 100 MB (as a record whose file secret has
 # its "/" escaped); then a page of 300 MB, over the answer limit, which must fail at once with little memory.
+# Two more shapes: one account whose display name is a text of 250 MB, printed in the detail form (what is
+# measured is reading and printing it), and one page of 600,000 small accounts (about 150 MB: many small records,
+# each with its own members, cost more per byte than a few large texts).
 # Reports the page size, the client's peak memory (max RSS) and their ratio, also less what the client takes
 # without a large answer (a page of one small account, measured first).
 #
@@ -43,10 +46,46 @@ EOF
     -o /dev/null -w '%{size_download}\n' "$BASE/orvane/rest/v1/account"
 }
 
-run() {  # label, page bytes, expected status: one line of page size, max RSS and their ratio
-  local label="$1" bytes="$2" expected="$3" status=0
+# One page of `count` small accounts, answered as it stands to the first request (the server would otherwise
+# answer 100 at a time, as the client asks); prints the page's size.
+seed_one_page() {
+  python3 - "$WORK/script.json" "$1" <<'EOF'
+import json, sys
+path, count = sys.argv[1], int(sys.argv[2])
+accounts = [{"$type": "auth.Account", "uuid": "00000000-0000-4000-8000-%012d" % (i + 1), "username": "user%07d" % i,
+             "displayName": "User %d" % i, "email": "user%07d@example.com" % i, "validity": "VALID",
+             "idInDirectory": "id-%07d" % i, "lastModifiedAt": "2026-01-05T09:30:00Z"}
+            for i in range(count)]
+body = json.dumps({"items": accounts, "segments": []})
+answer = {"status": 206, "body": body, "content_type": "application/vnd.calvost.orvane+json;version=v87",
+          "headers": {"Content-Range": "items 0-%d/%d" % (count - 1, count)}}
+json.dump({"path": "/orvane/rest/v1/account", "method": "GET", "match": None, "responses": [answer]}, open(path, "w"))
+print(len(body.encode()))
+EOF
+  curl -sf -X POST -H 'Content-Type: application/json' --data-binary "@$WORK/script.json" \
+    "http://127.0.0.1:$CONTROL/_control/script" >/dev/null
+}
+
+# Seeds one account whose display name takes `bytes` bytes of plain text; prints the size of the page.
+seed_display_name() {
+  python3 - "$WORK/seed.json" "$1" <<'EOF'
+import json, sys
+path, size = sys.argv[1], int(sys.argv[2])
+accounts = [{"uuid": "00000000-0000-4000-8000-000000000001", "username": "user", "displayName": "x" * size,
+             "validity": "VALID"}]
+json.dump({"accounts": accounts}, open(path, "w"))
+EOF
+  curl -sf -X POST -H 'Content-Type: application/json' --data-binary "@$WORK/seed.json" \
+    "http://127.0.0.1:$CONTROL/_query/seed" >/dev/null
+  curl -sf --cacert "$CA" -H "Authorization: Bearer $TOKEN" -H "Range: items=0-99" \
+    -H "Accept: application/vnd.calvost.orvane+json;version=v87" \
+    -o /dev/null -w '%{size_download}\n' "$BASE/orvane/rest/v1/account"
+}
+
+run() {  # label, page bytes, expected status[, output form]: one line of page size, max RSS and their ratio
+  local label="$1" bytes="$2" expected="$3" form="${4:-plain}" status=0
   SSL_CERT_FILE="$CA" /usr/bin/time -f "%M" -o "$WORK/time" "$ORVANE" "-Duser.home=$WORK/home" query accounts \
-    >/dev/null 2>"$WORK/err" || status=$?
+    --output "$form" >/dev/null 2>"$WORK/err" || status=$?
   if [ "$status" -ne "$expected" ]; then
     echo "$label: status $status, not $expected" >&2; cat "$WORK/err" >&2; exit 1
   fi
@@ -76,3 +115,7 @@ BYTES="$(seed 1 $((PAGE_MB * 1000 * 1000)) escaped)"
 run "one text with escapes" "$BYTES" 0
 BYTES="$(seed 3 $((300 * 1000 * 1000 / 3)) plain)"
 run "page over the limit" "$BYTES" 1
+BYTES="$(seed_display_name $((250 * 1000 * 1000)))"
+run "display name of 250 MB, detail" "$BYTES" 0 detail
+BYTES="$(seed_one_page 600000)"
+run "page of 600,000 small accounts" "$BYTES" 0

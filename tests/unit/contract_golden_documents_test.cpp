@@ -23,6 +23,7 @@
 #include "norix/marshalling/JsonReader.h"
 #include "norix/marshalling/JsonWriter.h"
 #include "norix/marshalling/Record.h"
+#include "norix/marshalling/RecordCodecs.h"
 
 namespace orvane::norix::marshalling {
 namespace {

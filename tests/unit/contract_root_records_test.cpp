@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "norix/marshalling/ObjectMapper.h"
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/AuditInfo.h"
 #include "servicecontract/model/GenerateSecret.h"
 #include "servicecontract/model/HttpAuthenticationScheme.h"

@@ -8,12 +8,14 @@
 
 #include "norix/commons/Exceptions.h"
 #include "norix/marshalling/JsonReader.h"
+#include "norix/marshalling/ObjectMapper.h"
 
 namespace {
 
 using orvane::norix::commons::JsonReadException;
 using orvane::norix::marshalling::JsonDocument;
 using orvane::norix::marshalling::JsonKind;
+using orvane::norix::marshalling::ObjectMapper;
 using Oracle = nlohmann::ordered_json;
 
 struct Text {
@@ -93,15 +95,70 @@ INSTANTIATE_TEST_SUITE_P(
         Text{"empty_containers", " [ [ ] , { } , [ { } ] ] "},
         Text{"object_members", R"({"a":1,"b":[true,null],"c":{"d":"e"},"":0})"},
         Text{"escaped_keys", R"({"\u0061":1,"a\nb":2,"\"":3})"},
-        Text{"duplicate_keys_keep_first_place_last_value", R"({"a":1,"b":2,"a":3})"},
+        // a name is unique within its own object only
+        Text{"same_name_in_different_objects", R"({"k":{"k":1},"l":[{"k":1},{"k":2}],"m":{"k":{"k":[]}}})"},
+        Text{"many_members",
+             [] {
+               std::string t = "{";
+               for (int i = 0; i < 1000; ++i) t += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":" + std::to_string(i);
+               return t + "}";
+             }()},
         Text{"deepest_arrays", nested(256, '[', ']', "1")}, Text{"deepest_objects", nested(255, '{', '}')}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(JsonReader, FindTakesTheLastOfDuplicateMembers) {
-  JsonDocument document(R"({"a":1,"b":2,"a":3})");
-  ASSERT_NE(document.root().find("a"), nullptr);
-  EXPECT_EQ(document.root().find("a")->integer(), 3);
+TEST(JsonReader, FindsAMemberByName) {
+  JsonDocument document(R"({"a":1,"b":2})");
+  ASSERT_NE(document.root().find("b"), nullptr);
+  EXPECT_EQ(document.root().find("b")->integer(), 2);
   EXPECT_EQ(document.root().find("c"), nullptr);
+}
+
+// A member given twice in one object fails the read, whichever way the name is written, in small objects and in
+// large ones; the failure names the member and where its second mention starts, never a value.
+TEST(JsonReader, AMemberGivenTwiceFailsTheRead) {
+  struct Case {
+    const char* name;
+    std::string json;
+    const char* message;
+  };
+  std::string large = "{";
+  for (int i = 0; i < 100; ++i) large += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  const Case cases[] = {
+      {"text_member", R"({"username":"first","username":"second"})", R"(Duplicate member "username" at byte 21)"},
+      {"list_then_empty_list", R"({"items":[{"uuid":"a"}],"items":[]})", R"(Duplicate member "items" at byte 25)"},
+      {"null_then_value", R"({"a":null,"b":1,"a":2})", R"(Duplicate member "a" at byte 17)"},
+      {"escaped_spelling", R"({"a":1,"\u0061":2})", R"(Duplicate member "a" at byte 8)"},
+      {"inside_a_list_element", R"([{"k":1},{"k":1,"k":2}])", R"(Duplicate member "k" at byte 17)"},
+      {"name_with_a_line_feed", R"({"a\nb":1,"a\nb":2})", R"(Duplicate member "a\nb" at byte 11)"},
+      {"large_object_first_again", large + "\"m0\":0}", "Duplicate member \"m0\" at byte 882"},
+      {"large_object_last_again", large + "\"m99\":0}", "Duplicate member \"m99\" at byte 882"},
+      // A token answer whose access token is given twice: neither token may be taken.
+      {"token_answer",
+       R"({"access_token":"first-token","token_type":"Bearer","expires_in":3600,"access_token":"second-token"})",
+       R"(Duplicate member "access_token" at byte 71)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NO_THROW({ Oracle parsed = Oracle::parse(c.json); }) << "the oracle reads it (keeping one of the two)";
+    for (bool inPlace : {false, true}) {
+      try {
+        if (inPlace)
+          JsonDocument document(std::string(c.json), JsonDocument::InPlace{});
+        else
+          JsonDocument document(c.json);
+        ADD_FAILURE() << "accepted";
+      } catch (const JsonReadException& e) {
+        EXPECT_STREQ(e.what(), c.message) << (inPlace ? "in place" : "");
+      }
+    }
+    // Plain JSON answers (a token answer, an error report) are parsed by the same reader.
+    try {
+      ObjectMapper::parse(c.json);
+      ADD_FAILURE() << "parsed";
+    } catch (const JsonReadException& e) {
+      EXPECT_STREQ(e.what(), c.message) << "parsed as plain JSON";
+    }
+  }
 }
 
 TEST(JsonReader, NumberKinds) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "norix/marshalling/ObjectMapper.h"
+#include "norix/marshalling/RecordCodecs.h"
 #include "norix/restcontract/Linkable.h"
 
 namespace orvane::servicecontract::model::testing {

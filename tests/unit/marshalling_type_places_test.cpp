@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "norix/marshalling/ObjectMapper.h"
+#include "norix/marshalling/RecordCodecs.h"
 #include "norix/restcontract/LinkableWrapper.h"
 #include "norix/restcontract/NonLinkableWrapper.h"
 #include "norix/restcontract/model/auth/Permission.h"

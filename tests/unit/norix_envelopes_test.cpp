@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "norix/marshalling/ObjectMapper.h"
+#include "norix/marshalling/RecordCodecs.h"
 #include "norix/restcontract/ErrorReport.h"
 #include "norix/restcontract/LinkableWrapper.h"
 #include "norix/restcontract/NonLinkableWrapper.h"

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "norix/marshalling/ObjectMapper.h"
+#include "norix/marshalling/RecordCodecs.h"
 #include "norix/restcontract/Linkable.h"
 #include "norix/spi/ServiceContractResolver.h"
 #include "servicecontract/model/AdditionalObjectKeys.h"

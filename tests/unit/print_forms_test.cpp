@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/print/OutputForm.h"
+#include "norix/marshalling/RecordCodecs.h"
 #include "norix/restcontract/Linkable.h"
 
 namespace orvane::servicecontract::model::printtesting {

@@ -1,6 +1,7 @@
 // The descriptors, codecs and registration of the records of the credentials file, compiled here once.
 #include "cli/storage/StoredCredential.h"
 #include "cli/storage/StoredCredentials.h"
+#include "norix/marshalling/RecordCodecs.h"
 
 namespace orvane::cli::storage {
 

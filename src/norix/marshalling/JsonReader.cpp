@@ -13,6 +13,7 @@
 
 #include "norix/commons/Exceptions.h"
 #include "norix/commons/Utf8.h"
+#include "norix/marshalling/ValueTypes.h"
 
 namespace orvane::norix::marshalling {
 
@@ -71,10 +72,9 @@ double JsonValue::number() const {
 }
 
 const JsonValue* JsonValue::find(std::string_view key) const {
-  const JsonValue* found = nullptr;
   for (const JsonMember& m : members())
-    if (m.key == key) found = &m.value;
-  return found;
+    if (m.key == key) return &m.value;
+  return nullptr;
 }
 
 nlohmann::ordered_json JsonValue::toJson() const {
@@ -98,8 +98,13 @@ nlohmann::ordered_json JsonValue::toJson() const {
       return out;
     }
     case JsonKind::Object: {
+      // Member names are unique (the parser refuses one given twice): appended without a look-up each, which
+      // would make a large object cost time quadratic in its members.
       J out = J::object();
-      for (const JsonMember& m : members()) out[std::string(m.key)] = m.value.toJson();
+      auto& object = out.get_ref<J::object_t&>();
+      object.reserve(size_);
+      for (const JsonMember& m : members())
+        object.J::object_t::Container::emplace_back(std::string(m.key), m.value.toJson());
       return out;
     }
   }
@@ -128,6 +133,36 @@ class JsonDocument::Parser {
   [[noreturn]] void fail() const {
     throw commons::JsonReadException("Malformed JSON at byte " + std::to_string(p_ - begin_ + 1));
   }
+  // A member name given twice in one object fails the read, as a member that a record does not declare does:
+  // which of the two counts would otherwise be the reader's choice. The first few members of an object are
+  // checked as they come (against each other); a larger object is checked once it closes, through a hash.
+  void checkUniqueSoFar(std::size_t mark) const {
+    const std::size_t before = members_.size() - 1 - mark;
+    if (before >= detail::kIndexedFrom) return;
+    const std::string_view key = members_.back().key;
+    for (std::size_t i = mark; i < members_.size() - 1; ++i)
+      if (members_[i].key == key) duplicate(members_.size() - 1);
+  }
+  void checkUniqueAll(std::size_t mark) {
+    const std::size_t n = members_.size() - mark;
+    if (n <= detail::kIndexedFrom) return;
+    const JsonMember* first = members_.data() + mark;
+    std::size_t repeat = seen_.firstRepeat(
+        n, [first](std::size_t i) { return std::hash<std::string_view>{}(first[i].key); },
+        [first](std::size_t i, std::size_t j) { return first[i].key == first[j].key; });
+    // A large object's slots are given back: one large object does not hold its memory for the rest of the read.
+    seen_.clear();
+    if (repeat != detail::PositionIndex::npos) duplicate(mark + repeat);
+  }
+  // The name quoted as JSON writes it, so that a line feed in it cannot start a line of its own, and where its
+  // second mention starts.
+  [[noreturn]] void duplicate(std::size_t member) const {
+    throw commons::JsonReadException("Duplicate member " +
+                                     nlohmann::json(std::string(members_[member].key))
+                                         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                                     " at byte " + std::to_string(keyOffsets_[member] + 1));
+  }
+
   void checkDepth(int depth) const {
     if (depth > kMaxNesting)
       throw commons::JsonReadException("JSON nested too deeply at byte " + std::to_string(p_ - begin_ + 1));
@@ -240,6 +275,7 @@ class JsonDocument::Parser {
       while (true) {
         skipBlank();
         if (p_ == end_ || *p_ != '"') fail();
+        const char* keyAt = p_;
         std::string_view key = parseString();
         skipBlank();
         if (p_ == end_ || *p_ != ':') fail();
@@ -249,6 +285,8 @@ class JsonDocument::Parser {
         // and copying it cost a store-forwarding stall per member.
         std::size_t slot = members_.size();
         members_.emplace_back().key = key;
+        keyOffsets_.push_back(static_cast<std::size_t>(keyAt - begin_));
+        checkUniqueSoFar(mark);
         JsonValue value = parseValue(depth);
         members_[slot].value = value;
         skipBlank();
@@ -262,6 +300,8 @@ class JsonDocument::Parser {
         break;
       }
     }
+    checkUniqueAll(mark);
+    keyOffsets_.resize(mark);
     JsonValue v = make(JsonKind::Object);
     v.v_.m = close(members_, mark, v);
     return v;
@@ -541,6 +581,8 @@ class JsonDocument::Parser {
   std::pmr::monotonic_buffer_resource& arena_;
   std::vector<JsonValue> values_;
   std::vector<JsonMember> members_;
+  std::vector<std::size_t> keyOffsets_;  // beside members_: where each member's name starts in the text
+  detail::PositionIndex seen_;           // the member names of a large object, while it is checked
 };
 
 JsonDocument::JsonDocument(std::string_view text) : arena_(text.size() + 256) {

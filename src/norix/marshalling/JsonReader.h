@@ -37,7 +37,7 @@ class JsonValue {
   std::string_view string() const { return {v_.s, size_}; }
   std::span<const JsonValue> items() const;
   std::span<const JsonMember> members() const;
-  // The value of the last member with this name (as a general DOM keeps it), or null.
+  // The value of the member with this name (names are unique in an object), or null.
   const JsonValue* find(std::string_view key) const;
   // The value as a general JSON value, for places that keep plain JSON.
   nlohmann::ordered_json toJson() const;
@@ -65,7 +65,9 @@ struct JsonMember {
 class JsonDocument {
  public:
   // Parses a whole text; malformed text, or nesting deeper than 256 levels, fails with JsonReadException
-  // ("Malformed JSON at byte N"), never quoting the input. `text` must outlive the document.
+  // ("Malformed JSON at byte N"), never quoting the input. A member name given twice in one object fails too
+  // ("Duplicate member "name" at byte N", naming the member as an undeclared member's failure does, never a
+  // value). `text` must outlive the document.
   explicit JsonDocument(std::string_view text);
   // Takes the text over and decodes texts with escapes in place, inside it: reading holds no second copy of the
   // text, however many escapes it has (large answers).

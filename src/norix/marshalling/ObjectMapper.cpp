@@ -4,42 +4,12 @@
 
 namespace orvane::norix::marshalling {
 
-namespace {
-// Reading a record recurses once per nesting level, and so do copies of plain JSON values; a limit far above
-// anything the contract nests keeps hostile input from exhausting the stack.
-constexpr int kMaxNesting = 256;
-
-void checkNesting(std::string_view text) {
-  int depth = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxNesting) throw commons::JsonReadException("JSON nested too deeply");
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-}
-}  // namespace
-
+// Through the contract's own reader, so that plain JSON answers (token answers, error reports) are read by the
+// same rules as records: malformed text, nesting beyond its limit or a member given twice fail alike, the failure
+// saying where and never quoting the text.
 Json ObjectMapper::parse(std::string_view text) {
-  checkNesting(text);
-  try {
-    return Json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::exception& e) {
-    // The parser's own text can quote the input, which may hold secrets; report only where it broke.
-    std::string where;
-    if (auto* pe = dynamic_cast<const nlohmann::json::parse_error*>(&e)) where = " at byte " + std::to_string(pe->byte);
-    throw commons::JsonReadException("Malformed JSON" + where);
-  }
+  JsonDocument document(text);
+  return document.root().toJson();
 }
 
 std::string ObjectMapper::dump(const Json& json) {

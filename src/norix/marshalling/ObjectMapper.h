@@ -4,13 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/RecordCodecs.h"
 
 namespace orvane::norix::marshalling {
 
 class ObjectMapper {
  public:
-  // Parses JSON text; a syntax error fails with JsonReadException (without quoting the text).
+  // Parses JSON text by the reader's rules; a syntax error, or a member given twice in one object, fails with
+  // JsonReadException (without quoting the text).
   static Json parse(std::string_view text);
   // The compact text of a parsed JSON value; a value that holds text which is no UTF-8 fails with
   // JsonReadException.

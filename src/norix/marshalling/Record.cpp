@@ -1,5 +1,3 @@
-#include "norix/marshalling/Record.h"
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +6,8 @@
 
 #include <date/date.h>
 #include <nlohmann/json.hpp>
+
+#include "norix/marshalling/RecordCodecs.h"
 
 namespace orvane::norix::marshalling {
 

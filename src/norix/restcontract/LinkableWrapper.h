@@ -6,6 +6,7 @@
 
 #include "norix/commons/Exceptions.h"
 #include "norix/marshalling/Record.h"
+#include "norix/marshalling/RecordCodecs.h"
 #include "norix/restcontract/Linkable.h"
 
 namespace orvane::norix::restcontract {

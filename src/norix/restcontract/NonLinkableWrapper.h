@@ -3,6 +3,7 @@
 // itself carries none.
 #include <vector>
 
+#include "norix/marshalling/RecordCodecs.h"
 #include "norix/restcontract/LinkableWrapper.h"
 
 namespace orvane::norix::restcontract {

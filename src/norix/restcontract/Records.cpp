@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the contract library's base records, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "norix/restcontract/ErrorReport.h"
 #include "norix/restcontract/Link.h"
 #include "norix/restcontract/Linkable.h"

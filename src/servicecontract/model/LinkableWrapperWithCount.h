@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "norix/marshalling/RecordCodecs.h"
 #include "norix/restcontract/LinkableWrapper.h"
 
 namespace orvane::servicecontract::model {

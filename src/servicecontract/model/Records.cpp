@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the server contract's top-level records, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/AuditInfo.h"
 #include "servicecontract/model/GenerateSecret.h"
 #include "servicecontract/model/ItemCount.h"

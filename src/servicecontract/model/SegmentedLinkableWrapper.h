@@ -3,6 +3,7 @@
 // and group look-ups.
 #include <vector>
 
+#include "norix/marshalling/RecordCodecs.h"
 #include "norix/restcontract/LinkableWrapper.h"
 #include "servicecontract/model/SegmentCount.h"
 

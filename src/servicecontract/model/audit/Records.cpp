@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the audit area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/audit/AuditRecord.h"
 #include "servicecontract/model/audit/GroupAudit.h"
 #include "servicecontract/model/audit/GroupAuditAccount.h"

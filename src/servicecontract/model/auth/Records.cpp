@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the auth area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/auth/Account.h"
 #include "servicecontract/model/auth/AccountActivation.h"
 #include "servicecontract/model/auth/AccountBulkUpdate.h"

@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the certificate area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/certificate/Certificate.h"
 #include "servicecontract/model/certificate/CertificateLocation.h"
 #include "servicecontract/model/certificate/CertificatePrimer.h"

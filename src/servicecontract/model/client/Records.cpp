@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the client area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/client/ClientApplication.h"
 #include "servicecontract/model/client/ClientApplicationPrimer.h"
 #include "servicecontract/model/client/ClientApplicationStatus.h"

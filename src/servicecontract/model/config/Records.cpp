@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the config area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/config/AsymmetricEncryptionKeyPair.h"
 #include "servicecontract/model/config/NotificationCentreSettings.h"
 #include "servicecontract/model/config/Settings.h"

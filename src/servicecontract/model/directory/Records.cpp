@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the directory area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/directory/AccountDirectory.h"
 #include "servicecontract/model/directory/AccountDirectoryPrimer.h"
 #include "servicecontract/model/directory/AccountDirectoryStatusReport.h"

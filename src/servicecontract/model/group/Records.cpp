@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the group area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/group/AccountGroup.h"
 #include "servicecontract/model/group/Group.h"
 #include "servicecontract/model/group/GroupAccount.h"

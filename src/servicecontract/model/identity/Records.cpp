@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the identity area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/identity/AccountAttributeDefinition.h"
 #include "servicecontract/model/identity/AccountAttributeDefinitionProperty.h"
 #include "servicecontract/model/identity/AccountAttributeRule.h"

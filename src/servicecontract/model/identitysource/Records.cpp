@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the identitysource area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/identitysource/AFASIdentitySource.h"
 #include "servicecontract/model/identitysource/CSVImportIdentitySource.h"
 #include "servicecontract/model/identitysource/IdentitySource.h"

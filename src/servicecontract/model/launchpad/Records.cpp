@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the launchpad area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/launchpad/DisplayedLaunchpadTile.h"
 #include "servicecontract/model/launchpad/DisplayedLaunchpadTiles.h"
 #include "servicecontract/model/launchpad/LaunchpadTile.h"

@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the log area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/log/OperationLog.h"
 #include "servicecontract/model/log/OperationLogHourSummary.h"
 #include "servicecontract/model/log/OperationLogLine.h"

@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the mark area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/mark/ItemMarker.h"
 #include "servicecontract/model/mark/ItemMarkers.h"
 

@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the notification area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/notification/CertificateExpiredNotification.h"
 #include "servicecontract/model/notification/GroupAuditRequiredNotification.h"
 #include "servicecontract/model/notification/GroupEditRequiredNotification.h"

@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the organization area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/organization/AccountOrganizationalUnit.h"
 #include "servicecontract/model/organization/ClientApplicationOrganizationalUnit.h"
 #include "servicecontract/model/organization/OrganizationalUnit.h"

@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the profile area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/profile/AccessProfile.h"
 #include "servicecontract/model/profile/AccessProfileAccount.h"
 #include "servicecontract/model/profile/AccessProfileAccountPrediction.h"

@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the provisioning area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/provisioning/AbstractProvisionedLDAP.h"
 #include "servicecontract/model/provisioning/AccountProvisioningStatus.h"
 #include "servicecontract/model/provisioning/AccountProvisioningStatusReport.h"

@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the request area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/request/AbstractAccessProfileModificationRequest.h"
 #include "servicecontract/model/request/AbstractApplicationModificationRequest.h"
 #include "servicecontract/model/request/AbstractOrganizationalUnitModificationRequest.h"

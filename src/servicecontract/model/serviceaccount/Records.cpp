@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the serviceaccount area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/serviceaccount/ServiceAccount.h"
 #include "servicecontract/model/serviceaccount/ServiceAccountGroup.h"
 #include "servicecontract/model/serviceaccount/ServiceAccountPrimer.h"

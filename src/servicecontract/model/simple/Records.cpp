@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the simple area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/simple/StringValue.h"
 #include "servicecontract/model/simple/Strings.h"
 #include "servicecontract/model/simple/VersionInfo.h"

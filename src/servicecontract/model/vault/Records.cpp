@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the vault area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/vault/DeletedVaultHolder.h"
 #include "servicecontract/model/vault/DeletedVaultRecovery.h"
 #include "servicecontract/model/vault/MoveVaultRecord.h"

@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the records of the webhook area, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "servicecontract/model/webhook/Webhook.h"
 #include "servicecontract/model/webhook/WebhookDelivery.h"
 #include "servicecontract/model/webhook/WebhookNameUuid.h"

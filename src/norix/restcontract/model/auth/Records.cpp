@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the contract library's auth records, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "norix/restcontract/model/auth/AuthenticationParameter.h"
 #include "norix/restcontract/model/auth/Permission.h"
 #include "norix/restcontract/model/auth/PermissionStatus.h"

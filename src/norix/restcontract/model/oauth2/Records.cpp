@@ -1,4 +1,5 @@
 // The descriptors, codecs and registration of the contract library's oauth2 records, compiled here once.
+#include "norix/marshalling/RecordCodecs.h"
 #include "norix/restcontract/model/oauth2/NorixOAuth2Client.h"
 #include "norix/restcontract/model/oauth2/OAuth2Consent.h"
 #include "norix/restcontract/model/oauth2/OAuth2Token.h"
