@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +41,29 @@ std::string write(const T& value) {
   __builtin_trap();
 }
 
+// Whether the independent parser, which keeps the last of two equal member names, sees a name twice in one object
+// before the text ends or fails.
+bool hasDuplicateMember(std::string_view text) {
+  using Event = nlohmann::ordered_json::parse_event_t;
+  std::vector<std::set<std::string>> open;
+  bool duplicate = false;
+  try {
+    (void)nlohmann::ordered_json::parse(
+        text.begin(), text.end(), [&](int, Event event, nlohmann::ordered_json& parsed) {
+          if (event == Event::object_start)
+            open.emplace_back();
+          else if (event == Event::object_end)
+            open.pop_back();
+          else if (event == Event::key && !open.back().insert(parsed.get<std::string>()).second)
+            duplicate = true;
+          return true;
+        });
+  } catch (const nlohmann::json::exception&) {
+    // A text that fails further on still holds the name twice where both parsers reached it.
+  }
+  return duplicate;
+}
+
 void readAsDocument(std::string_view text) {
   std::string ours;
   try {
@@ -47,6 +72,11 @@ void readAsDocument(std::string_view text) {
   } catch (const orvane::norix::commons::JsonReadException& e) {
     // Past our nesting limit nothing is compared: the other parser has none.
     if (std::string_view(e.what()).starts_with("JSON nested too deeply")) return;
+    // A member given twice is refused by us only: the other parser must see the same name twice.
+    if (std::string_view(e.what()).starts_with("Duplicate member")) {
+      if (!hasDuplicateMember(text)) fail("a member was refused as given twice", e.what(), std::string(text));
+      return;
+    }
   }
   // Read in place (the text taken over, texts with escapes decoded inside it), the same text reads the same.
   std::string inPlace;
