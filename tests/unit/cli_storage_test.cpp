@@ -166,6 +166,10 @@ TEST_F(Storage, NothingUsableGivesNoSessions) {
       R"({"credentials":{"1":{"$type":"StoredCredential"}}})",
       R"({"credentials":)",
       R"([])",
+      // A member given twice: neither value is taken.
+      R"({"credentials":{"1":{"index":1,"accessToken":"a","accessToken":"b"}}})",
+      R"({"credentials":{"1":{"index":1},"1":{"index":1}}})",
+      R"({"lastActive":1,"lastActive":2,"credentials":{}})",
   };
   for (const char* text : unusable) {
     store(text);
