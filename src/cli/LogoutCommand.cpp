@@ -1,7 +1,6 @@
 #include "cli/LogoutCommand.h"
 
 #include "cli/auth/CredentialServiceImpl.h"
-#include "norix/commons/Exceptions.h"
 
 namespace orvane::cli {
 
@@ -19,12 +18,10 @@ void LogoutCommand::doRun() {
     credentials().logout(std::nullopt);
     return;
   }
-  std::optional<std::int32_t> index = index_;
-  if (!index) {
-    if (auto active = credentials().getActiveCredential()) index = active->getIndex();
-  }
-  if (!index) throw norix::commons::IllegalArgumentException(std::string("No active session to logout."));
-  credentials().logout(index);
+  if (index_)
+    credentials().logout(index_);
+  else
+    credentials().logoutActive();
 }
 
 }  // namespace orvane::cli

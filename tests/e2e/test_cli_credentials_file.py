@@ -128,6 +128,46 @@ class SessionKeys(OrvaneTestCase):
                     self.assertEqual(self.home.credentials_json(), after)
 
 
+class SessionsOfOneIndex(FakeServerTestCase):
+    """A file edited by hand holds two sessions of index 2, the one under key 5 active: the one under key 2 keeps
+    the index and the other one becomes 6 (or 2 once that is free), so `logout` and `switch` act on one session,
+    the one the file holds under the index the user gave."""
+
+    def write(self, order, last_active):
+        def session(client_id, token):
+            return {"index": 2, "uri": self.server.url, "clientId": client_id, "clientCredentialsGrant": False, "storeSecret": False,
+                    "accessToken": token, "accessTokenExpiresAt": "2030-01-01T00:00:00Z"}
+        sessions = {"2": session("c-a", "token-a"), "5": session("c-b", "token-b")}
+        os.makedirs(self.home.config_dir, mode=0o700, exist_ok=True)
+        text = json.dumps({"lastActive": last_active, "credentials": {k: sessions[k] for k in order}})
+        self.home.write_credentials(text)
+        self.server.clear_requests()
+
+    def revoked(self):
+        return [r["form"]["token"] for r in self.server.requests("/login/oauth2/revoke")]
+
+    def stored(self):
+        data = self.home.credentials_json()
+        return data.get("lastActive"), {k: s["accessToken"] for k, s in data["credentials"].items()}
+
+    def test_logout_and_switch_act_on_one_session(self):
+        cases = [
+            # words, the file's order of keys, the active key, the tokens revoked, what stays
+            (["logout", "--index", "2"], ["2", "5"], 5, [["token-a"]], (2, {"2": "token-b"})),
+            (["logout", "--index", "2"], ["5", "2"], 5, [["token-a"]], (2, {"2": "token-b"})),
+            (["logout"], ["2", "5"], 5, [["token-b"]], (None, {"2": "token-a"})),
+            (["logout", "--index", "6"], ["2", "5"], 5, [], (6, {"2": "token-a", "6": "token-b"})),
+            (["switch", "--index", "2"], ["5", "2"], 5, [], (2, {"2": "token-a", "6": "token-b"})),
+        ]
+        for words, order, active, revoked, stays in cases:
+            with self.subTest(words=words, order=order):
+                self.write(order, active)
+                result = self.orvane(*words)
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
+                self.assertEqual(self.revoked(), revoked)
+                self.assertEqual(self.stored(), stays)
+
+
 class Umask(OrvaneTestCase):
 
     def test_the_directory_and_file_are_owner_only_and_usable_whatever_the_umask(self):

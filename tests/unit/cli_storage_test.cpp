@@ -166,6 +166,10 @@ TEST_F(Storage, NothingUsableGivesNoSessions) {
       R"({"credentials":{"1":{"$type":"StoredCredential"}}})",
       R"({"credentials":)",
       R"([])",
+      // A member given twice: neither value is taken.
+      R"({"credentials":{"1":{"index":1,"accessToken":"a","accessToken":"b"}}})",
+      R"({"credentials":{"1":{"index":1},"1":{"index":1}}})",
+      R"({"lastActive":1,"lastActive":2,"credentials":{}})",
   };
   for (const char* text : unusable) {
     store(text);
@@ -741,6 +745,10 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"LockOfASessionAnotherRunChanged", kRead, doc(1, {{1, S(1, "https://a", "other", "v2")}, {2, kB}}),
                   lock(1), doc(1, {{1, S(1, "https://a", "other")}, {2, kB}}), ""},
         MergeCase{"LockOfASessionRemovedMeanwhile", kRead, kLoggedOut, lock(1), kLoggedOut, ""},
+        // Locked already when this run read it, unlocked by another run meanwhile: locked all the same.
+        MergeCase{"LockOfASessionAnotherRunUnlocked", doc(1, {{1, S(1, "https://a", "t1")}, {2, kB}}),
+                  doc(1, {{1, S(1, "https://a", "other", "v2")}, {2, kB}}), lock(1),
+                  doc(1, {{1, S(1, "https://a", "other")}, {2, kB}}), ""},
         // Keys that are not the session's index: every session moves to its index, once, and the active
         // choice follows it.
         MergeCase{"KeyIsNotIndex", doc(5, {{5, S(2, "https://a", "t1")}}), "", nothing,

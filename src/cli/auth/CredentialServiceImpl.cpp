@@ -345,37 +345,52 @@ std::optional<std::string> CredentialServiceImpl::readSecret(const std::optional
   return secret;
 }
 
-void CredentialServiceImpl::logout(std::optional<std::int32_t> index) {
+std::shared_ptr<StoredCredential> CredentialServiceImpl::sessionOf(std::int32_t index) const {
+  if (!storedCredentials_ || !storedCredentials_->getCredentials()) return nullptr;
+  // A file edited by hand may hold two sessions of one index: the one under that key keeps it, and the
+  // storage gives the other a new one, so only the first stands for the index.
+  if (const auto* under = storedCredentials_->getCredentials()->get(index); under && (*under)->getIndex() == index)
+    return *under;
   for (const auto& session : getAllCredentials())
-    if ((!index || session->getIndex() == *index) && session->getAccessToken()) revoke(*session);
+    if (session->getIndex() == index) return session;
+  return nullptr;
+}
 
-  if (!index) {
-    storedCredentials_.reset();
-    activeCredential_.reset();
+void CredentialServiceImpl::logout(std::optional<std::int32_t> index) {
+  if (index) {
+    if (auto session = sessionOf(*index)) logout(session);
     return;
   }
+  for (const auto& session : getAllCredentials())
+    if (session->getAccessToken()) revoke(*session);
+  storedCredentials_.reset();
+  activeCredential_.reset();
+}
+
+void CredentialServiceImpl::logoutActive() {
+  if (!activeCredential_) throw IllegalArgumentException(std::string("No active session to logout."));
+  logout(activeCredential_);
+}
+
+void CredentialServiceImpl::logout(std::shared_ptr<StoredCredential> session) {
+  if (session->getAccessToken()) revoke(*session);
   if (!storedCredentials_) return;
-  if (storedCredentials_->getLastActive() == index) {
+  if (session == activeCredential_) {
     storedCredentials_->setLastActive(std::nullopt);
     activeCredential_.reset();
   }
   auto& sessions = storedCredentials_->getCredentials();
   if (!sessions) return;
-  // Removed by its index member, which every file this program writes keeps equal to its key.
   CredentialMap kept;
-  for (auto& [key, session] : *sessions)
-    if (session->getIndex() != *index) kept.put(key, session);
+  for (auto& [key, stored] : *sessions)
+    if (stored != session) kept.put(key, stored);
   sessions = std::move(kept);
 }
 
 void CredentialServiceImpl::switchTo(std::int32_t index) {
-  for (const auto& session : getAllCredentials()) {
-    if (session->getIndex() == index) {
-      activeCredential_ = session;
-      return;
-    }
-  }
-  throw IllegalArgumentException("Session " + std::to_string(index) + " does not exist.");
+  auto session = sessionOf(index);
+  if (!session) throw IllegalArgumentException("Session " + std::to_string(index) + " does not exist.");
+  activeCredential_ = session;
 }
 
 }  // namespace orvane::cli::auth

@@ -75,6 +75,8 @@ class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvi
 
   // Logs out the session with the index, or every session when none is given.
   void logout(std::optional<std::int32_t> index);
+  // Logs out the active session; fails when there is none.
+  void logoutActive();
   // Makes the stored session with the index the active one.
   void switchTo(std::int32_t index);
 
@@ -92,6 +94,10 @@ class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvi
   void lookUpParty(StoredCredential& session);
   // Revokes the session's access token at its server.
   void revoke(const StoredCredential& session);
+  // The stored session that stands for the index, or null.
+  std::shared_ptr<StoredCredential> sessionOf(std::int32_t index) const;
+  // Revokes the session and removes it from the store.
+  void logout(std::shared_ptr<StoredCredential> session);  // by value: it may be the active one, reset here
   // Keeps the address and number of the signed-in party's "self" link in the session.
   static void storeParty(StoredCredential& session, const std::optional<norix::restcontract::Link>& self);
 

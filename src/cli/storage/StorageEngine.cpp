@@ -389,23 +389,22 @@ StorageEngine::Merged StorageEngine::merge(const std::shared_ptr<StoredCredentia
     // active choice of it goes.
     std::optional<std::size_t> version = asRead;
     if (auto at = entryAt(key); !version && at && sameParty(*entries[*at].session, *read.object)) version = at;
-    if (ObjectMapper::writeValueAsString(*read.object) == read.text) {
-      if (version) placed[object] = *version;
-      continue;
-    }
-    if (asRead) {
+    bool changed = ObjectMapper::writeValueAsString(*read.object) != read.text;
+    if (changed && asRead) {
       entries[*asRead].session = copyOf(read.object);
       entries[*asRead].origin = read.object;
       placed[object] = *asRead;
       continue;
     }
-    if (signedIn_.count(object)) {
+    if (changed && signedIn_.count(object)) {
       // A sign-in is never lost: it stands beside what another run stored meanwhile.
       placed[object] = add(nextIndex(), read.object);
       continue;
     }
-    // Dropping a vault session is always safe, whatever the other run changed.
-    if (auto at = entryAt(key); at && vaultLocked_.count(object)) {
+    // Dropping a vault session is always safe, whatever the other run changed: also one that another run
+    // unlocked meanwhile, when this run read it locked already.
+    if (auto at = entryAt(key);
+        at && !asRead && vaultLocked_.count(object) && entries[*at].session->getVaultSession()) {
       entries[*at].session = copyOf(entries[*at].session);
       entries[*at].session->setVaultSession(std::nullopt);
     }
