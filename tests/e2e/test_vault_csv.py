@@ -379,7 +379,8 @@ class ExportTest(VaultTestCase):
             self.assertEqual((result.returncode, result.stderr),
                              (2, "Invalid value for option '--file': '%s' %s\n\n" % (path, reason)))
         result = self.orvane("vault", "export", "--personal", "--file", "")
-        self.assertEqual((result.returncode, result.stderr), (2, "Invalid value for option '--file': '' names no file\n\n"))
+        self.assertEqual((result.returncode, result.stderr),
+                         (2, "Invalid value for option '--file': '' names no file\n\n"))
         self.assertEqual(self.downloads(), [])
 
     def test_export_start_retries_once_after_a_new_sign_in(self):
