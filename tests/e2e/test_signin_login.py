@@ -260,6 +260,20 @@ class LoginChecksTest(FakeServerTestCase):
         self.assertEqual(os.listdir(self.home.config_dir), ["credentials.json"])
         self.assertEqual(self.server.requests(TOKEN), [])
 
+    def test_a_secret_prompt_whose_input_ends_stores_nothing(self):
+        self.server.add_client("app-1", secret="s3cret")
+        token = self.server.issue_token(username="alice")
+        self.store_session({"index": 1, "uri": self.server.url, "clientId": BUILT_IN_CLIENT,
+                            "clientCredentialsGrant": False, "storeSecret": False}, token, "2099-01-01T00:00:00Z")
+        before = self.home.credentials_json()
+        result = self.orvane_bytes("login", "--uri", self.server.url, "--client-id", "app-1",
+                                   "--client-credentials-grant", "--client-secret", "-", input=b"")
+        self.assertEqual((result.returncode, result.stderr),
+                         (1, b"IllegalStateException:No secret given: the input ended before a line was read.\n"))
+        # No new session, and the one active before stays so.
+        self.assertEqual(self.home.credentials_json(), before)
+        self.assertEqual(self.server.requests(TOKEN), [])
+
     def test_uri_is_required_without_an_active_session(self):
         result = self.orvane("login")
         self.assertEqual((result.returncode, result.stderr), (1, "IllegalStateException:URI is required to login.\n"))

@@ -102,6 +102,33 @@ class ImportTest(VaultTestCase):
                                         "that an import reads; nothing was sent.\n")
         self.assertEqual(self.server.requests(method="POST"), [])
 
+    def test_an_endless_pipe_of_valid_rows_ends_within_the_limit_and_sends_nothing(self):
+        # Each row held counts with the record made of it: small rows must not hold many times the limit.
+        command, environment = self.command_line("vault", "import", "--personal", "--file", "/dev/stdin")
+        stderr_path = os.path.join(self.home, "stderr")
+        rows = subprocess.Popen(["yes", "a,,,,p,,,,"], stdout=subprocess.PIPE)
+        try:
+            with open(stderr_path, "wb") as stderr:
+                run = subprocess.Popen(command, stdin=rows.stdout, stdout=subprocess.DEVNULL, stderr=stderr,
+                                       env=environment)
+            # Its own peak size, whatever other runs of this process took.
+            _, status, usage = os.wait4(run.pid, 0)
+            run.returncode = os.waitstatus_to_exitcode(status)
+        finally:
+            rows.kill()
+            rows.wait()
+            rows.stdout.close()
+        self.assertEqual(run.returncode, 1)
+        with open(stderr_path) as f:
+            lines = f.read().splitlines()
+        self.assertRegex(lines[0], r"^RuntimeException:Error reading csv at line \d+$")
+        self.assertEqual(lines[1:], ["IOException:The CSV file's rows take more than 256 MiB (268435456 bytes) to "
+                                     "hold, each counted with the record made of it, the most that an import holds; "
+                                     "nothing was sent."])
+        # Some room for the run's own needs and a sanitizer's, far below the many times the limit of before.
+        self.assertLess(usage.ru_maxrss * 1024, 2 << 30)
+        self.assertEqual(self.server.requests(method="POST"), [])
+
     def test_a_server_failure_keeps_the_rows_written_before(self):
         # The fake server refuses a record of that name.
         result = self.import_file("a,,,,p,,,,\nserver-error,,,,p,,,,\nc,,,,p,,,,\n")
@@ -356,6 +383,9 @@ class ExportTest(VaultTestCase):
             result = self.orvane("vault", "export", "--personal", "--file", path)
             self.assertEqual((result.returncode, result.stderr),
                              (2, "Invalid value for option '--file': '%s' %s\n\n" % (path, reason)))
+        result = self.orvane("vault", "export", "--personal", "--file", "")
+        self.assertEqual((result.returncode, result.stderr),
+                         (2, "Invalid value for option '--file': '' names no file\n\n"))
         self.assertEqual(self.downloads(), [])
 
     def test_export_start_retries_once_after_a_new_sign_in(self):

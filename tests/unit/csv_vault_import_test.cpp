@@ -262,13 +262,19 @@ TEST(VaultCsvImport, ALaterBadRowFailsTheWholeFile) {
   EXPECT_THROW(readImportFile(in), OrvaneException);
 }
 
-// What the import holds is bounded, so an endless input (a device, a pipe that never closes) ends.
-TEST(VaultCsvImport, ReadsAtMostItsLimit) {
+// What the import holds is bounded, so an endless input (a device, a pipe that never closes) ends: its text and,
+// for each checked row, the record made of it.
+TEST(VaultCsvImport, HoldsAtMostItsLimit) {
+  using orvane::cli::vault::csv::IMPORT_ROW_COST;
   const std::string rows = "a,,,,p,,,,\nb,,,,p,,,,\n";
   {
     std::istringstream in(rows);
-    EXPECT_EQ(readImportFile(in, rows.size()).rows.size(), 2u);
+    EXPECT_EQ(readImportFile(in, rows.size() + 2 * IMPORT_ROW_COST).rows.size(), 2u);
   }
+  std::string small;
+  for (int i = 0; i < 100; ++i) small += "a,,,,p,,,,\n";
+  const std::string rowsMessage =
+      " to hold, each counted with the record made of it, the most that an import holds; nothing was sent.";
   struct Case {
     std::string text;
     std::size_t limit;
@@ -276,9 +282,20 @@ TEST(VaultCsvImport, ReadsAtMostItsLimit) {
   };
   const Case cases[] = {
       {rows,
-       rows.size() - 1,
-       {"RuntimeException:Error reading csv at line 1",
-        "IOException:The CSV file is larger than 21 bytes, the most that an import reads; nothing was sent."}},
+       rows.size() + 2 * IMPORT_ROW_COST - 1,
+       {"RuntimeException:Error reading csv at line 2", "IOException:The CSV file's rows take more than " +
+                                                            std::to_string(rows.size() + 2 * IMPORT_ROW_COST - 1) +
+                                                            " bytes" + rowsMessage}},
+      // Many small rows: their text is far below the limit, the records made of them are not.
+      {small,
+       50 * IMPORT_ROW_COST,
+       {"RuntimeException:Error reading csv at line 50",
+        "IOException:The CSV file's rows take more than 51200 bytes" + rowsMessage}},
+      // The first row alone is longer than the limit.
+      {rows,
+       10,
+       {"RuntimeException:Error reading csv at line 0",
+        "IOException:The CSV file is larger than 10 bytes, the most that an import reads; nothing was sent."}},
       // One row that never ends, as /dev/zero gives.
       {std::string(std::size_t{1} << 20, '\0') + "x",
        std::size_t{1} << 20,
@@ -292,7 +309,7 @@ TEST(VaultCsvImport, ReadsAtMostItsLimit) {
       readImportFile(in, c.limit);
       ADD_FAILURE() << "read past the limit of " << c.limit;
     } catch (...) {
-      EXPECT_EQ(chainOf(std::current_exception()), c.chain);
+      EXPECT_EQ(chainOf(std::current_exception()), c.chain) << c.limit;
     }
   }
 }

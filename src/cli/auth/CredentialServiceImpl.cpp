@@ -92,9 +92,10 @@ void CredentialServiceImpl::login(const std::optional<std::string>& uri, const s
     if (clientSecret) {
       try {
         session.setClientSecret(readSecret(clientSecret));
-      } catch (const IllegalArgumentException&) {
-        // A refused secret stores nothing: the choice is undone (it changed no stored session's fields, as
-        // they already held the key, and a new session enters the store only as the active one).
+      } catch (...) {
+        // A refused secret, or none read at the prompt, stores nothing: the choice is undone (it changed no
+        // stored session's fields, as they already held the key, and a new session enters the store only as the
+        // active one).
         activeCredential_ = previous;
         throw;
       }

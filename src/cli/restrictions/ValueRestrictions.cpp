@@ -91,6 +91,8 @@ std::filesystem::path endOfDanglingLinks(std::filesystem::path path) {
 }  // namespace
 
 void WritableFile::checkValue(std::string_view option, std::string_view value) const {
+  // An empty path would pass as a new file in the working directory, and fail only once opened.
+  if (value.empty()) refuse(option, value, "names no file");
   std::string path(value);
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) {

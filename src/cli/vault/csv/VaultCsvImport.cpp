@@ -129,6 +129,7 @@ ImportFile readImportFile(std::istream& in, std::size_t limit) {
         throw CsvValidationException(std::string("Invalid number of columns, must be 9"));
       if (row == 1 && VaultCsvReader::isHeaderRow(*fields)) continue;
       file.rows.push_back({row, recordOfRow(*fields)});
+      reader.hold(IMPORT_ROW_COST);
     } catch (const DateTimeParseException&) {
       throw;  // a malformed end date passes on as it is, without the row
     } catch (const OrvaneException&) {

@@ -18,6 +18,9 @@ namespace orvane::cli::vault::csv {
 // The most of an import file that is read and held until every row is checked: the figure of the largest answer
 // the client reads.
 constexpr std::size_t IMPORT_LIMIT = rest::AnswerBody::LIMIT;
+// What a checked row holds besides its text (the record, its secrets, their members), counted against the limit
+// with the text: a file of many small rows would otherwise hold many times the limit.
+constexpr std::size_t IMPORT_ROW_COST = 1024;
 
 struct ImportRow {
   std::size_t number;  // the row number, from 1, the header row included
@@ -33,7 +36,8 @@ struct ImportFile {
 
 // Reads the whole file and checks every row. Failures of a row or of the reading itself are wrapped as
 // described above (a failure while reading a row names the last row read completely); a malformed end date
-// (DateTimeParseException) is not. A file longer than `limit` bytes fails as a reading failure.
+// (DateTimeParseException) is not. A file whose text and rows (IMPORT_ROW_COST each) take more than `limit` bytes
+// fails as a reading failure.
 ImportFile readImportFile(std::istream& in, std::size_t limit = IMPORT_LIMIT);
 
 // The new record of one data row: name, color, url, username, end date and warning period from the row, and

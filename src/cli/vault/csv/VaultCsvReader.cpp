@@ -1,5 +1,6 @@
 #include "cli/vault/csv/VaultCsvReader.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -37,14 +38,26 @@ int VaultCsvReader::peekByte() {
 int VaultCsvReader::takeByte() {
   int c = peekByte();
   if (c == END) return c;
-  if (taken_ == limit_) {
-    std::string size = std::to_string(limit_) + " bytes";
-    if (limit_ % (1024 * 1024) == 0) size = std::to_string(limit_ / (1024 * 1024)) + " MiB (" + size + ")";
-    throw IOException("The CSV file is larger than " + size + ", the most that an import reads; nothing was sent.");
-  }
+  if (taken_ >= limit_) overLimit();
   ++taken_;
   in_.rdbuf()->sbumpc();
   return c;
+}
+
+void VaultCsvReader::hold(std::size_t bytes) {
+  held_ = true;
+  if (bytes > limit_ - std::min(taken_, limit_)) overLimit();
+  taken_ += bytes;
+}
+
+void VaultCsvReader::overLimit() const {
+  std::string size = std::to_string(limit_) + " bytes";
+  if (limit_ % (1024 * 1024) == 0) size = std::to_string(limit_ / (1024 * 1024)) + " MiB (" + size + ")";
+  if (!held_)
+    throw IOException("The CSV file is larger than " + size + ", the most that an import reads; nothing was sent.");
+  throw IOException("The CSV file's rows take more than " + size +
+                    " to hold, each counted with the record made of it, the most that an import holds; nothing was "
+                    "sent.");
 }
 
 void VaultCsvReader::malformed(std::string_view what, std::size_t line, std::size_t column) const {

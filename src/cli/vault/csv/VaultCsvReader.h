@@ -32,6 +32,10 @@ class VaultCsvReader {
   // At most `limit` bytes of the input are read; one more fails.
   explicit VaultCsvReader(std::istream& in, std::size_t limit = SIZE_MAX) : in_(in), limit_(limit) {}
 
+  // Counts `bytes` that the caller holds besides the text read (the records made of the rows) against the same
+  // limit, failing as reading past it does: many small rows must not hold many times the limit in memory.
+  void hold(std::size_t bytes);
+
   // The fields of the next row, or absent at the end of the input.
   std::optional<std::vector<std::string>> readNext();
 
@@ -53,11 +57,13 @@ class VaultCsvReader {
   bool atLineEnd();
   // Takes the line end at the current position, appending it to `out` when given.
   void takeLineEnd(std::string* out);
+  [[noreturn]] void overLimit() const;
   [[noreturn]] void malformed(std::string_view what, std::size_t line, std::size_t column) const;
 
   std::istream& in_;
   std::size_t limit_;
-  std::size_t taken_ = 0;
+  std::size_t taken_ = 0;  // bytes read plus bytes held
+  bool held_ = false;
   std::size_t line_ = 1;
   std::size_t column_ = 1;
   std::size_t rows_ = 0;
