@@ -119,6 +119,18 @@ class ClosedStandardDescriptors(VaultTestCase):
         self.assertEqual(self.home.credentials_mode(), 0o600)
 
 
+    def test_a_closed_standard_input_still_fails_to_read(self):
+        # The descriptor is taken, but reading it fails as reading a closed one does: no empty secret is stored.
+        self.sign_in()
+        self.server.clear_requests()
+        command, environment = self.command_line("vault", "write", "--personal", "--name", "Mail", "--password", "-")
+        done = subprocess.run(["sh", "-c", 'exec "$@" <&-', "sh"] + command, capture_output=True, env=environment,
+                              timeout=60)
+        self.assertEqual(done.returncode, 1, done)
+        self.assertEqual(done.stdout, b"")
+        self.assertIn(b"Bad file descriptor", done.stderr)
+        self.assertEqual(self.server.requests(method="POST"), [])
+
 class RunTimeProperties(OrvaneTestCase):
     def test_properties_anywhere_on_the_line_are_taken_out(self):
         config = os.path.join(self.home.path, "elsewhere", "conf")

@@ -1,10 +1,12 @@
 // The environment: trace lines, the browser launch, run-time properties, the secret prompt on a terminal and
 // on piped input, and the terminal echo coming back when a signal ends the run.
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -292,6 +294,30 @@ TEST(FdStreams, AFailedWriteIsRemembered) {
   out.flush();
   EXPECT_EQ(out.error(), EPIPE);
   EXPECT_FALSE(out.good());
+  close(fds[1]);
+}
+
+TEST(FdStreams, AFailedReadIsNoEndOfInput) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  ASSERT_EQ(write(fds[1], "ab", 2), 2);
+  close(fds[1]);
+  {
+    platform::FdIStream ended(fds[0]);
+    std::string all((std::istreambuf_iterator<char>(ended)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all, "ab");
+    EXPECT_FALSE(ended.bad());
+  }
+  // The write end of a pipe cannot be read: the stream goes bad with the cause in errno.
+  ASSERT_EQ(pipe(fds), 0);
+  platform::FdIStream unreadable(fds[1]);
+  char buffer[8];
+  errno = 0;
+  unreadable.read(buffer, sizeof buffer);
+  EXPECT_TRUE(unreadable.bad());
+  EXPECT_EQ(unreadable.gcount(), 0);
+  EXPECT_EQ(errno, EBADF);
+  close(fds[0]);
   close(fds[1]);
 }
 
