@@ -194,4 +194,13 @@ std::string upperCase(std::string_view text) {
   return out;
 }
 
+std::string upperCase(std::string&& text) {
+  // ASCII text is upper-cased where it lies: every letter keeps its one byte.
+  if (!std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return upperCase(std::string_view(text));
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return std::move(text);
+}
+
 }  // namespace orvane::norix::commons
