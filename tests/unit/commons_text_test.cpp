@@ -1,4 +1,8 @@
-// The text helpers below the client: each trimming rule, ASCII letter case, and server text joining a message.
+// The text helpers below the client: each trimming rule, ASCII letter case, the forms of escaping, and server text
+// joining a message.
+#include <sstream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "norix/commons/Text.h"
@@ -40,6 +44,48 @@ TEST(LetterCase, OnlyAsciiLettersCompareWithoutCase) {
   EXPECT_FALSE(equalsIgnoreCase("[", "{"));                // 0x5B and 0x7B differ by the case bit but are no letters
   EXPECT_FALSE(equalsIgnoreCase("\xC3\xA9", "\xC3\x89"));  // é and É: beyond ASCII nothing is folded
   EXPECT_EQ(toLowerAscii("APPLICATION/Json;\xC3\x89"), "application/json;\xC3\x89");
+}
+
+// The view, the given-up and the stream forms of escaping show the same text, whatever needs escaping and where.
+TEST(EscapingForms, EveryFormShowsTheSameText) {
+  struct Case {
+    std::string text;
+    LineFeeds lineFeeds;
+    std::string shown;
+  };
+  const std::string long_ = std::string(20000, 'x') + "Zo\xC3\xAB";  // beyond any stream buffer and no SSO
+  const Case cases[] = {
+      {"", LineFeeds::Escaped, ""},
+      {"Zo\xC3\xAB \xF0\x9F\x98\x80", LineFeeds::Escaped, "Zo\xC3\xAB \xF0\x9F\x98\x80"},
+      {"\x1b[2J", LineFeeds::Escaped, "\\x1B[2J"},       // at the start
+      {"a\x7f\x01", LineFeeds::Escaped, "a\\x7F\\x01"},  // at the end, one after another
+      {"\xC3\xA9\xC2\x9B"
+       "31m",
+       LineFeeds::Escaped, "\xC3\xA9\\u009B31m"},  // C1 behind a kept character
+      {"a\xff"
+       "b\xE2\x82",
+       LineFeeds::Escaped, "a\\xFFb\\xE2\\x82"},  // stray and cut-short bytes
+      {"one\ntwo\r", LineFeeds::Kept, "one\ntwo\\x0D"},
+      {"one\ntwo", LineFeeds::Escaped, "one\\x0Atwo"},
+      {long_ + "\x1b" + long_, LineFeeds::Escaped, long_ + "\\x1B" + long_},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(escapeControls(std::string_view(c.text), c.lineFeeds), c.shown) << c.text.substr(0, 40);
+    EXPECT_EQ(escapeControls(std::string(c.text), c.lineFeeds), c.shown) << c.text.substr(0, 40);
+    std::ostringstream out;
+    escapeControls(out, c.text, c.lineFeeds);
+    EXPECT_EQ(out.str(), c.shown) << c.text.substr(0, 40);
+  }
+}
+
+TEST(EscapingForms, AGivenUpTextIsHandedBackUncopiedWhenNothingNeedsEscaping) {
+  std::string text(100000, 'x');
+  text += "Zo\xC3\xAB\n";
+  const char* buffer = text.data();
+  std::string kept = escapeControls(std::move(text), LineFeeds::Kept);
+  EXPECT_EQ(kept.data(), buffer);
+  EXPECT_EQ(kept.size(), 100005U);
+  EXPECT_EQ(escapeControls(std::move(kept)).substr(100000), "Zo\xC3\xAB\\x0A");  // a line feed is escaped
 }
 
 TEST(ServerTexts, JoinAMessageEscapedSoTheyCannotForgeItsLines) {

@@ -1,4 +1,7 @@
-// Lenient decoding for orders and lengths: a malformed byte takes one byte and stands for itself or for U+FFFD.
+// Lenient decoding for orders and lengths: a malformed byte takes one byte and stands for itself or for U+FFFD;
+// upper-casing a text given up.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "norix/commons/Utf8.h"
@@ -39,6 +42,38 @@ TEST(Utf8, NextCodePointMovesPastWhatItRead) {
   EXPECT_EQ(at, 4u);
   EXPECT_EQ(nextCodePoint(text, at, Malformed::AsReplacement), U'!');
   EXPECT_EQ(at, 5u);
+}
+
+// A text given up is upper-cased in its own place while every capital takes as many bytes as its letter, and
+// beside it from the first one that does not; either way it reads as the copying form has it.
+TEST(UpperCase, AGivenUpTextReadsAsTheCopyingFormHasIt) {
+  const std::string cases[] = {
+      "",
+      "plain ascii 1",
+      "Zo\xC3\xAB \xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1",  // two-byte capitals of two-byte letters
+      "Stra\xC3\x9F"
+      "e",  // a capital of two letters, in the middle
+      "\xC3\x9F"
+      "a",                      // ... at the start
+      "\xC4\xB1x",              // dotless i: a capital of one byte
+      "\xC7\xB0 \xEF\xAC\x93",  // a letter and a ligature with capitals of two characters
+      "a\xff"
+      "b\xE2\x82"
+      "c",  // stray and cut-short bytes are kept
+      "\xF0\x9F\x98\x80 smile",
+  };
+  for (const std::string& text : cases)
+    EXPECT_EQ(upperCase(std::string(text)), upperCase(std::string_view(text))) << text;
+}
+
+TEST(UpperCase, AGivenUpTextKeepsItsPlaceWhenNoCapitalChangesItsLength) {
+  std::string text;
+  for (int i = 0; i < 10000; ++i) text += "zo\xC3\xAB ";
+  const char* buffer = text.data();
+  std::string upper = upperCase(std::move(text));
+  EXPECT_EQ(upper.data(), buffer);
+  EXPECT_EQ(upper.substr(0, 10), "ZO\xC3\x8B ZO\xC3\x8B ");
+  EXPECT_EQ(upper.size(), 50000U);
 }
 
 }  // namespace

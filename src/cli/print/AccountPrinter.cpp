@@ -20,15 +20,17 @@ Cells AccountPrinter::values(const AccountRef& account) const {
 Text AccountPrinter::sectionHeader(const AccountRef& account) const { return account->toOmschrijving(); }
 
 std::vector<OutputLine> AccountPrinter::sectionDetails(const AccountRef& account) const {
-  return {
-      {"UUID", account->getUuid()},
-      {"Username", account->getUsername()},
-      {"Display name", account->getDisplayName()},
-      {"Email", account->getEmail()},
-      {"Validity", textOf(account->getValidity())},
-      {"Directory name", account->getDirectoryName()},
-      {"ID in directory", account->getIdInDirectory()},
-  };
+  // Built in place: a list written as braces would be copied once more into the vector, values and all.
+  std::vector<OutputLine> lines;
+  lines.reserve(7);
+  lines.emplace_back("UUID", account->getUuid());
+  lines.emplace_back("Username", account->getUsername());
+  lines.emplace_back("Display name", account->getDisplayName());
+  lines.emplace_back("Email", account->getEmail());
+  lines.emplace_back("Validity", textOf(account->getValidity()));
+  lines.emplace_back("Directory name", account->getDirectoryName());
+  lines.emplace_back("ID in directory", account->getIdInDirectory());
+  return lines;
 }
 
 }  // namespace orvane::cli::print

@@ -10,19 +10,25 @@ namespace {
 
 std::int32_t lengthOf(std::string_view text) { return static_cast<std::int32_t>(utf16Length(text)); }
 
+// The cell and then spaces up to `target` units; the pieces are written in turn, so no line is put together.
+void writePadded(std::ostream& out, std::string_view cell, std::int32_t target) {
+  out << cell;
+  static constexpr std::string_view kSpaces = "                                ";
+  for (std::int32_t missing = target - lengthOf(cell); missing > 0;) {
+    const std::size_t now = std::min(static_cast<std::size_t>(missing), kSpaces.size());
+    out << kSpaces.substr(0, now);
+    missing -= static_cast<std::int32_t>(now);
+  }
+}
+
 }  // namespace
 
 void printLine(std::ostream& out, const Widths& widths, const Cells& cells) {
-  std::string line;
   for (std::size_t i = 0; i < widths.size(); ++i) {
     std::string_view cell = i < cells.size() && cells[i] ? std::string_view(*cells[i]) : std::string_view();
-    std::int32_t target = widths[i] + (i + 1 < widths.size() ? COLUMN_SPACING : 0);
-    line += cell;
-    std::int32_t length = lengthOf(cell);
-    if (length < target) line.append(static_cast<std::size_t>(target - length), ' ');
+    writePadded(out, cell, widths[i] + (i + 1 < widths.size() ? COLUMN_SPACING : 0));
   }
-  line += '\n';
-  out << line;
+  out << '\n';
 }
 
 namespace detail {
@@ -52,16 +58,21 @@ void printHeaderLine(std::ostream& out, const Widths& widths, const std::vector<
   printLine(out, widths, cells);
 }
 
-void printSection(std::ostream& out, std::int32_t labelWidth, const std::vector<OutputLine>& lines) {
-  const Widths widths{labelWidth, 0};
-  for (const OutputLine& line : lines)
-    if (line.value) printLine(out, widths, {line.header, line.value});
+void printSectionLine(std::ostream& out, std::int32_t labelWidth, const OutputLine& line, bool exact) {
+  writePadded(out, line.header, labelWidth + COLUMN_SPACING);
+  if (exact) {
+    out << *line.value;
+  } else {
+    escapeControls(out, *line.value);
+  }
+  out << '\n';
 }
 
-void writeLine(std::ostream& out, std::string_view text) {
-  std::string line(text);
-  line += '\n';
-  out << line;
+void writeLine(std::ostream& out, std::string_view text) { out << text << '\n'; }
+
+void writeShownLine(std::ostream& out, std::string_view text) {
+  escapeControls(out, text);
+  out << '\n';
 }
 
 void rethrowJsonFailure(std::exception_ptr failure) {

@@ -56,8 +56,11 @@ namespace detail {
 Widths columnWidths(const std::vector<std::string>& headers, bool withHeaders, const std::vector<Cells>& rows);
 std::int32_t labelWidth(const std::vector<OutputLine>& lines);
 void printHeaderLine(std::ostream& out, const Widths& widths, const std::vector<std::string>& headers);
-void printSection(std::ostream& out, std::int32_t labelWidth, const std::vector<OutputLine>& lines);
+// One labelled line of the detail form (a line that has a value), the value escaped unless `exact`.
+void printSectionLine(std::ostream& out, std::int32_t labelWidth, const OutputLine& line, bool exact);
 void writeLine(std::ostream& out, std::string_view text);
+// The text with its control characters escaped, and a line end.
+void writeShownLine(std::ostream& out, std::string_view text);
 // A serialisation failure, passed on as a run-time failure carrying it as its cause.
 [[noreturn]] void rethrowJsonFailure(std::exception_ptr failure);
 
@@ -65,20 +68,13 @@ void writeLine(std::ostream& out, std::string_view text);
 template <class V, class E>
 Cells shownCells(const CLIObjectPrinter<V, E>& printer, Cells cells) {
   for (std::size_t i = 0; i < cells.size(); ++i)
-    if (cells[i] && !printer.isExactColumn(i)) cells[i] = escapeControls(*cells[i]);
+    if (cells[i] && !printer.isExactColumn(i)) cells[i] = escapeControls(std::move(*cells[i]));
   return cells;
 }
 
 template <class V, class E>
-std::vector<OutputLine> shownLines(const CLIObjectPrinter<V, E>& printer, std::vector<OutputLine> lines) {
-  for (OutputLine& line : lines)
-    if (line.value && !printer.isExactLine(line)) line = OutputLine(line.header, escapeControls(*line.value));
-  return lines;
-}
-
-template <class V, class E>
 void printPlain(std::ostream& out, const V& value, const CLIObjectPrinter<V, E>& printer) {
-  if (auto preface = printer.preface(value)) writeLine(out, escapeControls(*preface));
+  if (auto preface = printer.preface(value)) writeShownLine(out, *preface);
   std::vector<E> elements = printer.toElements(value);
   if (elements.empty()) return;
   std::vector<std::string> headers = printer.headers(value);
@@ -93,17 +89,20 @@ void printPlain(std::ostream& out, const V& value, const CLIObjectPrinter<V, E>&
 
 template <class V, class E>
 void printDetail(std::ostream& out, const V& value, const CLIObjectPrinter<V, E>& printer) {
-  if (auto preface = printer.preface(value)) writeLine(out, escapeControls(*preface));
+  if (auto preface = printer.preface(value)) writeShownLine(out, *preface);
   std::vector<E> elements = printer.toElements(value);
   std::int32_t width = 0;
   for (std::size_t i = 0; i < elements.size(); ++i) {
-    std::vector<OutputLine> lines = shownLines(printer, printer.sectionDetails(elements[i]));
+    const std::vector<OutputLine> lines = printer.sectionDetails(elements[i]);
     // Every section is aligned like the first one, so the width is taken from it alone.
     if (i == 0) width = labelWidth(lines);
     if (i > 0) writeLine(out, "");
+    // The heading and the values are escaped as they are written, and the heading is upper-cased in its own
+    // place: a huge text is not copied again on its way out.
     if (printer.printHeaders(OUTPUT_DETAIL))
-      writeLine(out, escapeControls(upperCase(printer.sectionHeader(elements[i]).value_or(""))));
-    printSection(out, width, lines);
+      writeShownLine(out, upperCase(printer.sectionHeader(elements[i]).value_or("")));
+    for (const OutputLine& line : lines)
+      if (line.value) printSectionLine(out, width, line, printer.isExactLine(line));
   }
 }
 

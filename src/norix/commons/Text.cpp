@@ -1,5 +1,7 @@
 #include "norix/commons/Text.h"
 
+#include <ostream>
+
 #include "norix/commons/Utf8.h"
 
 namespace orvane::norix::commons {
@@ -26,10 +28,51 @@ bool isPlainAscii(unsigned char c, LineFeeds lineFeeds) {
   return (c >= 0x20 && c < 0x7F) || (c == '\n' && lineFeeds == LineFeeds::Kept);
 }
 
-void appendByte(std::string& out, unsigned char c) {
-  out += "\\x";
-  out += kHex[c >> 4];
-  out += kHex[c & 0xF];
+// The length of the character at `at` when it is shown as it is, else 0 (a control, or a byte that starts no
+// UTF-8 character).
+std::size_t shownAsIs(std::string_view text, std::size_t at, LineFeeds lineFeeds) {
+  const auto c = static_cast<unsigned char>(text[at]);
+  if (c < 0x80) return isPlainAscii(c, lineFeeds) ? 1 : 0;
+  auto decoded = decodeUtf8(text, at);
+  return decoded && decoded->codePoint > 0x9F ? decoded->length : 0;
+}
+
+std::size_t shownAsIsPrefix(std::string_view text, LineFeeds lineFeeds) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t length = shownAsIs(text, at, lineFeeds);
+    if (length == 0) break;
+    at += length;
+  }
+  return at;
+}
+
+// Hands the escaped text to `write` piece by piece: each run of characters shown as they are in one piece, each
+// escape in one of its own, so the text is never copied whole.
+template <class Write>
+void escapePieces(std::string_view text, LineFeeds lineFeeds, Write write) {
+  std::size_t run = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (std::size_t length = shownAsIs(text, at, lineFeeds)) {
+      at += length;
+      continue;
+    }
+    if (at > run) write(text.substr(run, at - run));
+    const auto c = static_cast<unsigned char>(text[at]);
+    auto decoded = c < 0x80 ? std::nullopt : decodeUtf8(text, at);
+    if (decoded) {  // a C1 control
+      const char escape[] = {'\\', 'u', '0', '0', kHex[decoded->codePoint >> 4], kHex[decoded->codePoint & 0xF]};
+      write(std::string_view(escape, sizeof escape));
+      at += decoded->length;
+    } else {  // C0, DEL, or a byte that starts no character
+      const char escape[] = {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+      write(std::string_view(escape, sizeof escape));
+      ++at;
+    }
+    run = at;
+  }
+  if (at > run) write(text.substr(run, at - run));
 }
 
 }  // namespace
@@ -63,33 +106,22 @@ std::string toLowerAscii(std::string_view text) {
 }
 
 std::string escapeControls(std::string_view text, LineFeeds lineFeeds) {
-  std::size_t at = 0;
-  while (at < text.size() && isPlainAscii(static_cast<unsigned char>(text[at]), lineFeeds)) ++at;
-  if (at == text.size()) return std::string(text);  // the usual case: nothing to escape
-  std::string out(text.substr(0, at));
+  const std::size_t kept = shownAsIsPrefix(text, lineFeeds);
+  if (kept == text.size()) return std::string(text);  // the usual case: nothing to escape
+  std::string out(text.substr(0, kept));
   out.reserve(text.size() + 8);
-  while (at < text.size()) {
-    const auto c = static_cast<unsigned char>(text[at]);
-    if (isPlainAscii(c, lineFeeds)) {
-      out += static_cast<char>(c);
-      ++at;
-    } else if (c < 0x80) {
-      appendByte(out, c);  // C0 or DEL
-      ++at;
-    } else if (auto decoded = decodeUtf8(text, at); !decoded) {
-      appendByte(out, c);
-      ++at;
-    } else if (decoded->codePoint <= 0x9F) {
-      out += "\\u00";
-      out += kHex[decoded->codePoint >> 4];
-      out += kHex[decoded->codePoint & 0xF];
-      at += decoded->length;
-    } else {
-      out.append(text.substr(at, decoded->length));
-      at += decoded->length;
-    }
-  }
+  escapePieces(text.substr(kept), lineFeeds, [&out](std::string_view piece) { out += piece; });
   return out;
+}
+
+std::string escapeControls(std::string&& text, LineFeeds lineFeeds) {
+  if (shownAsIsPrefix(text, lineFeeds) == text.size()) return std::move(text);
+  return escapeControls(std::string_view(text), lineFeeds);
+}
+
+void escapeControls(std::ostream& out, std::string_view text, LineFeeds lineFeeds) {
+  escapePieces(text, lineFeeds,
+               [&out](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
 }
 
 }  // namespace orvane::norix::commons

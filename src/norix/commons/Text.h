@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers without knowledge of the domain: trimming by each rule the program follows, ASCII letter case,
 // the "null" shown for an absent text, and text of the server or a file made harmless for the terminal.
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,15 @@ enum class LineFeeds { Escaped, Kept };
 // "ESC [ 2 J" would otherwise set the window title or clear the screen, and a line feed or carriage return in a
 // message could forge lines of its own.
 std::string escapeControls(std::string_view text, LineFeeds lineFeeds = LineFeeds::Escaped);
+// The same for a text the caller gives up: handed back as it is when nothing needs escaping.
+std::string escapeControls(std::string&& text, LineFeeds lineFeeds = LineFeeds::Escaped);
+// A literal or a C string (which would fit both forms above).
+inline std::string escapeControls(const char* text, LineFeeds lineFeeds = LineFeeds::Escaped) {
+  return escapeControls(std::string_view(text), lineFeeds);
+}
+// The same written straight to the stream, a run of characters or an escape at a time: a huge text is never
+// copied.
+void escapeControls(std::ostream& out, std::string_view text, LineFeeds lineFeeds = LineFeeds::Escaped);
 
 // Text of the server or a file on its way into one of the program's own messages. It joins a message only
 // escaped, line feeds included (the message's own line feeds are the only ones kept on standard error), and an

@@ -170,28 +170,56 @@ std::optional<std::u32string_view> multiCharacterUpper(char32_t cp) {
 
 }  // namespace
 
+namespace {
+
+// Appends the capital form of the character at `at` (a byte that starts no character as it is), which moves past
+// it.
+void appendUpper(std::string& out, std::string_view text, std::size_t& at) {
+  auto c = decodeUtf8(text, at);
+  if (!c) {
+    out += text[at++];
+    return;
+  }
+  at += c->length;
+  char32_t cp = c->codePoint;
+  if (cp < 0x80) {
+    out += (cp >= 'a' && cp <= 'z') ? static_cast<char>(cp - 'a' + 'A') : static_cast<char>(cp);
+  } else if (auto many = multiCharacterUpper(cp)) {
+    for (char32_t m : *many) appendUtf8(out, m);
+  } else if (locale_t locale = unicodeLocale()) {
+    appendUtf8(out, static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), locale)));
+  } else {
+    appendUtf8(out, cp);
+  }
+}
+
+}  // namespace
+
 std::string upperCase(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) appendUpper(out, text, at);
+  return out;
+}
+
+std::string upperCase(std::string&& text) {
+  std::string capital;  // of one character: a few bytes
   for (std::size_t at = 0; at < text.size();) {
-    auto c = decodeUtf8(text, at);
-    if (!c) {
-      out += text[at++];
+    const std::size_t start = at;
+    capital.clear();
+    appendUpper(capital, text, at);
+    if (capital.size() == at - start) {
+      text.replace(start, capital.size(), capital);
       continue;
     }
-    at += c->length;
-    char32_t cp = c->codePoint;
-    if (cp < 0x80) {
-      out += (cp >= 'a' && cp <= 'z') ? static_cast<char>(cp - 'a' + 'A') : static_cast<char>(cp);
-    } else if (auto many = multiCharacterUpper(cp)) {
-      for (char32_t m : *many) appendUtf8(out, m);
-    } else if (locale_t locale = unicodeLocale()) {
-      appendUtf8(out, static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), locale)));
-    } else {
-      appendUtf8(out, cp);
-    }
+    // A capital of another length ("ß" becoming "SS"): the rest is built beside the text.
+    std::string out;
+    out.reserve(text.size() + capital.size());
+    out.append(text, 0, start).append(capital);
+    while (at < text.size()) appendUpper(out, text, at);
+    return out;
   }
-  return out;
+  return std::move(text);
 }
 
 }  // namespace orvane::norix::commons

@@ -39,5 +39,10 @@ std::size_t utf16Length(std::string_view text);
 // Upper-cases every letter (full Unicode, "ß" becoming "SS"); bytes that are not valid UTF-8 are kept as they are.
 // No locale setting of the user is consulted.
 std::string upperCase(std::string_view text);
+// The same for a text the caller gives up: upper-cased in its own place, not copied, as long as every capital
+// takes as many bytes as its letter.
+std::string upperCase(std::string&& text);
+// A literal or a C string (which would fit both forms above).
+inline std::string upperCase(const char* text) { return upperCase(std::string_view(text)); }
 
 }  // namespace orvane::norix::commons
