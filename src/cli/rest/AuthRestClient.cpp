@@ -1,7 +1,6 @@
 #include "cli/rest/AuthRestClient.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <iomanip>
 #include <sstream>
@@ -39,9 +38,7 @@ constexpr std::string_view VAULT_ACCESS = "access";
 constexpr std::string_view USER_SCOPE = "profile access_vault provisioning";
 constexpr std::string_view TARGET_CLIENT_SCOPE = "profile";
 
-bool isBlank(const std::optional<std::string>& text) {
-  return !text || std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c); });
-}
+bool isBlank(const std::optional<std::string>& text) { return !text || norix::commons::trimWhitespace(*text).empty(); }
 
 // One line "%1$-60s %2$s": the first text padded with blanks to 60 characters, a blank, the second text.
 std::string instructionLine(const std::string& left, const std::string& right) {
