@@ -18,8 +18,8 @@ namespace orvane::cli::rest {
 
 using norix::commons::ProcessingException;
 
-using norix::commons::escapeControls;
 using norix::commons::IllegalStateException;
+using norix::commons::ServerText;
 using norix::marshalling::Json;
 using storage::StoredCredential;
 
@@ -205,10 +205,10 @@ TokenAnswer AuthRestClient::fetchAccessTokenUsingDeviceAuthorization(const Store
   err << "Authentication is required" << '\n'
       << '\n'
       << instructionLine("Using a browser visit", "And enter the code") << '\n'
-      << instructionLine(escapeControls(device.verificationUri), escapeControls(device.userCode)) << '\n'
+      << instructionLine(ServerText(device.verificationUri).shown(), ServerText(device.userCode).shown()) << '\n'
       << '\n'
       << "Or directly visit" << '\n'
-      << escapeControls(device.verificationUriComplete) << '\n'
+      << ServerText(device.verificationUriComplete).shown() << '\n'
       << '\n';
   err.flush();
   env().browse(device.verificationUriComplete);
