@@ -1,6 +1,5 @@
 #include "cli/rest/AbstractRestClient.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include "cli/CLIEnvironment.h"
