@@ -1,7 +1,5 @@
 #include "cli/CLIEnvironment.h"
 
-#include <algorithm>
-#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -13,9 +11,9 @@
 
 #include "cli/platform/FdStream.h"
 #include "cli/platform/SystemProperties.h"
-#include "cli/print/TerminalText.h"
 #include "norix/commons/Exceptions.h"
 #include "norix/commons/LocalZone.h"
+#include "norix/commons/Text.h"
 
 extern char** environ;
 
@@ -83,7 +81,7 @@ std::string traceStamp(const Instant& moment) {
 // Messages carry server text: its control characters, line feeds included, are shown escaped.
 void CLIEnvironment::vlog(std::string_view message) {
   if (!verbose_) return;
-  err() << traceStamp(now()) << " TRACE " << print::escapeControls(message) << '\n';
+  err() << traceStamp(now()) << " TRACE " << norix::commons::escapeControls(message) << '\n';
 }
 
 void CLIEnvironment::vlogLines(const std::vector<std::string>& lines) {
@@ -91,7 +89,7 @@ void CLIEnvironment::vlogLines(const std::vector<std::string>& lines) {
   std::string entry = traceStamp(now()) + " TRACE ";
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i) entry += '\n';
-    entry += print::escapeControls(lines[i]);
+    entry += norix::commons::escapeControls(lines[i]);
   }
   err() << entry << '\n';
 }
@@ -111,8 +109,7 @@ bool isBrowsableAddress(const std::string& url) {
 void CLIEnvironment::browse(const std::string& url) {
   try {
     if (!isBrowsableAddress(url)) return;
-    std::string os = platform::SystemProperties::instance().get("os.name").value_or("");
-    std::transform(os.begin(), os.end(), os.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string os = norix::commons::toLowerAscii(platform::SystemProperties::instance().get("os.name").value_or(""));
     if (os.find("mac") != std::string::npos)
       launcher_("open", url);
     else if (os.find("nix") != std::string::npos || os.find("nux") != std::string::npos)

@@ -18,6 +18,7 @@ namespace orvane::cli {
 
 using norix::commons::escapeControls;
 using norix::commons::LineFeeds;
+using norix::commons::orNull;
 using norix::commons::OrvaneException;
 
 // A failure's message may be several lines of the program's own (server text joins a message only as
@@ -27,7 +28,7 @@ void OrvaneCLI::reportFailure(std::ostream& err, std::exception_ptr failure) {
     try {
       std::rethrow_exception(failure);
     } catch (const OrvaneException& e) {
-      err << e.kind() << ':' << escapeControls(e.message().value_or("null"), LineFeeds::Kept) << '\n';
+      err << e.kind() << ':' << escapeControls(orNull(e.message()), LineFeeds::Kept) << '\n';
       failure = e.cause();
     } catch (const std::exception& e) {
       err << "RuntimeException:" << escapeControls(e.what(), LineFeeds::Kept) << '\n';
@@ -61,7 +62,7 @@ int OrvaneCLI::exec(const std::vector<std::string>& words) {
       status = 2;
     }
   } catch (const parser::ParseException& e) {
-    env().err() << escapeControls(e.message().value_or("null"), LineFeeds::Kept) << '\n' << '\n';
+    env().err() << escapeControls(orNull(e.message()), LineFeeds::Kept) << '\n' << '\n';
     std::vector<std::string> helpWords{"help"};
     helpWords.insert(helpWords.end(), words.begin(), words.end());
     chosen = commandLine.parse(helpWords);

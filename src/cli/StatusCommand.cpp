@@ -3,7 +3,7 @@
 #include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
 #include "cli/auth/CredentialServiceImpl.h"
-#include "cli/print/TerminalText.h"
+#include "norix/commons/Text.h"
 
 namespace orvane::cli {
 
@@ -14,7 +14,7 @@ namespace {
 
 // The names come from the server or from a file anyone with the user's rights may edit: shown escaped.
 std::string shown(const std::optional<std::string>& text, std::string_view absent = "null") {
-  return text ? print::escapeControls(*text) : std::string(absent);
+  return text ? norix::commons::ServerText(*text).shown() : std::string(absent);
 }
 
 std::string typeLine(const StoredCredential& session) {

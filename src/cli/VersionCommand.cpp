@@ -7,11 +7,12 @@
 #include "cli/BuildSettings.h"
 #include "cli/CLIEnvironment.h"
 #include "cli/auth/CredentialServiceImpl.h"
-#include "cli/print/TerminalText.h"
 #include "cli/rest/AuthRestClient.h"
 #include "norix/commons/Text.h"
 
 namespace orvane::cli {
+
+using norix::commons::ServerText;
 
 std::string VersionCommand::buildIdentifier() {
   std::string id(norix::commons::trimWhitespace(build::kBuildId));
@@ -31,9 +32,9 @@ void VersionCommand::printServerVersions() {
     if (std::find(shown.begin(), shown.end(), uri) != shown.end()) continue;
     shown.push_back(uri);
     // The address comes from a file the user may have edited: shown escaped, as status shows it.
-    env().out() << "Server URI: " << print::escapeControls(uri) << '\n' << "Server version: ";
+    env().out() << "Server URI: " << ServerText(uri).shown() << '\n' << "Server version: ";
     env().out().flush();
-    env().out() << print::escapeControls(authClient().readVersion(*session)) << '\n';
+    env().out() << ServerText(authClient().readVersion(*session)).shown() << '\n';
   }
 }
 

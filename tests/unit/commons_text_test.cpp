@@ -44,6 +44,7 @@ TEST(LetterCase, OnlyAsciiLettersCompareWithoutCase) {
   EXPECT_FALSE(equalsIgnoreCase("[", "{"));                // 0x5B and 0x7B differ by the case bit but are no letters
   EXPECT_FALSE(equalsIgnoreCase("\xC3\xA9", "\xC3\x89"));  // é and É: beyond ASCII nothing is folded
   EXPECT_EQ(toLowerAscii("APPLICATION/Json;\xC3\x89"), "application/json;\xC3\x89");
+  EXPECT_EQ(toUpperAscii("add_group_admin[{\xC3\xA9}]"), "ADD_GROUP_ADMIN[{\xC3\xA9}]");  // letters only, ASCII only
 }
 
 // The view, the given-up and the stream forms of escaping show the same text, whatever needs escaping and where.

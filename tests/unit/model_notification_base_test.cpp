@@ -110,6 +110,9 @@ TEST(NotificationHash, TextHashCountsUtf16Units) {
   EXPECT_EQ(textHash("ab"), 97 * 31 + 98);
   EXPECT_EQ(textHash("\xC3\xA9"), 0xE9);                          // one unit
   EXPECT_EQ(textHash("\xF0\x9F\x98\x80"), 0xD83D * 31 + 0xDE00);  // a surrogate pair
+  EXPECT_EQ(textHash("\xC3"
+                     "A"),
+            0xC3 * 31 + 'A');  // a lead byte without its continuation
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "cli/print/OutputForm.h"
-#include "cli/print/TerminalText.h"
+#include "norix/commons/Text.h"
 
 namespace {
 
 using namespace orvane::cli::print;
+using orvane::norix::commons::escapeControls;
+using orvane::norix::commons::LineFeeds;
 
 struct EscapeCase {
   const char* name;

@@ -12,8 +12,8 @@
 
 #include "cli/print/CLIObjectPrinter.h"
 #include "cli/print/CsvWriter.h"
-#include "cli/print/TerminalText.h"
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Text.h"
 #include "norix/commons/Utf8.h"
 #include "norix/marshalling/ObjectMapper.h"
 
@@ -28,7 +28,9 @@ inline constexpr std::int32_t COLUMN_SPACING = 3;
 
 using Widths = std::vector<std::int32_t>;
 
-// Columns count UTF-16 code units; headings are upper-cased the same way in every locale.
+// Columns count UTF-16 code units; headings are upper-cased the same way in every locale; text of the server or a
+// file has its control characters escaped.
+using norix::commons::escapeControls;
 using norix::commons::upperCase;
 using norix::commons::utf16Length;
 
@@ -40,10 +42,6 @@ inline Form formOf(std::string_view word) {
   if (word == OUTPUT_DETAIL) return Form::Detail;
   return Form::Csv;
 }
-
-inline bool isJsonOutput(std::string_view form) { return formOf(form) == Form::Json; }
-inline bool isPlainOutput(std::string_view form) { return formOf(form) == Form::Plain; }
-inline bool isDetailOutput(std::string_view form) { return formOf(form) == Form::Detail; }
 
 // One row of the plain or detail form: cell i padded with spaces to widths[i] + COLUMN_SPACING (the last cell
 // to widths[i]), never cut; an absent cell is empty; cells beyond the widths are ignored. Lengths count

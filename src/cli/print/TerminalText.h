@@ -1,6 +1,6 @@
 #pragma once
-// What the printers and the run frame write to the terminal: text of the server or a file with its control
-// characters escaped (the helpers themselves are the commons' text module).
+// The old names of the commons' text helpers in print::, kept only for the vault import's report line; new code
+// includes norix/commons/Text.h.
 #include "norix/commons/Text.h"
 
 namespace orvane::cli::print {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/AbstractOrvaneOutputCommand.h"
 #include "norix/marshalling/ValueTypes.h"
@@ -26,10 +27,12 @@ class AbstractDoProvisioningCommand : public AbstractOrvaneOutputCommand {
   static norix::marshalling::Text displayName(const servicecontract::model::provisioning::GroupOnSystem* groupOnSystem);
 
  protected:
-  explicit AbstractDoProvisioningCommand(bool deactivation) : deactivation_(deactivation) {}
+  // What the command does to the provisioning of a group.
+  enum class Change { Activation, Deactivation };
+  explicit AbstractDoProvisioningCommand(Change change) : change_(change) {}
 
   void doRun() override;
-  bool isDeactivation() const { return deactivation_; }
+  bool isDeactivation() const { return change_ == Change::Deactivation; }
   // Reads the status, changes it and returns what the server answered to the update.
   virtual ProvisioningStatusRef runProvisioningCommand() = 0;
 
@@ -39,7 +42,7 @@ class AbstractDoProvisioningCommand : public AbstractOrvaneOutputCommand {
       const servicecontract::model::provisioning::ProvisioningStatus& status, const norix::marshalling::Uuid& group);
 
  private:
-  bool deactivation_;
+  Change change_;
 };
 
 }  // namespace orvane::cli::provisioning

@@ -15,7 +15,7 @@ class ActivateProvisioningCommand : public AbstractDoProvisioningCommand {
   static constexpr std::string_view NAME = "activate";
   static constexpr std::string_view DESCRIPTION = "Activates a provisioning group.";
 
-  ActivateProvisioningCommand() : AbstractDoProvisioningCommand(false) {}
+  ActivateProvisioningCommand() : AbstractDoProvisioningCommand(Change::Activation) {}
   void declare(parser::CommandOptions& options) override;
 
  protected:

@@ -13,7 +13,7 @@ class DeactivateProvisioningCommand : public AbstractDoProvisioningCommand {
   static constexpr std::string_view NAME = "deactivate";
   static constexpr std::string_view DESCRIPTION = "Deactivates a provisioning group.";
 
-  DeactivateProvisioningCommand() : AbstractDoProvisioningCommand(true) {}
+  DeactivateProvisioningCommand() : AbstractDoProvisioningCommand(Change::Deactivation) {}
   void declare(parser::CommandOptions& options) override;
 
  protected:

@@ -1,8 +1,5 @@
 #include "cli/rest/AbstractRestClient.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include <nlohmann/json.hpp>
 
 #include "cli/CLIEnvironment.h"
@@ -97,8 +94,8 @@ HttpRequest AbstractRestClient::absolute(const std::string& address) const {
   auto target = Uri::tryParse(address);
   if (!own || !target || target->scheme() != "https" || own->scheme() != "https" || target->host().empty() ||
       target->host() != own->host() || effectivePort(*target) != effectivePort(*own))
-    throw IllegalStateException("The address " + address + " is not on the server of the active session (" +
-                                *session->getUri() + "); its credentials are not sent there.");
+    throw IllegalStateException("The address " + ServerText(address) + " is not on the server of the active session (" +
+                                ServerText(*session->getUri()) + "); its credentials are not sent there.");
   std::string token = credentialProvider().aquireAccessToken();
   HttpRequest request("GET", toAsciiUri(address));
   request.setHeader("Accept", jsonMediaType());
@@ -151,8 +148,7 @@ RuntimeException AbstractRestClient::mappingFailure(const OrvaneException& e) {
 AnswerMap AbstractRestClient::toMap(const HttpResponse& response, bool check) const {
   if (check) checkResponseCode(response);
   const std::string& body = response.body;
-  if (std::all_of(body.begin(), body.end(), [](unsigned char c) { return std::isspace(c); }))
-    return AnswerMap::object();
+  if (norix::commons::trimWhitespace(body).empty()) return AnswerMap::object();
   try {
     Json value = ObjectMapper::parse(body);
     if (!value.is_object()) throw JsonReadException(std::string("Expected a JSON object"));

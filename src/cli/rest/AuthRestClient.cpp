@@ -1,7 +1,6 @@
 #include "cli/rest/AuthRestClient.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <iomanip>
 #include <sstream>
@@ -19,8 +18,8 @@ namespace orvane::cli::rest {
 
 using norix::commons::ProcessingException;
 
-using norix::commons::escapeControls;
 using norix::commons::IllegalStateException;
+using norix::commons::ServerText;
 using norix::marshalling::Json;
 using storage::StoredCredential;
 
@@ -39,9 +38,7 @@ constexpr std::string_view VAULT_ACCESS = "access";
 constexpr std::string_view USER_SCOPE = "profile access_vault provisioning";
 constexpr std::string_view TARGET_CLIENT_SCOPE = "profile";
 
-bool isBlank(const std::optional<std::string>& text) {
-  return !text || std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c); });
-}
+bool isBlank(const std::optional<std::string>& text) { return !text || norix::commons::trimWhitespace(*text).empty(); }
 
 // One line "%1$-60s %2$s": the first text padded with blanks to 60 characters, a blank, the second text.
 std::string instructionLine(const std::string& left, const std::string& right) {
@@ -208,10 +205,10 @@ TokenAnswer AuthRestClient::fetchAccessTokenUsingDeviceAuthorization(const Store
   err << "Authentication is required" << '\n'
       << '\n'
       << instructionLine("Using a browser visit", "And enter the code") << '\n'
-      << instructionLine(escapeControls(device.verificationUri), escapeControls(device.userCode)) << '\n'
+      << instructionLine(ServerText(device.verificationUri).shown(), ServerText(device.userCode).shown()) << '\n'
       << '\n'
       << "Or directly visit" << '\n'
-      << escapeControls(device.verificationUriComplete) << '\n'
+      << ServerText(device.verificationUriComplete).shown() << '\n'
       << '\n';
   err.flush();
   env().browse(device.verificationUriComplete);

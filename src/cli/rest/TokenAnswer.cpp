@@ -8,7 +8,7 @@
 
 namespace orvane::cli::rest {
 
-using norix::commons::escapeControls;
+using norix::commons::ServerText;
 using norix::marshalling::Json;
 
 namespace {
@@ -122,7 +122,7 @@ bool isCredentialText(std::string_view text) {
 }
 
 // Shown in messages on the error stream: the server's texts must not start a line of their own there.
-std::string tokenAnswerText(const AnswerMap& answer) { return escapeControls(text(answer, false)); }
+std::string tokenAnswerText(const AnswerMap& answer) { return ServerText(text(answer, false)).shown(); }
 
 std::string valueText(const Json& value) { return text(value, false); }
 

@@ -191,7 +191,8 @@ VaultRestClient::Uri VaultRestClient::startExport(const Uri& vaultAddress) {
 std::string VaultRestClient::exportAddress(const std::string& sessionUri, const Uri& location) {
   auto own = Uri::tryParse(sessionUri);
   if (!own || !own->isAbsolute() || own->host().empty())
-    throw IllegalStateException("The session's server address " + sessionUri + " is not an absolute address.");
+    throw IllegalStateException("The session's server address " + ServerText(sessionUri) +
+                                " is not an absolute address.");
   std::string host = own->host();
   if (host.find(':') != std::string::npos) host = "[" + host + "]";
   std::string address = own->scheme() + "://" + host;

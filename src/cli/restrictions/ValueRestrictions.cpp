@@ -7,8 +7,12 @@
 #include <unistd.h>
 
 #include "cli/parser/ParseException.h"
+#include "norix/commons/Utf8.h"
 
 namespace orvane::cli::restrictions {
+
+// Lengths count UTF-16 code units, as the server counts them.
+using norix::commons::utf16Length;
 
 namespace {
 
@@ -18,18 +22,6 @@ namespace {
 }
 
 }  // namespace
-
-std::size_t utf16Length(std::string_view text) {
-  std::size_t units = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    auto c = static_cast<unsigned char>(text[i]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 1;
-    if (i + len > text.size()) len = 1;
-    units += len == 4 ? 2 : 1;
-    i += len;
-  }
-  return units;
-}
 
 void AllowedValues::checkValue(std::string_view option, std::string_view value) const {
   for (const auto& v : values_)

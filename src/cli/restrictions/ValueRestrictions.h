@@ -65,7 +65,4 @@ class WritableFile final : public OptionRestriction {
   void checkValue(std::string_view option, std::string_view value) const override;
 };
 
-// Number of UTF-16 code units of a UTF-8 text (invalid bytes count one each).
-std::size_t utf16Length(std::string_view text);
-
 }  // namespace orvane::cli::restrictions

@@ -1,11 +1,11 @@
 #include "cli/types/OrvaneCLITypeConverter.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <regex>
 
 #include "cli/parser/ParseException.h"
+#include "norix/commons/Text.h"
 #include "norix/commons/Utf8.h"
 
 namespace orvane::cli::types {
@@ -220,10 +220,9 @@ bool isUriReference(std::string_view text) {
   if (end != std::string_view::npos && text[end] == ':') {
     scheme = std::string(text.substr(0, end));
     if (scheme.empty() || !isAlpha(scheme[0])) return false;
-    for (char& c : scheme) {
+    for (char c : scheme)
       if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') return false;
-      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
+    scheme = norix::commons::toLowerAscii(scheme);
     text.remove_prefix(end + 1);
   }
   bool web = scheme == "http" || scheme == "https";
@@ -268,8 +267,7 @@ std::int64_t OrvaneCLITypeConverter::convert<std::int64_t>(std::string_view opti
 
 template <>
 bool OrvaneCLITypeConverter::convert<bool>(std::string_view option, std::string_view value) {
-  std::string lower(value);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string lower = norix::commons::toLowerAscii(value);
   if (lower == "true") return true;
   if (lower == "false") return false;
   invalid(option, value, "boolean (true or false)");
@@ -354,8 +352,7 @@ std::string OrvaneCLITypeConverter::convertEnum(std::string_view option, std::st
                                                 const std::vector<std::string>& constants) {
   for (const auto& c : constants)
     if (c == value) return c;
-  std::string upper(value);
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  std::string upper = norix::commons::toUpperAscii(value);
   for (const auto& c : constants)
     if (c == upper) return c;
   std::string names;

@@ -21,6 +21,7 @@ bool isWhitespace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r')
 bool isControlOrSpace(unsigned char c) { return c <= 0x20; }
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
@@ -102,6 +103,12 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 std::string toLowerAscii(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = lowerAscii(c);
+  return out;
+}
+
+std::string toUpperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = upperAscii(c);
   return out;
 }
 

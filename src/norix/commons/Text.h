@@ -19,8 +19,9 @@ std::string_view trimControlsAndSpaces(std::string_view text);
 
 // Whether the texts are equal when ASCII letters are compared without their case; no locale is consulted.
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
-// The text with ASCII letters in lower case; every other byte is kept.
+// The text with ASCII letters in lower case (or upper case); every other byte is kept.
 std::string toLowerAscii(std::string_view text);
+std::string toUpperAscii(std::string_view text);
 
 // The text, or "null" when it is absent.
 inline std::string orNull(const std::optional<std::string>& text) { return text ? *text : std::string("null"); }

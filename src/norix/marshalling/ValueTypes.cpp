@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Text.h"
 
 namespace orvane::norix::marshalling {
 
@@ -143,10 +144,7 @@ bool validUriText(std::string_view text) {
   return true;
 }
 
-std::string lower(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+std::string lower(std::string_view s) { return commons::toLowerAscii(s); }
 }  // namespace
 
 std::optional<Uri> Uri::tryParse(std::string_view text) {

@@ -1,7 +1,8 @@
 #include "norix/restcontract/Link.h"
 
-#include <cctype>
 #include <charconv>
+
+#include "norix/commons/Text.h"
 
 namespace orvane::norix::restcontract {
 
@@ -57,10 +58,7 @@ namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool startsWithIgnoreCase(std::string_view text, std::size_t at, std::string_view prefix) {
-  if (text.size() - at < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[at + i])) != prefix[i]) return false;
-  return true;
+  return at <= text.size() && commons::equalsIgnoreCase(text.substr(at, prefix.size()), prefix);
 }
 
 // Every occurrence of `name="` removed, then every remaining double quote.

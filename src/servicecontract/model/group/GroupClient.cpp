@@ -1,14 +1,14 @@
 #include "servicecontract/model/group/GroupClient.h"
 
+#include "norix/commons/Text.h"
+
 namespace orvane::servicecontract::model::group {
 
-namespace {
-std::string nameOrNull(const norix::marshalling::Text& name) { return name ? *name : "null"; }
-}  // namespace
+using norix::commons::orNull;
 
 std::optional<std::string> GroupClient::toOmschrijving() const {
-  std::string groupPart = getGroup() ? nameOrNull(getGroup()->getName()) : "<hidden>";
-  return groupPart + " - " + nameOrNull(getClient() ? getClient()->getName() : std::nullopt);
+  std::string groupPart = getGroup() ? orNull(getGroup()->getName()) : "<hidden>";
+  return groupPart + " - " + orNull(getClient() ? getClient()->getName() : std::nullopt);
 }
 
 }  // namespace orvane::servicecontract::model::group

@@ -1,7 +1,6 @@
 #include "servicecontract/model/notification/ModificationRequestNotification.h"
 
-#include <cctype>
-
+#include "norix/commons/Text.h"
 #include "servicecontract/model/request/AbstractAccessProfileModificationRequest.h"
 #include "servicecontract/model/request/AbstractApplicationModificationRequest.h"
 #include "servicecontract/model/request/AbstractOrganizationalUnitModificationRequest.h"
@@ -67,10 +66,7 @@ std::string constantOrNull(const Opt<E>& constant) {
   return constant ? std::string(norix::marshalling::enumName(*constant)) : "null";
 }
 
-std::string lowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+std::string lowerCase(std::string_view text) { return norix::commons::toLowerAscii(text); }
 
 // ADD_GROUP_ADMIN gives addgroupadmin.
 std::string kindWord(const Opt<r::ModificationRequestType>& type) {

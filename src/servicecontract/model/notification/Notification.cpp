@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "norix/commons/Utf8.h"
 #include "servicecontract/ServiceContractVersion.h"
 
 namespace orvane::servicecontract::model::notification {
@@ -59,31 +60,7 @@ std::string withoutSeparators(std::string key) {
 
 std::int32_t textHash(std::string_view utf8) {
   std::uint32_t h = 0;
-  auto add = [&h](std::uint32_t unit) { h = 31 * h + unit; };
-  // Decode UTF-8 into code points, then count each as its UTF-16 units; a malformed byte counts as itself.
-  for (std::size_t i = 0; i < utf8.size();) {
-    auto byte = static_cast<unsigned char>(utf8[i]);
-    std::size_t length = byte < 0x80           ? 1
-                         : (byte >> 5) == 0x6  ? 2
-                         : (byte >> 4) == 0xE  ? 3
-                         : (byte >> 3) == 0x1E ? 4
-                                               : 0;
-    if (length == 0 || i + length > utf8.size()) {
-      add(byte);
-      ++i;
-      continue;
-    }
-    std::uint32_t cp = length == 1 ? byte : byte & (0xFF >> (length + 1));
-    for (std::size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      add(0xD800 + (cp >> 10));
-      add(0xDC00 + (cp & 0x3FF));
-    } else {
-      add(cp);
-    }
-    i += length;
-  }
+  for (char16_t unit : norix::commons::toUtf16(utf8, norix::commons::Malformed::AsByte)) h = 31 * h + unit;
   return static_cast<std::int32_t>(h);
 }
 

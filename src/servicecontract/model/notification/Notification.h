@@ -126,7 +126,8 @@ class Notification : public norix::restcontract::NonLinkable {
   std::int32_t subjectHash() const;
 };
 
-// The hash of a text over its UTF-16 units (h = 31 * h + unit, 32-bit wrap-around).
+// The hash of a text over its UTF-16 units (h = 31 * h + unit, 32-bit wrap-around); a byte that starts no valid
+// UTF-8 sequence counts as itself.
 std::int32_t textHash(std::string_view utf8);
 
 }  // namespace orvane::servicecontract::model::notification
