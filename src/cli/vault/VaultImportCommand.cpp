@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "cli/auth/CredentialServiceImpl.h"
-#include "cli/print/TerminalText.h"
 #include "cli/rest/VaultRestClient.h"
 #include "cli/vault/csv/VaultCsvImport.h"
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Text.h"
 
 namespace orvane::cli::vault {
 
@@ -38,8 +38,8 @@ void VaultImportCommand::perform(const Uri& vaultAddress) {
     auto stored = vaultClient().writeRecord(vaultAddress, row.record);
     if (isVerbose())
       env().out() << "Line " << row.number << "/" << checked.rowCount << " ("
-                  << print::escapeControls(stored->getName().value_or("null")) << ") -> "
-                  << stored->getUuid().value_or("null") << std::endl;
+                  << norix::commons::ServerText(stored->getName()).shown() << ") -> "
+                  << norix::commons::orNull(stored->getUuid()) << std::endl;
   }
 }
 

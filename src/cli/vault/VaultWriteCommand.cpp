@@ -15,6 +15,7 @@
 #include "cli/rest/HttpClient.h"
 #include "cli/rest/VaultRestClient.h"
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Text.h"
 #include "norix/commons/Utf8.h"
 #include "servicecontract/model/vault/VaultRecordSecrets.h"
 
@@ -37,14 +38,6 @@ constexpr std::string_view STDIN = "-";
 
 std::string base64Of(const std::string& bytes) {
   return norix::marshalling::base64Encode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-}
-
-// Without the white space and control characters (everything up to U+0020) at both ends.
-std::string trimmed(const std::string& text) {
-  std::size_t first = 0, last = text.size();
-  while (first < last && static_cast<unsigned char>(text[first]) <= 0x20) ++first;
-  while (last > first && static_cast<unsigned char>(text[last - 1]) <= 0x20) --last;
-  return text.substr(first, last - first);
 }
 
 [[noreturn]] void readFailure(const std::string& what, int error) {
@@ -136,7 +129,7 @@ std::string VaultWriteCommand::readSecret(const std::string& value, VaultSecretT
     if (type == VaultSecretType::FILE) return base64Of(bytes);
     if (!norix::commons::isUtf8(bytes))
       throw IllegalArgumentException(std::string("Standard input is not UTF-8 text."));
-    return trimmed(bytes);
+    return std::string(norix::commons::trimControlsAndSpaces(bytes));
   }
   if (type != VaultSecretType::FILE) return value;
   errno = 0;
