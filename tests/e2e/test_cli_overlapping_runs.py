@@ -45,6 +45,13 @@ class OverlappingRuns(VaultTestCase):
                 "authPartyId": 1001, "accessToken": token["access_token"], "accessTokenExpiresAt": later(),
                 "vaultSession": token["vaultSession"]}
 
+    def start_held(self, gate, path, *words):
+        """Starts a run and returns it once the fake server holds it at the gate, its request to path made."""
+        self.server.hold(gate)
+        slow = self.start(*words)
+        self.wait_for_requests(path, 1, slow)
+        return slow
+
     def client_session(self, index, client_id, **members):
         self.server.add_client(client_id, secret="s-" + client_id, name="Robot " + client_id)
         token = self.server.issue_token(kind="client", client_id=client_id)
@@ -95,9 +102,7 @@ class OverlappingRuns(VaultTestCase):
         self.write_sessions(self.user_session(1), robot, last_active=1)
         self.server.add_client("app-3", secret="s-app-3", name="Robot app-3")
         gate = "GET " + self.personal + "/vault/record"
-        self.server.hold(gate)
-        slow = self.start("vault", "list", "--personal")
-        self.wait_for_requests(self.personal + "/vault/record", 1, slow)
+        slow = self.start_held(gate, self.personal + "/vault/record", "vault", "list", "--personal")
 
         result = self.orvane("logout", "--index", "2")
         self.assertEqual((result.returncode, result.stderr), (0, ""))
@@ -119,9 +124,7 @@ class OverlappingRuns(VaultTestCase):
         robot = self.client_session(1, "app-1", accessTokenExpiresAt="2000-01-01T00:00:00Z")
         self.write_sessions(robot, last_active=1)
         gate = "GET " + self.client_vault + "/vault/record"
-        self.server.hold(gate)
-        slow = self.start("vault", "list", "--client")
-        self.wait_for_requests(self.client_vault + "/vault/record", 1, slow)
+        slow = self.start_held(gate, self.client_vault + "/vault/record", "vault", "list", "--client")
         renewed = self.server.requests(path=self.client_vault + "/vault/record")[0]["headers"]["authorization"]
         self.assertNotEqual(renewed, "Bearer " + robot["accessToken"])
 
@@ -137,9 +140,7 @@ class OverlappingRuns(VaultTestCase):
         robot = self.client_session(1, "app-1", accessTokenExpiresAt="2000-01-01T00:00:00Z")
         self.write_sessions(robot, self.user_session(2), last_active=1)
         gate = "GET " + self.client_vault + "/vault/record"
-        self.server.hold(gate)
-        slow = self.start("vault", "list", "--client")
-        self.wait_for_requests(self.client_vault + "/vault/record", 1, slow)
+        slow = self.start_held(gate, self.client_vault + "/vault/record", "vault", "list", "--client")
 
         result = self.orvane("logout", "--all")
         self.assertEqual((result.returncode, result.stderr), (0, ""))
@@ -155,9 +156,7 @@ class OverlappingRuns(VaultTestCase):
         robot = self.client_session(1, "app-1", accessTokenExpiresAt="2000-01-01T00:00:00Z")
         self.write_sessions(robot, last_active=1)
         gate = "GET " + self.client_vault + "/vault/record"
-        self.server.hold(gate)
-        slow = self.start("vault", "list", "--client")
-        self.wait_for_requests(self.client_vault + "/vault/record", 1, slow)
+        slow = self.start_held(gate, self.client_vault + "/vault/record", "vault", "list", "--client")
         renewed = self.server.requests(path=self.client_vault + "/vault/record")[0]["headers"]["authorization"]
 
         # Logged out and signed in again: the same client under the same index, other tokens.
@@ -177,9 +176,7 @@ class OverlappingRuns(VaultTestCase):
         robot = self.client_session(1, "app-1", accessTokenExpiresAt="2000-01-01T00:00:00Z")
         self.write_sessions(robot, last_active=1)
         gate = "revoke " + robot["accessToken"]
-        self.server.hold(gate)
-        slow = self.start("logout", "--index", "1")
-        self.wait_for_requests("/login/oauth2/revoke", 1, slow)
+        slow = self.start_held(gate, "/login/oauth2/revoke", "logout", "--index", "1")
 
         # Meanwhile: a renewal (so that the next logout revokes another token), a logout and a new sign-in.
         for words in (["vault", "list", "--client"], ["logout", "--index", "1"], self.login_client("app-1")):

@@ -19,6 +19,7 @@
 #include "cli/platform/DestinationFile.h"
 #include "cli/platform/Signals.h"
 #include "norix/commons/Exceptions.h"
+#include "scratch_files.h"
 
 namespace orvane::cli::platform {
 namespace {
@@ -36,23 +37,9 @@ class DestinationFileTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  static std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  static std::vector<std::string> entries(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(directory)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  static unsigned mode(const fs::path& path) {
-    struct stat info {};
-    ::stat(path.c_str(), &info);
-    return info.st_mode & 07777;
-  }
+  static std::string contentOf(const fs::path& path) { return scratch::contentOf(path); }
+  static std::vector<std::string> entries(const fs::path& directory) { return scratch::entriesOf(directory); }
+  static unsigned mode(const fs::path& path) { return scratch::modeOf(path); }
   static std::string message(const IOException& e) { return e.message().value_or(""); }
 
   fs::path dir;

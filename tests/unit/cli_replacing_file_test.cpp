@@ -17,6 +17,7 @@
 #include "cli/platform/ReplacingFile.h"
 #include "cli/platform/Signals.h"
 #include "norix/commons/Exceptions.h"
+#include "scratch_files.h"
 
 namespace orvane::cli::platform {
 namespace {
@@ -55,23 +56,9 @@ class TemporaryDirectory : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  static std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::vector<std::string> entries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  static unsigned mode(const fs::path& path) {
-    struct stat info {};
-    ::stat(path.c_str(), &info);
-    return info.st_mode & 07777;
-  }
+  static std::string contentOf(const fs::path& path) { return scratch::contentOf(path); }
+  std::vector<std::string> entries() const { return scratch::entriesOf(dir); }
+  static unsigned mode(const fs::path& path) { return scratch::modeOf(path); }
   fs::path dir;
   fs::path target;
 };

@@ -19,6 +19,7 @@
 #include "cli/platform/SystemProperties.h"
 #include "cli/storage/StorageEngine.h"
 #include "norix/commons/Exceptions.h"
+#include "scratch_files.h"
 
 namespace orvane::cli::storage {
 namespace {
@@ -68,26 +69,14 @@ class Storage : public ::testing::Test {
     std::ofstream(file()) << text;
     fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
   }
-  std::string contents(const fs::path& path) const {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static unsigned mode(const fs::path& path) {
-    struct stat info {};
-    stat(path.c_str(), &info);
-    return info.st_mode & 07777;
-  }
+  std::string contents(const fs::path& path) const { return scratch::contentOf(path); }
+  static unsigned mode(const fs::path& path) { return scratch::modeOf(path); }
   static ino_t inode(const fs::path& path) {
     struct stat info {};
     stat(path.c_str(), &info);
     return info.st_ino;
   }
-  std::vector<std::string> entries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir())) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> entries() const { return scratch::entriesOf(dir()); }
 
   fs::path home;
   fs::path location;
