@@ -9,6 +9,7 @@
 #include <iterator>
 #include <regex>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include <fcntl.h>
@@ -295,6 +296,21 @@ TEST(FdStreams, AFailedWriteIsRemembered) {
   EXPECT_EQ(out.error(), EPIPE);
   EXPECT_FALSE(out.good());
   close(fds[1]);
+}
+
+TEST(FdStreams, AnEmptyPieceWithoutAddressWritesNothing) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  {
+    platform::FdOStream out(fds[1], false);
+    out << std::string_view() << "a" << std::string_view();
+    out.flush();
+    EXPECT_TRUE(out.good());
+  }
+  close(fds[1]);
+  char buf[4];
+  EXPECT_EQ(read(fds[0], buf, sizeof buf), 1);
+  close(fds[0]);
 }
 
 TEST(FdStreams, AFailedReadIsNoEndOfInput) {

@@ -47,6 +47,7 @@ FdOutBuf::int_type FdOutBuf::overflow(int_type ch) {
 }
 
 std::streamsize FdOutBuf::xsputn(const char* s, std::streamsize n) {
+  if (n <= 0) return 0;  // an empty piece (an empty view may hold no address at all)
   std::size_t size = static_cast<std::size_t>(n);
   std::size_t room = static_cast<std::size_t>(epptr() - pptr());
   if (size <= room) {
