@@ -316,10 +316,6 @@ void CredentialServiceImpl::assertUserAuthenticatedToOrvane() const {
     throw IllegalStateException(std::string("The active session is not authenticated as a user."));
 }
 
-bool CredentialServiceImpl::isAuthenticated() const {
-  return activeCredential_ && activeCredential_->getUri().has_value();
-}
-
 SignedInParty CredentialServiceImpl::getSignedInParty() const {
   if (!activeCredential_) return {};
   return {activeCredential_->isClientCredentialsGrant(), activeCredential_->getAuthPartyUri(),

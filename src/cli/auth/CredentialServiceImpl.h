@@ -48,8 +48,8 @@ class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvi
              std::optional<bool> clientCredentials, const std::optional<std::string>& targetClientId);
   void initActiveCredential(const std::optional<std::string>& uri, const std::optional<std::string>& clientId,
                             const std::optional<std::string>& targetClientId, std::optional<bool> clientCredentials);
+  using rest::CredentialProvider::aquireAccessToken;
   std::string aquireAccessToken(const AuthenticationAttributes& attributes) override;
-  std::string aquireAccessToken() { return aquireAccessToken({}); }
   std::optional<std::string> getVaultSession(bool renew) override;
   void unlockVault(const std::optional<std::string>& secret);
   void lockVault();
@@ -59,7 +59,6 @@ class CredentialServiceImpl : public ServiceAccess, public rest::CredentialProvi
   void assertAuthenticatedToOrvane() const override;
   // As above, and the session must be a user's, not a client application's.
   void assertUserAuthenticatedToOrvane() const;
-  bool isAuthenticated() const;
 
   // The signed-in party of the active session; all absent without one.
   SignedInParty getSignedInParty() const;
