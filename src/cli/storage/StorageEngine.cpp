@@ -487,13 +487,23 @@ void StorageEngine::commit(StoredCredentials* view) {
   try {
     std::filesystem::path dir = getStoragePath();
     file = dir / FILE_NAME;
-    // Most runs change nothing: they neither wait for another run nor flush the file to disk.
+    // What the file is to hold after this run; none when a wipe leaves no session, and the file goes.
+    auto leaves = [&](const Merged& merged) -> std::optional<std::string> {
+      if (!view && merged.entries.empty()) return std::nullopt;
+      return ObjectMapper::writeValueAsString(*merged.store());
+    };
+    // A file that already holds it, owner-only, is left alone: flushing it to disk again would cost most runs
+    // more than all their work.
+    auto holds = [](const OnDisk& disk, const std::optional<std::string>& text) {
+      return text && disk.ownerOnlyFile && !disk.unreadable && disk.text == *text;
+    };
+
+    // Most runs change nothing: they neither wait for another run nor touch the file.
     {
       OnDisk disk = load(file);
-      if (disk.present && !disk.unreadable && disk.ownerOnlyFile) {
+      if (disk.ownerOnlyFile && !disk.unreadable) {
         Merged merged = merge(disk.store, view);
-        if ((view || !merged.entries.empty()) && merged.changedMeanwhile.empty() &&
-            ObjectMapper::writeValueAsString(*merged.store()) == disk.text) {
+        if (merged.changedMeanwhile.empty() && holds(disk, leaves(merged))) {
           remember(merged);
           return;
         }
@@ -508,14 +518,14 @@ void StorageEngine::commit(StoredCredentials* view) {
     }
     Merged merged = merge(disk.store, view);
     changedMeanwhile = merged.changedMeanwhile;
-    if (!view && merged.entries.empty()) {
+    std::optional<std::string> text = leaves(merged);
+    if (!text) {
       if (disk.present && ::unlink(file.c_str()) != 0 && errno != ENOENT) throw systemFailure(file, errno);
       remember(nullptr);
     } else {
-      std::string text = ObjectMapper::writeValueAsString(*merged.store());
-      if (!(disk.ownerOnlyFile && disk.text == text)) {
+      if (!holds(disk, text)) {
         platform::ReplacingFile out(file);
-        out.write(text);
+        out.write(*text);
         out.commit();
       }
       remember(merged);
