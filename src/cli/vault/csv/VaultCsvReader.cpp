@@ -5,6 +5,7 @@
 #include <string>
 
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Text.h"
 #include "norix/commons/Utf8.h"
 
 namespace orvane::cli::vault::csv {
@@ -51,8 +52,7 @@ void VaultCsvReader::hold(std::size_t bytes) {
 }
 
 void VaultCsvReader::overLimit() const {
-  std::string size = std::to_string(limit_) + " bytes";
-  if (limit_ % (1024 * 1024) == 0) size = std::to_string(limit_ / (1024 * 1024)) + " MiB (" + size + ")";
+  std::string size = norix::commons::sizeText(limit_);
   if (!held_)
     throw IOException("The CSV file is larger than " + size + ", the most that an import reads; nothing was sent.");
   throw IOException("The CSV file's rows take more than " + size +
