@@ -72,7 +72,7 @@ void VaultCsvReader::takeChar(std::string& out) {
     ++column_;
     return;
   }
-  std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
   char bytes[4] = {static_cast<char>(lead)};
   std::size_t have = 1;
   // Continuation bytes are taken only while they look like ones, so a bad sequence never swallows a
