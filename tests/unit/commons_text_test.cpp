@@ -1,5 +1,5 @@
-// The text helpers below the client: each trimming rule, ASCII letter case, the forms of escaping, and server text
-// joining a message.
+// The text helpers below the client: each trimming rule, ASCII letter case, sizes, the forms of escaping, and server
+// text joining a message.
 #include <sstream>
 #include <string>
 
@@ -48,6 +48,12 @@ TEST(LetterCase, OnlyAsciiLettersCompareWithoutCase) {
 }
 
 // The view, the given-up and the stream forms of escaping show the same text, whatever needs escaping and where.
+TEST(Sizes, WholeMebibytesAreNamedSoWithTheExactCount) {
+  EXPECT_EQ(sizeText(std::size_t{256} * 1024 * 1024), "256 MiB (268435456 bytes)");
+  EXPECT_EQ(sizeText(1000), "1000 bytes");
+  EXPECT_EQ(sizeText(1024 * 1024 + 1), "1048577 bytes");
+}
+
 TEST(EscapingForms, EveryFormShowsTheSameText) {
   struct Case {
     std::string text;

@@ -77,7 +77,6 @@ void DestinationFile::open() {
     } else {
       fail(path_, error);
     }
-    opened_ = true;
     return;
   }
   Closing closing{probe};
@@ -86,7 +85,6 @@ void DestinationFile::open() {
   if (S_ISDIR(info.st_mode)) fail(path_, EISDIR);
   if (S_ISREG(info.st_mode)) {
     replacing_ = std::make_unique<ReplacingFile>(nameOf(probe, info, path_));
-    opened_ = true;
     return;
   }
   // Reopened through the descriptor, so what is opened is the file just judged, whatever the path holds now.
@@ -103,7 +101,6 @@ void DestinationFile::open() {
     changed(path_);
   }
   fd_ = fd;
-  opened_ = true;
 }
 
 void DestinationFile::openLinkEnd() {
@@ -140,6 +137,10 @@ void DestinationFile::discardCreated() noexcept {
   if (::lstat(created_.c_str(), &now) == 0 && now.st_dev == createdDevice_ && now.st_ino == createdInode_ &&
       now.st_size == 0)
     ::unlink(created_.c_str());
+  forgetCreated();
+}
+
+void DestinationFile::forgetCreated() noexcept {
   TemporaryFiles::remove(createdSlot_);
   createdSlot_ = -1;
   created_.clear();
@@ -147,7 +148,7 @@ void DestinationFile::discardCreated() noexcept {
 
 void DestinationFile::write(std::string_view bytes) {
   if (committed_) throw IOException(path_.string() + ": already complete");
-  if (!opened_) open();
+  if (!isOpen()) open();
   if (replacing_) {
     replacing_->write(bytes);
     return;
@@ -164,16 +165,14 @@ void DestinationFile::write(std::string_view bytes) {
 
 void DestinationFile::commit() {
   if (committed_) return;
-  if (!opened_) open();
+  if (!isOpen()) open();
   if (replacing_ && created_.empty()) {
     replacing_->commit();
   } else if (replacing_) {
     // The complete file takes the created one's place; a signal in between must not remove it by that name.
     SignalsHeld held;
     replacing_->commit();
-    TemporaryFiles::remove(createdSlot_);
-    createdSlot_ = -1;
-    created_.clear();
+    forgetCreated();
   } else {
     int fd = fd_;
     fd_ = -1;

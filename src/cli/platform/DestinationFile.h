@@ -39,7 +39,10 @@ class DestinationFile {
  private:
   void open();
   void openLinkEnd();
+  bool isOpen() const { return replacing_ || fd_ >= 0; }
   void discardCreated() noexcept;
+  // Leaves the created file where it is and takes it off the signal handler's list.
+  void forgetCreated() noexcept;
 
   std::filesystem::path path_;
   std::unique_ptr<ReplacingFile> replacing_;
@@ -49,7 +52,6 @@ class DestinationFile {
   dev_t createdDevice_ = 0;
   ino_t createdInode_ = 0;
   int createdSlot_ = -1;
-  bool opened_ = false;
   bool committed_ = false;
 };
 

@@ -35,9 +35,8 @@ HttpRequest& HttpRequest::setHeader(std::string_view name, std::optional<std::st
 }
 
 ProcessingException AnswerBody::tooLarge(std::size_t limit) {
-  std::string size = std::to_string(limit) + " bytes";
-  if (limit % (1024 * 1024) == 0) size = std::to_string(limit / (1024 * 1024)) + " MiB (" + size + ")";
-  return ProcessingException("The server's answer is larger than " + size + ", the most that this client reads.");
+  return ProcessingException("The server's answer is larger than " + norix::commons::sizeText(limit) +
+                             ", the most that this client reads.");
 }
 
 void AnswerBody::announce(std::string_view contentLength) {

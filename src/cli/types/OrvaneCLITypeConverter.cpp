@@ -116,7 +116,7 @@ bool isPrivateUse(char32_t c) {
   return (c >= 0xE000 && c <= 0xF8FF) || (c >= 0xF0000 && c <= 0xFFFFD) || (c >= 0x100000 && c <= 0x10FFFD);
 }
 
-enum class Beyond { None, Ucs, UcsAndPrivate };
+enum class Beyond { Ucs, UcsAndPrivate };
 
 // Every character of `text` is unreserved, a sub-delimiter, one of `extra`, a "%" with two hex digits, or a
 // UTF-8 character of the kind `beyond` allows. Bytes that are not UTF-8 are never part of a reference.
@@ -125,7 +125,7 @@ bool onlyOf(std::string_view text, std::string_view extra, Beyond beyond = Beyon
     char c = text[i];
     if (static_cast<unsigned char>(c) >= 0x80) {
       auto decoded = norix::commons::decodeUtf8(text, i);
-      if (!decoded || beyond == Beyond::None) return false;
+      if (!decoded) return false;
       bool allowed =
           isUcsChar(decoded->codePoint) || (beyond == Beyond::UcsAndPrivate && isPrivateUse(decoded->codePoint));
       if (!allowed) return false;

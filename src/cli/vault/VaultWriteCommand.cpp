@@ -40,10 +40,12 @@ std::string base64Of(const std::string& bytes) {
   return norix::marshalling::base64Encode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
-[[noreturn]] void readFailure(const std::string& what, int error) {
-  IOException cause(what + ": " + std::strerror(error));
+[[noreturn]] void readFailure(const std::string& what, const std::string& reason) {
+  IOException cause(what + ": " + reason);
   throw RuntimeException(std::string(cause.what()), std::make_exception_ptr(cause));
 }
+
+[[noreturn]] void readFailure(const std::string& what, int error) { readFailure(what, std::strerror(error)); }
 
 }  // namespace
 
@@ -65,10 +67,8 @@ std::string VaultWriteCommand::readBounded(std::istream& in, const std::string& 
     if (in.bad()) readFailure(what, errno ? errno : EIO);
     auto got = static_cast<std::size_t>(in.gcount());
     if (got > limit - bytes.size()) {
-      std::string size = std::to_string(limit) + " bytes";
-      if (limit % (1024 * 1024) == 0) size = std::to_string(limit / (1024 * 1024)) + " MiB (" + size + ")";
-      IOException cause(what + ": larger than " + size + ", the most that a secret may hold; nothing was sent.");
-      throw RuntimeException(std::string(cause.what()), std::make_exception_ptr(cause));
+      readFailure(what, "larger than " + norix::commons::sizeText(limit) +
+                            ", the most that a secret may hold; nothing was sent.");
     }
     bytes.append(buffer, got);
     if (!in) return bytes;

@@ -112,6 +112,13 @@ std::string toUpperAscii(std::string_view text) {
   return out;
 }
 
+std::string sizeText(std::size_t bytes) {
+  constexpr std::size_t kMebibyte = std::size_t{1024} * 1024;
+  std::string exact = std::to_string(bytes) + " bytes";
+  if (bytes % kMebibyte != 0) return exact;
+  return std::to_string(bytes / kMebibyte) + " MiB (" + exact + ")";
+}
+
 std::string escapeControls(std::string_view text, LineFeeds lineFeeds) {
   const std::size_t kept = shownAsIsPrefix(text, lineFeeds);
   if (kept == text.size()) return std::string(text);  // the usual case: nothing to escape

@@ -1,6 +1,8 @@
 #pragma once
 // Small text helpers without knowledge of the domain: trimming by each rule the program follows, ASCII letter case,
-// the "null" shown for an absent text, and text of the server or a file made harmless for the terminal.
+// sizes as messages give them, the "null" shown for an absent text, and text of the server or a file made harmless for
+// the terminal.
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -22,6 +24,9 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b);
 // The text with ASCII letters in lower case (or upper case); every other byte is kept.
 std::string toLowerAscii(std::string_view text);
 std::string toUpperAscii(std::string_view text);
+
+// A size as the program's messages give it: "256 MiB (268435456 bytes)" for whole mebibytes, else "1000 bytes".
+std::string sizeText(std::size_t bytes);
 
 // The text, or "null" when it is absent.
 inline std::string orNull(const std::optional<std::string>& text) { return text ? *text : std::string("null"); }

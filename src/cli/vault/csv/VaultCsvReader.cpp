@@ -5,6 +5,7 @@
 #include <string>
 
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Text.h"
 #include "norix/commons/Utf8.h"
 
 namespace orvane::cli::vault::csv {
@@ -51,8 +52,7 @@ void VaultCsvReader::hold(std::size_t bytes) {
 }
 
 void VaultCsvReader::overLimit() const {
-  std::string size = std::to_string(limit_) + " bytes";
-  if (limit_ % (1024 * 1024) == 0) size = std::to_string(limit_ / (1024 * 1024)) + " MiB (" + size + ")";
+  std::string size = norix::commons::sizeText(limit_);
   if (!held_)
     throw IOException("The CSV file is larger than " + size + ", the most that an import reads; nothing was sent.");
   throw IOException("The CSV file's rows take more than " + size +
@@ -72,7 +72,7 @@ void VaultCsvReader::takeChar(std::string& out) {
     ++column_;
     return;
   }
-  std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
   char bytes[4] = {static_cast<char>(lead)};
   std::size_t have = 1;
   // Continuation bytes are taken only while they look like ones, so a bad sequence never swallows a
