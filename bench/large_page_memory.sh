@@ -26,6 +26,15 @@ start_fake_server memory
 
 sign_in_alice
 
+# Seeds the accounts of $WORK/seed.json and prints the size of the first page the server then sends.
+post_seed() {
+  curl -sf -X POST -H 'Content-Type: application/json' --data-binary "@$WORK/seed.json" \
+    "http://127.0.0.1:$CONTROL/_query/seed" >/dev/null
+  curl -sf --cacert "$CA" -H "Authorization: Bearer $TOKEN" -H "Range: items=0-99" \
+    -H "Accept: application/vnd.calvost.orvane+json;version=v87" \
+    -o /dev/null -w '%{size_download}\n' "$BASE/orvane/rest/v1/account"
+}
+
 # Seeds `count` accounts whose e-mail addresses take `each` bytes of JSON text, plain or with an escaped quote in
 # every 100 bytes (texts with escapes are decoded, not pointed at); prints the size of the page the server sends.
 seed() {
@@ -39,11 +48,7 @@ accounts = [{"uuid": "00000000-0000-4000-8000-%012d" % (i + 1), "username": "use
              "email": name, "validity": "VALID"} for i in range(count)]
 json.dump({"accounts": accounts}, open(path, "w"))
 EOF
-  curl -sf -X POST -H 'Content-Type: application/json' --data-binary "@$WORK/seed.json" \
-    "http://127.0.0.1:$CONTROL/_query/seed" >/dev/null
-  curl -sf --cacert "$CA" -H "Authorization: Bearer $TOKEN" -H "Range: items=0-99" \
-    -H "Accept: application/vnd.calvost.orvane+json;version=v87" \
-    -o /dev/null -w '%{size_download}\n' "$BASE/orvane/rest/v1/account"
+  post_seed
 }
 
 # One page of `count` small accounts, answered as it stands to the first request (the server would otherwise
@@ -75,11 +80,7 @@ accounts = [{"uuid": "00000000-0000-4000-8000-000000000001", "username": "user",
              "validity": "VALID"}]
 json.dump({"accounts": accounts}, open(path, "w"))
 EOF
-  curl -sf -X POST -H 'Content-Type: application/json' --data-binary "@$WORK/seed.json" \
-    "http://127.0.0.1:$CONTROL/_query/seed" >/dev/null
-  curl -sf --cacert "$CA" -H "Authorization: Bearer $TOKEN" -H "Range: items=0-99" \
-    -H "Accept: application/vnd.calvost.orvane+json;version=v87" \
-    -o /dev/null -w '%{size_download}\n' "$BASE/orvane/rest/v1/account"
+  post_seed
 }
 
 run() {  # label, page bytes, expected status[, output form]: one line of page size, max RSS and their ratio

@@ -1,5 +1,6 @@
-"""Shared set-up of the provisioning end-to-end tests: a signed-in session (see `SignedInTestCase`) and the fake
-server's provisioning status and rotating password, seeded and inspected through its control port.
+"""Shared set-up of the provisioning end-to-end tests: the signed-in session of the query tests (the same account
+and client, see `QueryTestCase`) and the fake server's provisioning status and rotating password, seeded and
+inspected through its control port.
 
     class MyTest(ProvisioningTestCase):
         def test_status(self):
@@ -7,20 +8,10 @@ server's provisioning status and rotating password, seeded and inspected through
             self.seed_provisioning(groups=[...])
             result = self.run_ok("provisioning", "status")
 """
-from fake_server_case import API, MEDIA, SignedInTestCase, query_of, uuid_of  # noqa: F401
-
-ACCOUNT = "0a0b0c0d-0000-4000-8000-00000000aaaa"
-CLIENT = "0c0c0c0c-0000-4000-8000-00000000cccc"
-ACCOUNT_ID = 1001
-CLIENT_ID = 42
+from query_support import API, MEDIA, QueryTestCase, query_of, uuid_of  # noqa: F401
 
 
-class ProvisioningTestCase(SignedInTestCase):
-    account_uuid = ACCOUNT
-    account_number = ACCOUNT_ID
-    client_uuid = CLIENT
-    client_number = CLIENT_ID
-
+class ProvisioningTestCase(QueryTestCase):
     def seed_provisioning(self, **data):
         return self.server.call("POST", "/_provisioning/seed", data)
 

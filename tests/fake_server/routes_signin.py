@@ -199,17 +199,29 @@ def rest_info(api, request):
              MEDIA_TYPE)
 
 
-def rest_account_me(api, request):
+def _me(api, request, kind, resource, table, key):
+    """The party signed in with the request's token (`kind` "user" or "client"), looked up in the state's `table` by
+    the token's `key`, with its self link under API/`resource`/; None once the failure is answered: the token's
+    own, 403 for a token of the other kind, 404 for a party not known."""
     info = api.authorized(request)
     if info is None:
-        return
-    if info["kind"] != "user":
-        return api.error_report(403, "Not an account", reason="Forbidden")
+        return None
+    if info["kind"] != kind:
+        api.error_report(403, "Not an account" if kind == "user" else "Not a client", reason="Forbidden")
+        return None
     with _state.lock:
-        user = _state.users.get(info["username"])
-    if user is None:
-        return api.error_report(404, "No such account", reason="Not Found")
-    links = self_link(api.base_url(), API + "/account/" + user["uuid"], user["id"])
+        party = getattr(_state, table).get(info[key])
+    if party is None:
+        api.error_report(404, "No such " + resource, reason="Not Found")
+        return None
+    return info, party, self_link(api.base_url(), API + "/" + resource + "/" + party["uuid"], party["id"])
+
+
+def rest_account_me(api, request):
+    found = _me(api, request, "user", "account", "users", "username")
+    if found is None:
+        return
+    _, user, links = found
     account = {"$type": "auth.Account", "links": links,
                "permissions": [], "additionalObjects": {}, "validity": "VALID", "uuid": user["uuid"],
                "username": user["username"], "displayName": user["displayName"], "active": True,
@@ -218,14 +230,10 @@ def rest_account_me(api, request):
 
 
 def rest_client_me(api, request):
-    info = api.authorized(request)
-    if info is None:
+    found = _me(api, request, "client", "client", "clients", "client_id")
+    if found is None:
         return
-    if info["kind"] != "client":
-        return api.error_report(403, "Not a client", reason="Forbidden")
-    with _state.lock:
-        client = _state.clients.get(info["client_id"])
-    links = self_link(api.base_url(), API + "/client/" + client["uuid"], client["id"])
+    info, client, links = found
     client_app = {"$type": "client.OAuth2Client", "links": links,
                   "permissions": [], "additionalObjects": {}, "uuid": client["uuid"],
                   "clientId": info["client_id"], "name": client["name"], "accountPermissions": []}

@@ -119,7 +119,7 @@ TEST_F(ErrorMessageTest, StatusCheckFailsFrom400To599AndReports406AsVersionMisma
 
 TEST_F(ErrorMessageTest, AnswerMapKeepsMemberOrderAndTreatsABlankBodyAsEmpty) {
   AbstractRestClient client;
-  EXPECT_EQ(client.toMap(answerOf(400, " \n\t "), false), TokenAnswer());
+  EXPECT_EQ(client.toMap(answerOf(400, " \n\t "), false), AnswerMap::object());
   auto map = client.toMap(answerOf(400, R"({"error":"invalid_grant","a":[1,{"b":null}]})"), false);
   EXPECT_EQ(tokenAnswerText(map), "{error=invalid_grant, a=[1, {b=null}]}");
 }

@@ -48,13 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TokenAnswerMembers, MemberTextGivesTheValueTextOrNothing) {
-  auto answer = ObjectMapper::parse(R"({"error":"slow_down","interval":10,"none":null})");
-  EXPECT_TRUE(hasMember(answer, "none"));
-  EXPECT_FALSE(hasMember(answer, "access_token"));
-  EXPECT_EQ(memberText(answer, "error"), "slow_down");
-  EXPECT_EQ(memberText(answer, "interval"), "10");
-  EXPECT_EQ(memberText(answer, "none"), "null");
-  EXPECT_EQ(memberText(answer, "missing"), std::nullopt);
+  TokenAnswer answer(ObjectMapper::parse(R"({"error":"slow_down","interval":10,"none":null})"));
+  EXPECT_TRUE(answer.has("none"));
+  EXPECT_FALSE(answer.has("access_token"));
+  EXPECT_EQ(answer.memberText("error"), "slow_down");
+  EXPECT_EQ(answer.memberText("interval"), "10");
+  EXPECT_EQ(answer.memberText("none"), "null");
+  EXPECT_EQ(answer.memberText("missing"), std::nullopt);
 }
 
 // What a token answer reads of its members; the answer itself stays as received.

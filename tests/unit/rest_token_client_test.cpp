@@ -56,7 +56,7 @@ TEST_F(TokenClientTest, ClientCredentialsAndRefreshSendTheirGrantWithHttpBasic) 
   answerJson(400, R"({"error":"invalid_grant"})");
   EXPECT_EQ(client.fetchAccessTokenUsingClientCredentials(session).accessToken(), "at-1");
   // An OAuth error answer is returned, not raised.
-  EXPECT_EQ(tokenAnswerText(client.fetchAccessTokenUsingRefreshToken(session)), "{error=invalid_grant}");
+  EXPECT_EQ(client.fetchAccessTokenUsingRefreshToken(session).text(), "{error=invalid_grant}");
 
   ASSERT_EQ(sent->size(), 2u);
   // The client id and secret are form-encoded before the Base64 step.
@@ -151,7 +151,7 @@ TEST_F(TokenClientTest, DevicePollingSlowsDownByFiveSecondsAndEndsAtOtherErrors)
   answerJson(400, R"({"error":"authorization_pending"})");
   answerJson(400, R"({"error":"access_denied"})");
   TokenAnswer answer = client.fetchAccessTokenUsingDeviceAuthorization(builtInSession(), {});
-  EXPECT_EQ(tokenAnswerText(answer), "{error=access_denied}");
+  EXPECT_EQ(answer.text(), "{error=access_denied}");
   EXPECT_EQ(sleeps, (std::vector<std::chrono::milliseconds>{2000ms, 7000ms, 7000ms}));
 }
 

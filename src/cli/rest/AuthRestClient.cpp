@@ -196,10 +196,9 @@ TokenAnswer AuthRestClient::fetchAccessTokenUsingDeviceAuthorization(const Store
     for (const auto& value : values) m.form.emplace_back(name, value);
   deviceClientAuthentication(m, session);
 
-  AnswerMap answer = request(m);
-  if (hasMember(answer, TokenAnswer::ERROR))
-    throw IllegalStateException("Authentication failed: " + tokenAnswerText(answer));
-  DeviceAuthorization device = readDeviceAuthorization(answer);
+  const TokenAnswer answer(request(m));
+  if (answer.isError()) throw IllegalStateException("Authentication failed: " + answer.text());
+  DeviceAuthorization device = readDeviceAuthorization(answer.members());
 
   auto& err = env().err();
   err << "Authentication is required" << '\n'
@@ -260,10 +259,11 @@ void AuthRestClient::logout(const StoredCredential& session) {
 std::string AuthRestClient::readVersion(const StoredCredential& session) {
   HttpRequest request("GET", resolve(session, "info").build());
   request.setHeader("Accept", std::string(servicecontract::http::Constants::MEDIA_TYPE_JSON));
-  AnswerMap answer = toMap(http().execute(std::move(request)), true);
-  auto version = memberText(answer, "orvaneVersion");
-  if (!version) throw IllegalStateException(std::string("The server's version answer holds no \"orvaneVersion\"."));
-  return *version;
+  const AnswerMap answer = toMap(http().execute(std::move(request)), true);
+  auto version = answer.find("orvaneVersion");
+  if (version == answer.end())
+    throw IllegalStateException(std::string("The server's version answer holds no \"orvaneVersion\"."));
+  return valueText(*version);
 }
 
 }  // namespace orvane::cli::rest

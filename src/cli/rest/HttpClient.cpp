@@ -16,7 +16,7 @@ using norix::commons::ProcessingException;
 namespace {
 
 using norix::commons::equalsIgnoreCase;
-std::string_view trim(std::string_view s) { return norix::commons::trimHttpField(s); }
+using norix::commons::trimHttpField;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ ProcessingException AnswerBody::tooLarge(std::size_t limit) {
 }
 
 void AnswerBody::announce(std::string_view contentLength) {
-  std::string_view digits = trim(contentLength);
+  std::string_view digits = trimHttpField(contentLength);
   std::size_t length = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') return;  // not a length: libcurl itself refuses the answer
@@ -240,7 +240,7 @@ bool streamed(const Exchange& exchange) {
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
   auto* exchange = static_cast<Exchange*>(user);
   std::string_view line(data, size * count);
-  std::string_view text = trim(line);
+  std::string_view text = trimHttpField(line);
   if (text.substr(0, 5) == "HTTP/") {
     // A new status line (after an interim 1xx answer) starts a new set of headers.
     exchange->response.headers.clear();
@@ -250,7 +250,7 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
       auto rest = text.substr(firstSpace + 1);
       auto secondSpace = rest.find(' ');
       if (secondSpace != std::string_view::npos)
-        exchange->response.statusLineReason = std::string(trim(rest.substr(secondSpace + 1)));
+        exchange->response.statusLineReason = std::string(trimHttpField(rest.substr(secondSpace + 1)));
       try {
         exchange->response.status = std::stoi(std::string(rest.substr(0, secondSpace)));
       } catch (const std::exception&) {
@@ -262,7 +262,7 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
   auto colon = text.find(':');
   if (colon != std::string_view::npos && colon > 0) {
     std::string_view name = text.substr(0, colon);
-    std::string_view value = trim(text.substr(colon + 1));
+    std::string_view value = trimHttpField(text.substr(colon + 1));
     // A body that is to be kept and cannot fit fails before any of it arrives; one that fits is reserved whole.
     int status = exchange->response.status;
     if (equalsIgnoreCase(name, "Content-Length") && status >= 200 && !streamed(*exchange) &&

@@ -91,10 +91,16 @@ TokenAnswer::TokenAnswer(AnswerMap members)
       refreshToken_(textMember(members_, REFRESH_TOKEN)),
       vaultSession_(textMember(members_, VAULT_SESSION)),
       lifetime_(lifetimeOf(members_)),
-      error_(memberText(members_, ERROR)),
-      errorDescription_(memberText(members_, ERROR_DESCRIPTION)) {}
+      error_(memberText(ERROR)),
+      errorDescription_(memberText(ERROR_DESCRIPTION)) {}
 
 bool TokenAnswer::has(std::string_view name) const { return find(members_, name) != nullptr; }
+
+std::optional<std::string> TokenAnswer::memberText(std::string_view name) const {
+  const Json* member = find(members_, name);
+  if (!member) return std::nullopt;
+  return valueText(*member);
+}
 
 std::optional<TokenAnswer::Fault> TokenAnswer::invalidCredential() const {
   for (const auto& credential : kCredentialMembers) {
@@ -125,13 +131,5 @@ bool isCredentialText(std::string_view text) {
 std::string tokenAnswerText(const AnswerMap& answer) { return ServerText(text(answer, false)).shown(); }
 
 std::string valueText(const Json& value) { return text(value, false); }
-
-bool hasMember(const AnswerMap& answer, std::string_view name) { return find(answer, name) != nullptr; }
-
-std::optional<std::string> memberText(const AnswerMap& answer, std::string_view name) {
-  const Json* member = find(answer, name);
-  if (!member) return std::nullopt;
-  return text(*member, false);
-}
 
 }  // namespace orvane::cli::rest

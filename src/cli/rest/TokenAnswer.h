@@ -46,6 +46,8 @@ class TokenAnswer {
   // The whole answer as received.
   const AnswerMap& members() const { return members_; }
   bool has(std::string_view name) const;
+  // The text form of a member's value (see valueText); none when the member is missing.
+  std::optional<std::string> memberText(std::string_view name) const;
 
   // The text members; none when missing or not a text.
   const std::optional<std::string>& accessToken() const { return accessToken_; }
@@ -68,7 +70,6 @@ class TokenAnswer {
   std::string text() const;
 
   friend bool operator==(const TokenAnswer& a, const TokenAnswer& b) { return a.members_ == b.members_; }
-  friend bool operator==(const TokenAnswer& a, const AnswerMap& b) { return a.members_ == b; }
 
  private:
   AnswerMap members_;
@@ -87,7 +88,6 @@ bool isSecretMember(std::string_view name);
 // decimal, null as "null", nested objects alike, arrays as [a, b]; the values of the credential members
 // as "***"; control characters (line feeds included) shown escaped.
 std::string tokenAnswerText(const AnswerMap& answer);
-inline std::string tokenAnswerText(const TokenAnswer& answer) { return answer.text(); }
 
 // The text form of one value by the same rules (a member's value shown on its own).
 std::string valueText(const AnswerMap& value);
@@ -95,9 +95,5 @@ std::string valueText(const AnswerMap& value);
 // Whether a text may serve as a token, refresh token or vault session: printable ASCII only (%x20-7E, as RFC 6749
 // appendix A says), so that it travels in a header or a form exactly as it stands and can never end a header line.
 bool isCredentialText(std::string_view text);
-
-bool hasMember(const AnswerMap& answer, std::string_view name);
-// The text form of a member's value, absent when the member is missing.
-std::optional<std::string> memberText(const AnswerMap& answer, std::string_view name);
 
 }  // namespace orvane::cli::rest
