@@ -15,9 +15,9 @@ class AbstractOrvaneOutputCommand : public AbstractOrvaneCommand {
  public:
   void declare(parser::CommandOptions& options) override;
 
-  bool isJsonOutput() const { return print::formOf(output_) == print::Form::Json; }
-  bool isPlainOutput() const { return print::formOf(output_) == print::Form::Plain; }
-  bool isDetailOutput() const { return print::formOf(output_) == print::Form::Detail; }
+  bool isJsonOutput() const { return form_ == print::Form::Json; }
+  bool isPlainOutput() const { return form_ == print::Form::Plain; }
+  bool isDetailOutput() const { return form_ == print::Form::Detail; }
 
   template <class V, class E>
   void print(const std::type_identity_t<V>& value, const print::CLIObjectPrinter<V, E>& printer) {
@@ -28,8 +28,9 @@ class AbstractOrvaneOutputCommand : public AbstractOrvaneCommand {
   }
 
  protected:
-  // The word as given: the printers take it, and the form it names is read from it where asked.
+  // The word as given (the printers take it), and the form it names, read once when the option is given.
   std::string output_{print::OUTPUT_PLAIN};
+  print::Form form_ = print::Form::Plain;
 };
 
 }  // namespace orvane::cli
