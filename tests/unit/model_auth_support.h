@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "norix/marshalling/Enum.h"
 #include "norix/marshalling/Record.h"
 
 namespace orvane::servicecontract::model::auth::testing {

@@ -14,6 +14,7 @@
 
 #include "cli/restrictions/OptionRestriction.h"
 #include "cli/types/OrvaneCLITypeConverter.h"
+#include "norix/marshalling/Enum.h"
 #include "norix/marshalling/Record.h"
 
 namespace orvane::cli {

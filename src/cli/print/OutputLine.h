@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "norix/marshalling/Enum.h"
 #include "norix/marshalling/Record.h"
 
 namespace orvane::cli::print {

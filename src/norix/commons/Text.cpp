@@ -76,6 +76,15 @@ void escapePieces(std::string_view text, LineFeeds lineFeeds, Write write) {
   if (at > run) write(text.substr(run, at - run));
 }
 
+// The text escaped from `kept` on, its first `kept` bytes being shown as they are.
+std::string escapedFrom(std::string_view text, std::size_t kept, LineFeeds lineFeeds) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  out.append(text.substr(0, kept));
+  escapePieces(text.substr(kept), lineFeeds, [&out](std::string_view piece) { out += piece; });
+  return out;
+}
+
 }  // namespace
 
 std::string_view trimHttpField(std::string_view text) {
@@ -122,15 +131,13 @@ std::string sizeText(std::size_t bytes) {
 std::string escapeControls(std::string_view text, LineFeeds lineFeeds) {
   const std::size_t kept = shownAsIsPrefix(text, lineFeeds);
   if (kept == text.size()) return std::string(text);  // the usual case: nothing to escape
-  std::string out(text.substr(0, kept));
-  out.reserve(text.size() + 8);
-  escapePieces(text.substr(kept), lineFeeds, [&out](std::string_view piece) { out += piece; });
-  return out;
+  return escapedFrom(text, kept, lineFeeds);
 }
 
 std::string escapeControls(std::string&& text, LineFeeds lineFeeds) {
-  if (shownAsIsPrefix(text, lineFeeds) == text.size()) return std::move(text);
-  return escapeControls(std::string_view(text), lineFeeds);
+  const std::size_t kept = shownAsIsPrefix(text, lineFeeds);
+  if (kept == text.size()) return std::move(text);
+  return escapedFrom(text, kept, lineFeeds);
 }
 
 void escapeControls(std::ostream& out, std::string_view text, LineFeeds lineFeeds) {

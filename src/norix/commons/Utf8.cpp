@@ -88,21 +88,8 @@ std::u16string toUtf16(std::string_view text, Malformed malformed) {
 
 std::size_t utf16Length(std::string_view text) {
   std::size_t units = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    if (static_cast<unsigned char>(text[at]) < 0x80) {  // most cells are ASCII: one unit a byte
-      ++units;
-      ++at;
-      continue;
-    }
-    auto c = decodeUtf8(text, at);
-    if (!c) {
-      ++units;
-      ++at;
-      continue;
-    }
-    units += c->codePoint >= 0x10000 ? 2 : 1;
-    at += c->length;
-  }
+  for (std::size_t at = 0; at < text.size();)
+    units += nextCodePoint(text, at, Malformed::AsReplacement) >= 0x10000 ? 2 : 1;
   return units;
 }
 

@@ -53,7 +53,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "norix/marshalling/Enum.h"
+#include "norix/commons/Exceptions.h"
 #include "norix/marshalling/ValueTypes.h"
 
 namespace orvane {

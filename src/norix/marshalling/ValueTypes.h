@@ -407,6 +407,67 @@ class PositionIndex {
 
 // Containers this small are searched from end to end: no index to build or keep.
 inline constexpr std::size_t kIndexedFrom = 16;
+
+// The look-up of an ordered container's items (a map's entries, a set's elements) by the key `KeyOf` takes of
+// each, compared by `Equal`: hashed once there are kIndexedFrom items and the key has a hash, else from end to end.
+template <class Item, class Key, class KeyOf, class Equal>
+class ItemIndex {
+ public:
+  // The position of the item whose key equals `key`, or items.size() when there is none.
+  std::size_t position(const std::vector<Item>& items, const Key& key) const {
+    if (index_.empty()) {
+      for (std::size_t i = 0; i < items.size(); ++i)
+        if (Equal{}(KeyOf{}(items[i]), key)) return i;
+      return items.size();
+    }
+    std::size_t at = index_.find(hashOf(key), [&](std::size_t i) { return Equal{}(KeyOf{}(items[i]), key); });
+    return at == PositionIndex::npos ? items.size() : at;
+  }
+  // Takes in the item just appended to `items`.
+  void appended(const std::vector<Item>& items) {
+    if constexpr (kHashed) {
+      if (!index_.empty())
+        index_.add(hashOf(KeyOf{}(items.back())), items.size() - 1,
+                   [&](std::size_t i) { return hashOf(KeyOf{}(items[i])); });
+      else if (items.size() >= kIndexedFrom)
+        reindex(items);
+    }
+  }
+  // Indexes `items` afresh (after they were replaced, or an item erased moved those after it).
+  void reindex(const std::vector<Item>& items) {
+    if constexpr (kHashed) {
+      if (items.size() < kIndexedFrom)
+        index_.clear();
+      else
+        index_.rebuild(items.size(), [&](std::size_t i) { return hashOf(KeyOf{}(items[i])); });
+    }
+  }
+  void clear() { index_.clear(); }
+
+ private:
+  static constexpr bool kHashed = HashedValue<Key>;
+  static std::size_t hashOf(const Key& key) {
+    if constexpr (kHashed)
+      return std::hash<Key>{}(key);
+    else
+      return 0;
+  }
+
+  PositionIndex index_;  // empty while there are few items, or when the key has no hash
+};
+
+struct KeyOfEntry {
+  template <class Entry>
+  const auto& operator()(const Entry& entry) const {
+    return entry.first;
+  }
+};
+struct Itself {
+  template <class T>
+  const T& operator()(const T& value) const {
+    return value;
+  }
+};
 }  // namespace detail
 
 // A map that keeps its entries in insertion order; keys are unique, a second put replaces the value in place.
@@ -428,7 +489,7 @@ class OrderedMap {
   static OrderedMap ofDistinct(std::vector<value_type> entries) {
     OrderedMap map;
     map.entries_ = std::move(entries);
-    map.reindex();
+    map.index_.reindex(map.entries_);
     return map;
   }
 
@@ -443,8 +504,10 @@ class OrderedMap {
     if (auto it = find(key); it != end()) return it->second;
     return append(key, V{});
   }
-  iterator find(const K& key) { return entries_.begin() + static_cast<std::ptrdiff_t>(position(key)); }
-  const_iterator find(const K& key) const { return entries_.begin() + static_cast<std::ptrdiff_t>(position(key)); }
+  iterator find(const K& key) { return entries_.begin() + static_cast<std::ptrdiff_t>(index_.position(entries_, key)); }
+  const_iterator find(const K& key) const {
+    return entries_.begin() + static_cast<std::ptrdiff_t>(index_.position(entries_, key));
+  }
   const V* get(const K& key) const {
     auto it = find(key);
     return it == end() ? nullptr : &it->second;
@@ -454,7 +517,7 @@ class OrderedMap {
     auto it = find(key);
     if (it == end()) return false;
     entries_.erase(it);
-    reindex();  // positions after it moved: erasing is linear anyway
+    index_.reindex(entries_);  // positions after it moved: erasing is linear anyway
     return true;
   }
   std::size_t size() const { return entries_.size(); }
@@ -471,44 +534,14 @@ class OrderedMap {
   friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
 
  private:
-  static constexpr bool kHashed = HashedValue<K>;
-  static std::size_t hashOf(const K& key) {
-    if constexpr (kHashed)
-      return std::hash<K>{}(key);
-    else
-      return 0;
-  }
-  // The key's position, or size() when absent.
-  std::size_t position(const K& key) const {
-    if (index_.empty()) {
-      for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].first == key) return i;
-      return entries_.size();
-    }
-    std::size_t at = index_.find(hashOf(key), [&](std::size_t i) { return entries_[i].first == key; });
-    return at == detail::PositionIndex::npos ? entries_.size() : at;
-  }
   V& append(const K& key, V value) {
     entries_.emplace_back(key, std::move(value));
-    if constexpr (kHashed) {
-      if (!index_.empty())
-        index_.add(hashOf(key), entries_.size() - 1, [&](std::size_t i) { return hashOf(entries_[i].first); });
-      else if (entries_.size() >= detail::kIndexedFrom)
-        reindex();
-    }
+    index_.appended(entries_);
     return entries_.back().second;
-  }
-  void reindex() {
-    if constexpr (kHashed) {
-      if (entries_.size() < detail::kIndexedFrom)
-        index_.clear();
-      else
-        index_.rebuild(entries_.size(), [&](std::size_t i) { return hashOf(entries_[i].first); });
-    }
   }
 
   std::vector<value_type> entries_;
-  detail::PositionIndex index_;  // empty while the map is small, or when its keys have no hash
+  detail::ItemIndex<value_type, K, detail::KeyOfEntry, std::equal_to<K>> index_;
 };
 
 // A set that keeps insertion order and drops duplicates. Membership is hashed once the set holds a few elements
@@ -525,20 +558,15 @@ class OrderedSet {
   bool insert(T value) {
     if (contains(value)) return false;
     items_.push_back(std::move(value));
-    if constexpr (kHashed) {
-      if (!index_.empty())
-        index_.add(hashOf(items_.back()), items_.size() - 1, [&](std::size_t i) { return hashOf(items_[i]); });
-      else if (items_.size() >= detail::kIndexedFrom)
-        reindex();
-    }
+    index_.appended(items_);
     return true;
   }
-  bool contains(const T& value) const { return position(value) != items_.size(); }
+  bool contains(const T& value) const { return index_.position(items_, value) != items_.size(); }
   bool erase(const T& value) {
-    std::size_t at = position(value);
+    std::size_t at = index_.position(items_, value);
     if (at == items_.size()) return false;
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
-    reindex();
+    index_.reindex(items_);
     return true;
   }
   std::size_t size() const { return items_.size(); }
@@ -553,33 +581,8 @@ class OrderedSet {
   friend bool operator==(const OrderedSet& a, const OrderedSet& b) { return a.items_ == b.items_; }
 
  private:
-  static constexpr bool kHashed = HashedValue<T>;
-  static std::size_t hashOf(const T& value) {
-    if constexpr (kHashed)
-      return std::hash<T>{}(value);
-    else
-      return 0;
-  }
-  std::size_t position(const T& value) const {
-    if (index_.empty()) {
-      for (std::size_t i = 0; i < items_.size(); ++i)
-        if (ValueEquals<T>{}(items_[i], value)) return i;
-      return items_.size();
-    }
-    std::size_t at = index_.find(hashOf(value), [&](std::size_t i) { return ValueEquals<T>{}(items_[i], value); });
-    return at == detail::PositionIndex::npos ? items_.size() : at;
-  }
-  void reindex() {
-    if constexpr (kHashed) {
-      if (items_.size() < detail::kIndexedFrom)
-        index_.clear();
-      else
-        index_.rebuild(items_.size(), [&](std::size_t i) { return hashOf(items_[i]); });
-    }
-  }
-
   std::vector<T> items_;
-  detail::PositionIndex index_;  // empty while the set is small, or when its elements have no hash
+  detail::ItemIndex<T, T, detail::Itself, ValueEquals<T>> index_;
 };
 
 }  // namespace orvane::norix::marshalling

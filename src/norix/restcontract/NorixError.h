@@ -2,7 +2,7 @@
 // The contract library's application error names (sign-in required, federated and token sign-in, OAuth, the
 // external identity providers, single sign-on, switching). They travel as plain text in ErrorReport's
 // `applicationError`; the client compares that text with a name, it never converts it into a constant.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::norix::restcontract {
 

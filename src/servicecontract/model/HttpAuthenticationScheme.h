@@ -2,7 +2,7 @@
 // How the server authenticates itself at another system.
 #include <vector>
 
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The server contract's application error names. They travel as plain text in ErrorReport's
 // `applicationError`; the client compares that text with a name, it never converts it into a constant.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model {
 

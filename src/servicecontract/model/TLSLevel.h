@@ -1,6 +1,6 @@
 #pragma once
 // How the server secures its connection to another system.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model {
 

@@ -1,6 +1,6 @@
 #pragma once
 // How the parent resource of a nested resource is found.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::norix::restcontract::annotation {
 

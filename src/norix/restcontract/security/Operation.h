@@ -1,6 +1,7 @@
 #pragma once
 // The operations of a permission text; the same constants as PermittedOperation, converted by name.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
+#include "norix/marshalling/ValueTypes.h"
 
 namespace orvane::norix::restcontract::security {
 

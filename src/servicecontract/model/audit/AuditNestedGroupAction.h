@@ -1,6 +1,6 @@
 #pragma once
 // The decision a reviewer takes on one nested group in a group audit.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::audit {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::audit {
 

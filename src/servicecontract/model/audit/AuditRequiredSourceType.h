@@ -1,6 +1,6 @@
 #pragma once
 // Why a group audit is required: the group's classification, the audit period, or someone asked for one.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::audit {
 

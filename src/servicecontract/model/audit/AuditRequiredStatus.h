@@ -1,6 +1,6 @@
 #pragma once
 // The state of a required group audit against its due date: none due, due later (or right now), or overdue.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::audit {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where a group audit stands.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::audit {
 

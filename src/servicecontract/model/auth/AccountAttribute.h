@@ -3,6 +3,7 @@
 // text values.
 #include <string>
 
+#include "norix/marshalling/Enum.h"
 #include "norix/marshalling/Record.h"
 
 namespace orvane::servicecontract::model::auth {

@@ -1,6 +1,6 @@
 #pragma once
 // The actions that can be carried out on a selection of accounts at once.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Whether an account may be used, and if not, why.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

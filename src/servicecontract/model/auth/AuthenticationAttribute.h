@@ -4,7 +4,7 @@
 // as a JSON value a constant still travels by its constant name.
 #include <string_view>
 
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The activation state of an account of an internal directory.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The mobile authenticator's answer to a two-factor request.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The kind of a mobile device registered as authenticator.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

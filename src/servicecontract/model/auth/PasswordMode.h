@@ -1,6 +1,6 @@
 #pragma once
 // How an account's passwords (of this system and of its directory) are arranged.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Why the server asks for a password.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

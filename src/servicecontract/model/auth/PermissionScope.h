@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

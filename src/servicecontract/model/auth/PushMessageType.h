@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of push message that the mobile authenticator receives.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

@@ -2,7 +2,7 @@
 // Levels of security; a request that asks for one carries its name in lower case ("high").
 #include <string>
 
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

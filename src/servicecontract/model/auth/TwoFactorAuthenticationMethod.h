@@ -1,6 +1,6 @@
 #pragma once
 // The second factor used for one additional authentication step.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

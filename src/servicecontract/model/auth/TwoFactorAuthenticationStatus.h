@@ -1,6 +1,6 @@
 #pragma once
 // The state of an account's two-factor authentication.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Whether a WebAuthn key supports the pseudo-random function extension.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::auth {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Whether a certificate record holds a public certificate only or a key pair.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::certificate {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The protocol family of a client application.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::client {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::client {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The profiles of an OAuth 2.0 client, each either confidential (it can keep a secret) or public.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::client {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The form of the subject that a SAML 2.0 client receives.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::client {
 

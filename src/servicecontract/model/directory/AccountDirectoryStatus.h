@@ -1,6 +1,6 @@
 #pragma once
 // The state of an account directory.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::directory {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A directory's rotating-password policy.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::directory {
 

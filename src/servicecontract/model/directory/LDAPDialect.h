@@ -1,6 +1,6 @@
 #pragma once
 // The dialect of the LDAP server behind an LDAP directory.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::directory {
 

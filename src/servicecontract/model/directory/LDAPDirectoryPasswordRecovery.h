@@ -1,6 +1,6 @@
 #pragma once
 // How a user of an LDAP directory may recover a forgotten password.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::directory {
 

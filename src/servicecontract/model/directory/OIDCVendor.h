@@ -1,6 +1,6 @@
 #pragma once
 // The vendor of the OpenID Connect provider behind a directory.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::directory {
 

@@ -1,6 +1,6 @@
 #pragma once
 // How far a group meets the rules of its classification.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::group {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Why a group must be edited: it has a single manager, or it fails one criterion of its classification (each
 // CRITERIA_UNSATISFIED_ constant names the classification member it fails).
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::group {
 

@@ -1,6 +1,6 @@
 #pragma once
 // How long a group's access may be extended beyond the usual.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::group {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where an account stands towards a group it may join.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::group {
 

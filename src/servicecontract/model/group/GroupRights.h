@@ -1,6 +1,6 @@
 #pragma once
 // The rights of a member in a group.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::group {
 

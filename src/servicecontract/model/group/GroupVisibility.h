@@ -1,6 +1,6 @@
 #pragma once
 // Which groups a group query shows.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::group {
 

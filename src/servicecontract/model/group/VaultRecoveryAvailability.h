@@ -1,6 +1,6 @@
 #pragma once
 // How far a group's vault can be recovered.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::group {
 

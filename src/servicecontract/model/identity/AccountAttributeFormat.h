@@ -1,6 +1,6 @@
 #pragma once
 // The format of the values of an account attribute or of one property of a complex attribute.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::identity {
 

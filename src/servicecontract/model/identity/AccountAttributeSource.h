@@ -1,6 +1,6 @@
 #pragma once
 // Where a value of an account attribute comes from.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::identity {
 

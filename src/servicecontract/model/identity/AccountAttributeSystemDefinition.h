@@ -1,7 +1,7 @@
 #pragma once
 // The built-in account attribute that a definition stands for; the order of the constants is the order of
 // definitions, CUSTOM last.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::identity {
 

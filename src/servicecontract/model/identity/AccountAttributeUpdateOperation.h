@@ -1,6 +1,6 @@
 #pragma once
 // A kind of account attribute update.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::identity {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The status of one value of an account attribute.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::identity {
 

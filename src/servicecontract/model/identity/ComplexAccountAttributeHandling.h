@@ -1,6 +1,6 @@
 #pragma once
 // What a complex attribute does with a property that its definition does not list.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::identity {
 

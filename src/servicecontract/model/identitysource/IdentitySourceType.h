@@ -1,6 +1,6 @@
 #pragma once
 // The kind of an identity source.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::identitysource {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The state of a row of an imported document.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::identitysource {
 

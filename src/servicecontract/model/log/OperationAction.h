@@ -1,6 +1,6 @@
 #pragma once
 // What a line of an operation log records.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::log {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The level of a line of an operation log.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::log {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of object below an operation's own context; all but NO_SUBCONTEXT name the kind of one of the UUID
 // members of an operation log line.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::log {
 

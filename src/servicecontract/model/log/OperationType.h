@@ -3,6 +3,7 @@
 // category. A kind travels by its constant name alone; its category is never written.
 #include <set>
 
+#include "norix/marshalling/Enum.h"
 #include "norix/marshalling/Record.h"
 
 namespace orvane::servicecontract::model::log {

@@ -1,6 +1,6 @@
 #pragma once
 // How serious a remark about an item is.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::mark {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a remark about an item is about: the security of connections and stored passwords, a group's managers
 // and vault, and the criteria for groups that a group does not meet.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::mark {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where an expiring certificate is used.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::notification {
 

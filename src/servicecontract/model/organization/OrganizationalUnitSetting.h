@@ -1,6 +1,6 @@
 #pragma once
 // One constant per setting of an organizational unit, in the order of the unit's members.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::organization {
 

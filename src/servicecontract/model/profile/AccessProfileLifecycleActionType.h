@@ -1,6 +1,6 @@
 #pragma once
 // The kind of a lifecycle action of an access profile.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::profile {
 

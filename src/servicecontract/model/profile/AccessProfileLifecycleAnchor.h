@@ -1,6 +1,6 @@
 #pragma once
 // The moment of an account in an access profile from which a lifecycle action is timed.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::profile {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The state of a lifecycle event.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::profile {
 

@@ -1,6 +1,6 @@
 #pragma once
 // How the "sAMAccountName" of an account in an Active Directory is formed.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::provisioning {
 

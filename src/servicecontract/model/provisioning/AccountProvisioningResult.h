@@ -1,6 +1,6 @@
 #pragma once
 // The outcome of provisioning an account for one provisioned group or on one system.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::provisioning {
 

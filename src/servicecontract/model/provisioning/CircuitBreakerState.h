@@ -1,6 +1,6 @@
 #pragma once
 // The state of a circuit breaker of the server.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::provisioning {
 

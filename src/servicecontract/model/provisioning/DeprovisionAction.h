@@ -1,6 +1,6 @@
 #pragma once
 // What happens to the accounts of a provisioned system whose active status changes.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::provisioning {
 

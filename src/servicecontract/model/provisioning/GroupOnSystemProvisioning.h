@@ -1,6 +1,6 @@
 #pragma once
 // The rule a provisioned system applies to the account provisioning of its groups on systems.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::provisioning {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Whether one group on system provisions the accounts of its group.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::provisioning {
 

@@ -1,6 +1,6 @@
 #pragma once
 // How far groups of one kind are provisioned to a system.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::provisioning {
 

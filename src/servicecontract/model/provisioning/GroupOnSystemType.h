@@ -3,7 +3,7 @@
 // their texts.
 #include <string_view>
 
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 #include "servicecontract/model/provisioning/GroupOnSystemProvisioningSupport.h"
 
 namespace orvane::servicecontract::model::provisioning {

@@ -1,6 +1,6 @@
 #pragma once
 // The scheme by which passwords are hashed in a provisioned directory.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::provisioning {
 

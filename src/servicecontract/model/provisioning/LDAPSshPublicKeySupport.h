@@ -1,6 +1,6 @@
 #pragma once
 // How a provisioned directory holds the SSH public keys of accounts.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::provisioning {
 

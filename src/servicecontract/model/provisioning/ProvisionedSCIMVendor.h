@@ -1,6 +1,6 @@
 #pragma once
 // The vendor of a SCIM service; CALVOST_ORVANE_CONNECTOR is Orvane's own SCIM connector.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::provisioning {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Whether a provisioned system is written to, only read, or left alone.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::provisioning {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Whether a provisioned system's connection is tested when it is saved.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::provisioning {
 

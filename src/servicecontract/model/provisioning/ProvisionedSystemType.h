@@ -2,6 +2,7 @@
 // The kind of a provisioned system: the record a system of this kind is, and what such a system supports.
 #include <string_view>
 
+#include "norix/marshalling/Enum.h"
 #include "norix/marshalling/Record.h"
 
 namespace orvane::servicecontract::model::provisioning {

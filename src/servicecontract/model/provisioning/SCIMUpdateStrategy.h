@@ -1,6 +1,6 @@
 #pragma once
 // How a changed object is written to a SCIM service.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::provisioning {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of authorizing group a group can have.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::request {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What happens to the accounts of a group that is nested in another.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::request {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of change that carrying out a modification request brings about.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::request {
 

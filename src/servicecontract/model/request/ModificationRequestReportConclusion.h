@@ -1,6 +1,6 @@
 #pragma once
 // Whether a modification request can be carried out.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::request {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The reasons why a modification request cannot be carried out.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::request {
 

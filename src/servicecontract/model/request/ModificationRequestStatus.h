@@ -1,6 +1,6 @@
 #pragma once
 // Where a modification request stands.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::request {
 

@@ -2,7 +2,7 @@
 // The kinds of modification request, each paired with one request record; a kind travels by its constant name.
 #include <string_view>
 
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::request {
 

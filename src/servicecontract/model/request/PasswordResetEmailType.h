@@ -1,6 +1,6 @@
 #pragma once
 // How a password reset reaches the account by mail.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::request {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The ways to end a password-reset request.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::request {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Whether a membership update adds, changes or removes a member.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::request {
 

@@ -1,6 +1,6 @@
 #pragma once
 // How the password of a service account is rotated.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::serviceaccount {
 

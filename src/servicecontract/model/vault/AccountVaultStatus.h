@@ -1,6 +1,6 @@
 #pragma once
 // The state of an account's personal vault.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::vault {
 

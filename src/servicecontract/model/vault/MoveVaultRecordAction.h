@@ -1,6 +1,6 @@
 #pragma once
 // What a record transfer does with the record.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::vault {
 

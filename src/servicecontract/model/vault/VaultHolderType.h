@@ -1,6 +1,6 @@
 #pragma once
 // The kind of the holder of a vault.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::vault {
 

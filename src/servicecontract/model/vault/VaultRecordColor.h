@@ -1,6 +1,6 @@
 #pragma once
 // The color of a vault record. Besides its name, each color has a place in the order of vault records.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::vault {
 

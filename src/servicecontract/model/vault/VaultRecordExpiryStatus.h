@@ -1,6 +1,6 @@
 #pragma once
 // The state a vault record derives from its end date and warning period.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::vault {
 

@@ -3,7 +3,8 @@
 // travels: the warning period is written by name alone.
 #include <optional>
 
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
+#include "norix/marshalling/ValueTypes.h"
 
 namespace orvane::servicecontract::model::vault {
 

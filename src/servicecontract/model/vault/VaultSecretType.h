@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of secret a vault record can hold. The order is fixed: printers show the kinds by position.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::servicecontract::model::vault {
 

@@ -3,7 +3,7 @@
 // grants and the category instances it covers.
 #include <string>
 
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 #include "norix/restcontract/security/RestPermission.h"
 
 namespace orvane::norix::restcontract::model::auth {

@@ -1,6 +1,6 @@
 #pragma once
 // The status of an issued OAuth 2.0 token.
-#include "norix/marshalling/Record.h"
+#include "norix/marshalling/Enum.h"
 
 namespace orvane::norix::restcontract::model::oauth2 {
 
