@@ -181,11 +181,14 @@ class LoginChecksTest(FakeServerTestCase):
         port = self.server.port
         for address in ("https://[::1", "https://a]b/", "https://h/p#f#g", "https://host:12x/", "https:///x",
                         # Without an authority the transport would take the host from the path.
-                        "https:/127.0.0.1:%d/" % port, "https:127.0.0.1:%d/" % port):
+                        "https:/127.0.0.1:%d/" % port, "https:127.0.0.1:%d/" % port,
+                        # A bidirectional control would show the address in another order; the message shows it
+                        # escaped.
+                        "https://127.0.0.1:%d/\u202egnp.exe" % port):
             result = self.orvane("login", "--uri", address)
             self.assertEqual(result.returncode, 2, address)
-            self.assertEqual(result.stderr,
-                             "Invalid value for option '--uri': '%s' is not a valid URI\n\n" % address)
+            self.assertEqual(result.stderr, "Invalid value for option '--uri': '%s' is not a valid URI\n\n"
+                             % address.replace("\u202e", "\\u202E"))
             self.assertEqual(result.stdout, help_text)
             self.assertEqual(self.home.credentials_json()["credentials"], {}, address)
         # A stored session stays as it was, and stays the active one.

@@ -2,6 +2,7 @@
 is shown escaped in the plain and detail forms and in every message on standard error, while the csv and json
 forms and the secrets a command prints as its result stay exact."""
 import json
+import os
 import unittest
 
 from fake_server_case import FakeServerTestCase
@@ -10,11 +11,15 @@ from query_support import ACCOUNT, ACCOUNT_ID, API, QueryTestCase, account, grou
 from vault_support import RECORD_1, VaultTestCase, record
 
 # ESC ] 0 ; ... BEL sets the window title, ESC [ 2 J clears the screen, CSI (U+009B) is the one-character form of
-# ESC [; a carriage return and a line feed would forge a line of their own; DEL and a tab for good measure.
-HOSTILE = "Evil\x1b]0;pwned\x07\x1b[2J\u009b31m\r\nforged\t\x7fend"
-SHOWN = "Evil\\x1B]0;pwned\\x07\\x1B[2J\\u009B31m\\x0D\\x0Aforged\\x09\\x7Fend"
-SHOWN_UPPER = "EVIL\\x1B]0;PWNED\\x07\\x1B[2J\\u009B31M\\x0D\\x0AFORGED\\x09\\x7FEND"
-CONTROLS = [chr(c) for c in list(range(0x00, 0x0A)) + list(range(0x0B, 0x20)) + list(range(0x7F, 0xA0))]
+# ESC [; a carriage return and a line feed would forge a line of their own; DEL and a tab for good measure. The
+# right-to-left override (U+202E) shows "invoice", U+202E, "fdp.exe" as "invoiceexe.pdf", and the line separator
+# (U+2028) splits a line without being seen.
+HOSTILE = "Evil\x1b]0;pwned\x07\x1b[2J\u009b31m\r\nforged\t\x7fend invoice\u202efdp.exe\u2028x"
+SHOWN = "Evil\\x1B]0;pwned\\x07\\x1B[2J\\u009B31m\\x0D\\x0Aforged\\x09\\x7Fend invoice\\u202Efdp.exe\\u2028x"
+SHOWN_UPPER = "EVIL\\x1B]0;PWNED\\x07\\x1B[2J\\u009B31M\\x0D\\x0AFORGED\\x09\\x7FEND INVOICE\\u202EFDP.EXE\\u2028X"
+CONTROLS = [chr(c) for c in list(range(0x00, 0x0A)) + list(range(0x0B, 0x20)) + list(range(0x7F, 0xA0))
+            + [0x061C, 0x200E, 0x200F] + list(range(0x202A, 0x202F)) + list(range(0x2066, 0x206A))
+            + [0x2028, 0x2029]]
 
 
 def as_read(text):
@@ -71,6 +76,29 @@ class VaultPrintersTest(TerminalSafety, VaultTestCase):
         self.assertIn("Password".ljust(20) + as_read(HOSTILE) + "\n", result.stdout)
         self.assertTrue(result.stdout.startswith(SHOWN_UPPER + "\n"), result.stdout)
 
+
+    def test_the_stored_records_uuid_is_the_servers_text_and_shown_escaped(self):
+        stored = {"status": 201, "json": {"items": [{"$type": "vault.VaultRecord", "uuid": HOSTILE, "name": "n",
+                                                     "links": [], "permissions": []}]}}
+        import_file = os.path.join(self.home, "import.csv")
+        with open(import_file, "w") as f:
+            f.write("n,,,,p,,,,\n")
+        write = ["vault", "write", "--personal", "--name", "n", "--password", "p"]
+        cases = [(write, SHOWN + "\n"),
+                 (write + ["--output", "detail"], "value   " + SHOWN + "\n"),
+                 (write + ["--output", "csv"], '"value"\n"%s"\n' % as_read(HOSTILE)),
+                 (["vault", "import", "--personal", "--file", import_file, "--verbose"],
+                  "Line 1/1 (n) -> " + SHOWN + "\n")]
+        for words, stdout in cases:
+            with self.subTest(words=words[1:]):
+                self.server.script(self.personal + "/vault/record", stored, method="POST")
+                result = self.orvane(*words)
+                self.assertEqual((result.returncode, result.stdout), (0, stdout), result.stderr)
+                self.assertNoControls(result.stderr)  # the traces of --verbose
+        self.server.script(self.personal + "/vault/record", stored, method="POST")
+        result = self.orvane(*write, "--output", "json")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(json.loads(result.stdout)["uuid"], HOSTILE)
 
 class QueryPrintersTest(TerminalSafety, QueryTestCase):
 

@@ -79,7 +79,8 @@ TEST(TypeConverter, UrisAreWholeReferences) {
         "https://host/\xEF\xBF\xAF",       // U+FFEF, the last of its range
         "https://host/?\xEE\x80\x80",      // U+E000, private use: in a query
         "https://host/?\xF4\x8F\xBF\xBD",  // U+10FFFD, private use: in a query
-        "/\xC3\xA4"})
+        // U+202F and U+2065, beside the bidirectional controls below
+        "https://host/\xE2\x80\xAF?\xE2\x81\xA5", "/\xC3\xA4"})
     EXPECT_EQ(C::convert<Uri>("--uri", good).str(), good) << good;
   for (const char* bad :
        {"https://[::1", "https://a]b/", "https://h/p#f#g", "https://host:12x/", "https://host:8443:1/",
@@ -93,6 +94,13 @@ TEST(TypeConverter, UrisAreWholeReferences) {
         // Not UTF-8: a lone byte, a cut sequence, an overlong form, a surrogate, beyond U+10FFFF.
         "https://host/\xFF", "https://host/\xC3", "https://host/\xC0\xAF", "https://host/\xED\xA0\x80",
         "https://host/\xF4\x90\x80\x80",
+        // Bidirectional controls, which would show the address in another order (RFC 3987, section 4.1): U+202E
+        // in the host and the path, U+200F in the query, U+2066 in the fragment, U+061C in the user information.
+        "https://evil\xE2\x80\xAE"
+        "moc.example/",
+        "https://host/a\xE2\x80\xAE"
+        "b/",
+        "https://host/?q=\xE2\x80\x8F", "https://host/#\xE2\x81\xA6", "https://j\xD8\x9C@host/",
         // Characters beyond US-ASCII that RFC 3987 leaves out, or only where it does.
         "https://host/\xC2\x85",          // U+0085, a control
         "https://host/\xEF\xB7\x90",      // U+FDD0, a non-character

@@ -72,6 +72,18 @@ TEST(EscapingForms, EveryFormShowsTheSameText) {
       {"a\xff"
        "b\xE2\x82",
        LineFeeds::Escaped, "a\\xFFb\\xE2\\x82"},  // stray and cut-short bytes
+      // Characters that reorder or split a line unseen, shown like C1 controls; their neighbours stay.
+      {"invoice\xE2\x80\xAE"
+       "fdp.exe",
+       LineFeeds::Escaped, "invoice\\u202Efdp.exe"},
+      {"\xD8\x9C|\xE2\x80\x8E|\xE2\x80\x8F|\xE2\x80\xAA|\xE2\x80\xAB|\xE2\x80\xAC|\xE2\x80\xAD", LineFeeds::Escaped,
+       "\\u061C|\\u200E|\\u200F|\\u202A|\\u202B|\\u202C|\\u202D"},
+      {"\xE2\x81\xA6|\xE2\x81\xA7|\xE2\x81\xA8|\xE2\x81\xA9|\xE2\x80\xA8|\xE2\x80\xA9", LineFeeds::Kept,
+       "\\u2066|\\u2067|\\u2068|\\u2069|\\u2028|\\u2029"},
+      // Their neighbours U+061B, U+061D, U+200D, U+2010, U+2027, U+202F, U+2065 and U+206A stay.
+      {"\xD8\x9B\xD8\x9D\xE2\x80\x8D\xE2\x80\x90\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA", LineFeeds::Escaped,
+       "\xD8\x9B\xD8\x9D\xE2\x80\x8D\xE2\x80\x90\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
+      {"\\u202E", LineFeeds::Escaped, "\\u202E"},  // already escaped: not again
       {"one\ntwo\r", LineFeeds::Kept, "one\ntwo\\x0D"},
       {"one\ntwo", LineFeeds::Escaped, "one\\x0Atwo"},
       {long_ + "\x1b" + long_, LineFeeds::Escaped, long_ + "\\x1B" + long_},

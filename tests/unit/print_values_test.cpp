@@ -14,22 +14,35 @@ using namespace std::chrono_literals;
 using orvane::norix::marshalling::parseInstant;
 
 TEST(SimpleValuePrinter, EachFormShowsTheText) {
+  // A server's text (a record's UUID) is escaped in the plain and detail forms; a secret that is the command's
+  // result stays exact. The csv form is exact data either way.
+  const std::string hostile = "id\x1b[2J\xC2\x9B\xE2\x80\xAE\r\n";
+  const std::string shown = "id\\x1B[2J\\u009B\\u202E\\x0D\\x0A";
   struct Case {
     std::string form;
     std::string text;
     std::string expected;
+    ValueText valueText = ValueText::Escaped;
   } cases[] = {
       {"plain", "s3cr3t", "s3cr3t\n"},  // no header line, nothing added
       {"detail", "s3cr3t", "value   s3cr3t\n"},
       {"detail", "", "value   \n"},
       {"csv", "say \"x\"", "\"value\"\n\"say \"\"x\"\"\"\n"},
       {"json", "s3cr3t", "\"value of s3cr3t\"\n"},  // the value itself, not the function's text
+      {"plain", hostile, shown + "\n"},
+      {"detail", hostile, "value   " + shown + "\n"},
+      {"csv", hostile, "\"value\"\n\"" + hostile + "\"\n"},
+      {"plain", hostile, hostile + "\n", ValueText::Exact},
+      {"detail", hostile, "value   " + hostile + "\n", ValueText::Exact},
+      {"csv", hostile, "\"value\"\n\"" + hostile + "\"\n", ValueText::Exact},
   };
   for (const auto& c : cases) {
-    auto printer = SimpleValuePrinter<std::string>::of([&](const std::string&) { return Text(c.text); });
+    auto function = [&](const std::string&) { return Text(c.text); };
+    auto printer = c.valueText == ValueText::Exact ? SimpleValuePrinter<std::string>::ofExact(function)
+                                                   : SimpleValuePrinter<std::string>::of(function);
     std::ostringstream out;
     print(out, c.form, std::string("value of s3cr3t"), printer);
-    EXPECT_EQ(out.str(), c.expected) << c.form;
+    EXPECT_EQ(out.str(), c.expected) << c.form << " " << static_cast<int>(c.valueText);
   }
 }
 

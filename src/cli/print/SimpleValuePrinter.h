@@ -1,6 +1,7 @@
 #pragma once
 // The printer of a single value shown as one text (a password, a secret, a record UUID): the text alone in the
-// plain form, one "value" line in the detail form, a header record "value" and the text in the csv form.
+// plain form, one "value" line in the detail form, a header record "value" and the text in the csv form. The plain
+// and detail forms escape the text unless the caller asks for it exact.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,13 +30,22 @@ bool isAbsent(const std::optional<T>& value) {
 }
 }  // namespace detail
 
+// How the plain and detail forms show the text: escaped like every other text of the server or a file (a record's
+// UUID), or byte for byte, for a secret that is the command's result (a password, a secret's value).
+enum class ValueText { Escaped, Exact };
+
 template <class T>
 class SimpleValuePrinter : public CLIObjectPrinter<T, T> {
  public:
   using Function = std::function<Text(const T&)>;
 
-  explicit SimpleValuePrinter(Function printer) : printer_(std::move(printer)) {}
+  explicit SimpleValuePrinter(Function printer, ValueText shown = ValueText::Escaped)
+      : printer_(std::move(printer)), exact_(shown == ValueText::Exact) {}
   static SimpleValuePrinter of(Function printer) { return SimpleValuePrinter(std::move(printer)); }
+  // For a secret the command prints as its result.
+  static SimpleValuePrinter ofExact(Function printer) {
+    return SimpleValuePrinter(std::move(printer), ValueText::Exact);
+  }
 
   std::vector<std::string> headers(const T&) const override { return {"value"}; }
   bool printHeaders(std::string_view form) const override { return form == OUTPUT_CSV; }
@@ -49,13 +59,13 @@ class SimpleValuePrinter : public CLIObjectPrinter<T, T> {
     return {value};
   }
   Cells values(const T& element) const override { return {text(element)}; }
-  // The value is the command's result (a secret, a password, a record's UUID), shown byte for byte.
-  bool isExactColumn(std::size_t) const override { return true; }
-  bool isExactLine(const OutputLine&) const override { return true; }
+  bool isExactColumn(std::size_t) const override { return exact_; }
+  bool isExactLine(const OutputLine&) const override { return exact_; }
 
  private:
   Text text(const T& element) const { return printer_ ? printer_(element) : std::nullopt; }
   Function printer_;
+  bool exact_;
 };
 
 }  // namespace orvane::cli::print

@@ -14,7 +14,7 @@ void ReadPasswordCommand::doRun() {
   std::shared_ptr<TokenPassword> password = accountClient().getTokenPassword();
   if (!password || !password->getPassword())
     throw norix::commons::IllegalStateException(std::string("The server sent no rotating password."));
-  print(password, print::SimpleValuePrinter<std::shared_ptr<TokenPassword>>::of(
+  print(password, print::SimpleValuePrinter<std::shared_ptr<TokenPassword>>::ofExact(
                       [](const std::shared_ptr<TokenPassword>& record) { return record->getPassword(); }));
 }
 

@@ -119,15 +119,16 @@ bool isPrivateUse(char32_t c) {
 enum class Beyond { Ucs, UcsAndPrivate };
 
 // Every character of `text` is unreserved, a sub-delimiter, one of `extra`, a "%" with two hex digits, or a
-// UTF-8 character of the kind `beyond` allows. Bytes that are not UTF-8 are never part of a reference.
+// UTF-8 character of the kind `beyond` allows. Bytes that are not UTF-8 are never part of a reference, nor is a
+// bidirectional control (RFC 3987, section 4.1): it would show the address in another order than it has.
 bool onlyOf(std::string_view text, std::string_view extra, Beyond beyond = Beyond::Ucs) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (static_cast<unsigned char>(c) >= 0x80) {
       auto decoded = norix::commons::decodeUtf8(text, i);
       if (!decoded) return false;
-      bool allowed =
-          isUcsChar(decoded->codePoint) || (beyond == Beyond::UcsAndPrivate && isPrivateUse(decoded->codePoint));
+      bool allowed = (isUcsChar(decoded->codePoint) && !norix::commons::isBidiControl(decoded->codePoint)) ||
+                     (beyond == Beyond::UcsAndPrivate && isPrivateUse(decoded->codePoint));
       if (!allowed) return false;
       i += decoded->length - 1;
     } else if (c == '%') {

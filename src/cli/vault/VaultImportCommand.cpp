@@ -39,7 +39,7 @@ void VaultImportCommand::perform(const Uri& vaultAddress) {
     if (isVerbose())
       env().out() << "Line " << row.number << "/" << checked.rowCount << " ("
                   << norix::commons::ServerText(stored->getName()).shown() << ") -> "
-                  << norix::commons::orNull(stored->getUuid()) << std::endl;
+                  << norix::commons::ServerText(stored->getUuid()).shown() << std::endl;
   }
 }
 

@@ -53,8 +53,9 @@ void VaultReadCommand::perform(const Uri& vaultAddress) {
     }
     return;
   }
-  print(value,
-        print::SimpleValuePrinter<norix::marshalling::Text>([](const norix::marshalling::Text& text) { return text; }));
+  // The secret is the command's result: shown exact.
+  print(value, print::SimpleValuePrinter<norix::marshalling::Text>::ofExact(
+                   [](const norix::marshalling::Text& text) { return text; }));
 }
 
 }  // namespace orvane::cli::vault

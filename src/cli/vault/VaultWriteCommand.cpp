@@ -199,7 +199,8 @@ void VaultWriteCommand::perform(const Uri& vaultAddress) {
   if (!secrets->getFile() || secrets->getFile()->empty()) record->setFilename(std::nullopt);
 
   auto stored = vaultClient().writeRecord(vaultAddress, record);
-  print(stored, print::SimpleValuePrinter<std::shared_ptr<VaultRecord>>(
+  // The UUID is the server's text, escaped like any other.
+  print(stored, print::SimpleValuePrinter<std::shared_ptr<VaultRecord>>::of(
                     [](const std::shared_ptr<VaultRecord>& value) { return value->getUuid(); }));
 }
 

@@ -35,7 +35,7 @@ std::size_t shownAsIs(std::string_view text, std::size_t at, LineFeeds lineFeeds
   const auto c = static_cast<unsigned char>(text[at]);
   if (c < 0x80) return isPlainAscii(c, lineFeeds) ? 1 : 0;
   auto decoded = decodeUtf8(text, at);
-  return decoded && decoded->codePoint > 0x9F ? decoded->length : 0;
+  return decoded && decoded->codePoint > 0x9F && !reordersOrSplitsLine(decoded->codePoint) ? decoded->length : 0;
 }
 
 std::size_t shownAsIsPrefix(std::string_view text, LineFeeds lineFeeds) {
@@ -62,8 +62,10 @@ void escapePieces(std::string_view text, LineFeeds lineFeeds, Write write) {
     if (at > run) write(text.substr(run, at - run));
     const auto c = static_cast<unsigned char>(text[at]);
     auto decoded = c < 0x80 ? std::nullopt : decodeUtf8(text, at);
-    if (decoded) {  // a C1 control
-      const char escape[] = {'\\', 'u', '0', '0', kHex[decoded->codePoint >> 4], kHex[decoded->codePoint & 0xF]};
+    if (decoded) {  // a C1 control, or a character that reorders or splits the line (all below U+10000)
+      const char32_t cp = decoded->codePoint;
+      const char escape[] = {'\\',          'u', kHex[(cp >> 12) & 0xF], kHex[(cp >> 8) & 0xF], kHex[(cp >> 4) & 0xF],
+                             kHex[cp & 0xF]};
       write(std::string_view(escape, sizeof escape));
       at += decoded->length;
     } else {  // C0, DEL, or a byte that starts no character
@@ -86,6 +88,12 @@ std::string escapedFrom(std::string_view text, std::size_t kept, LineFeeds lineF
 }
 
 }  // namespace
+
+bool isBidiControl(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool reordersOrSplitsLine(char32_t c) { return isBidiControl(c) || c == 0x2028 || c == 0x2029; }
 
 std::string_view trimHttpField(std::string_view text) {
   using Rule = bool (*)(unsigned char);

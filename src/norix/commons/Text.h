@@ -35,13 +35,19 @@ inline std::string orNull(const std::optional<std::string>& text) { return text 
 // message the program built of several lines, whose server parts were escaped when it was built).
 enum class LineFeeds { Escaped, Kept };
 
+// Whether the character is a bidirectional control (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069):
+// unseen, it reorders the text around it, so that "invoice" U+202E "fdp.exe" shows as "invoiceexe.pdf".
+bool isBidiControl(char32_t c);
+// Whether it is one of those or a line or paragraph separator (U+2028, U+2029), which splits a line unseen.
+bool reordersOrSplitsLine(char32_t c);
+
 // The text with every control character shown in a visible form: a C0 control or DEL (one byte) as "\x" and
-// two upper-case hexadecimal digits ("\x1B"), a C1 control (U+0080 to U+009F) as "\u" and four ("\u009B"), and a
-// byte that starts no UTF-8 character as "\x" and its two digits, since a terminal of another encoding may take
-// it for a C1 control. Everything else is kept, so text without controls comes back unchanged, and escaped text
-// is never escaped twice. Column widths are counted on the escaped text. A name holding "ESC ] 0 ; ... BEL" or
-// "ESC [ 2 J" would otherwise set the window title or clear the screen, and a line feed or carriage return in a
-// message could forge lines of its own.
+// two upper-case hexadecimal digits ("\x1B"), a C1 control (U+0080 to U+009F) or a character of
+// `reordersOrSplitsLine` as "\u" and four ("\u009B", "\u202E"), and a byte that starts no UTF-8 character as "\x"
+// and its two digits, since a terminal of another encoding may take it for a C1 control. Everything else is kept,
+// so text without controls comes back unchanged, and escaped text is never escaped twice. Column widths are
+// counted on the escaped text. A name holding "ESC ] 0 ; ... BEL" or "ESC [ 2 J" would otherwise set the window
+// title or clear the screen, and a line feed or carriage return in a message could forge lines of its own.
 std::string escapeControls(std::string_view text, LineFeeds lineFeeds = LineFeeds::Escaped);
 // The same for a text the caller gives up: handed back as it is when nothing needs escaping.
 std::string escapeControls(std::string&& text, LineFeeds lineFeeds = LineFeeds::Escaped);
