@@ -1,7 +1,7 @@
 #include "norix/commons/Idna.h"
 
-#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include <dlfcn.h>
 #include <idn2.h>
