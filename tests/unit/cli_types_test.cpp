@@ -122,6 +122,32 @@ TEST(TypeConverter, UrisAreWholeReferences) {
   }
 }
 
+// The host of an http or https address is reached by its A-label form: one without it is a usage error; other
+// schemes reach login's own check.
+TEST(TypeConverter, UriHostsHaveAnALabelForm) {
+  using norix::marshalling::Uri;
+  for (const char* good : {"https://B\xC3\x9C"
+                           "CHER.example/",
+                           "https://b%C3%BCcher.example/",
+                           "http://www.b\xC3\xBC"
+                           "cher.example:8443/",
+                           "https://a_b.example/", "https://xn--zz.example/",
+                           "ftp://\xCC\x81"
+                           "b.example/"})
+    EXPECT_EQ(C::convert<Uri>("--uri", good).str(), good) << good;
+  for (const char* bad : {"https://\xCC\x81"
+                          "b.example/",
+                          "https://%CC%81b.example/", "HTTP://b%FCcher.example/", "https://a%2Fb.example/",
+                          "https://j\xC3\xB6rg@b\xC3\xBC%20cher.example/"})
+    EXPECT_THROW(C::convert<Uri>("--uri", bad), parser::ParseException) << bad;
+  try {
+    C::convert<Uri>("--uri", "https://%CC%81b.example/");
+    FAIL();
+  } catch (const parser::ParseException& e) {
+    EXPECT_EQ(e.message(), "Invalid value for option '--uri': 'https://%CC%81b.example/' is not a valid URI");
+  }
+}
+
 TEST(TypeConverter, EnumerationsExactThenUpperCase) {
   std::vector<std::string> constants = {"PASSWORD", "FILE", "TOTP"};
   EXPECT_EQ(C::convertEnum("--type", "TOTP", constants), "TOTP");

@@ -189,6 +189,37 @@ TEST_F(RequestRulesTest, CredentialsGoOnlyToTheSessionsOwnServer) {
   EXPECT_TRUE(sent->empty());
 }
 
+// A host beyond US-ASCII is one server by its A-label, whatever form an address writes it in; the request keeps
+// the address it was given (the trace shows it), and a stored host without an A-label fails naming it.
+TEST_F(RequestRulesTest, AnInternationalHostIsOneServerByItsALabel) {
+  std::ofstream(credentialsFile())
+      << R"({"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://b%C3%BCcher.test:8443/base/","clientId":")"
+      << build::kBuiltInClientId << R"(","accessToken":"at-0","accessTokenExpiresAt":"2026-03-01T10:30:00Z"}}})";
+  credentials().init();
+  for (const char* address :
+       {"https://xn--bcher-kva.test:8443/x", "https://XN--BCHER-KVA.TEST:8443/x", "https://B%C3%9CCHER.test:8443/x",
+        "https://b\xC3\xBC"
+        "cher.test:8443/x"})
+    EXPECT_EQ(client.absolute(address).uri, toAsciiUri(address)) << address;
+  for (const char* address : {"https://xn--bcher-kva.other:8443/x", "https://bucher.test:8443/x",
+                              "https://%CC%81b.test:8443/x", "https://xn--bcher-kva.test:8444/x"})
+    EXPECT_THROW(client.absolute(address), IllegalStateException) << address;
+
+  std::ofstream(credentialsFile())
+      << R"({"lastActive":1,"credentials":{"1":{"index":1,"uri":"https://%CC%81b.test/","clientId":")"
+      << build::kBuiltInClientId << R"(","accessToken":"at-0","accessTokenExpiresAt":"2026-03-01T10:30:00Z"}}})";
+  credentials().init();
+  try {
+    client.absolute("https://%CC%81b.test/x");
+    FAIL() << "sent to a host without an A-label";
+  } catch (const ProcessingException& e) {
+    EXPECT_EQ(e.message().value_or(""),
+              "The host %CC%81b.test has no IDNA A-label form (string contains a forbidden leading combining "
+              "character); nothing was sent to it.");
+  }
+  EXPECT_TRUE(sent->empty());
+}
+
 TEST_F(RequestRulesTest, RelativeAddressesHangUnderTheApiRoot) {
   EXPECT_EQ(client.relative("/account/me").uri, "https://srv.test:8443/base/orvane/rest/v1/account/me");
 }

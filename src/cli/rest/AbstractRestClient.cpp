@@ -6,6 +6,7 @@
 #include "cli/rest/CliRestClientBuilder.h"
 #include "cli/rest/CredentialProvider.h"
 #include "cli/storage/StoredCredential.h"
+#include "norix/commons/Idna.h"
 #include "norix/commons/Text.h"
 #include "norix/marshalling/JsonWriter.h"
 #include "servicecontract/http/Constants.h"
@@ -39,6 +40,14 @@ bool isJsonMediaType(const std::string* contentType) {
   if (slash == std::string::npos) return false;
   std::string subtype = type.substr(slash + 1);
   return subtype.size() >= 5 && subtype.compare(subtype.size() - 5, 5, "+json") == 0;
+}
+
+// One server by its A-label host, letter case aside: the server's own links carry the name it was reached at,
+// which is the A-label of a host that the session writes beyond US-ASCII.
+bool sameHost(const Uri& own, const Uri& target) {
+  auto ownHost = norix::commons::toALabelHost(own.host());
+  auto targetHost = norix::commons::toALabelHost(target.host());
+  return ownHost.ok() && targetHost.ok() && norix::commons::equalsIgnoreCase(targetHost.host, ownHost.host);
 }
 
 int effectivePort(const Uri& uri) {
@@ -88,12 +97,14 @@ HttpRequest AbstractRestClient::relative(std::string_view path) const { return a
 HttpRequest AbstractRestClient::absolute(const std::string& address) const {
   auto session = credentialProvider().getActiveCredential();
   if (!session || !session->getUri()) throw IllegalStateException(std::string("Client is not connected, login first"));
+  // A stored address passed no parser: a host of it without an A-label form fails here, named as stored.
+  toALabelUri(*session->getUri());
   // The bearer token and the vault session are for the session's own server only; an address taken from an
   // answer (a "self" link) could point anywhere.
   auto own = Uri::tryParse(*session->getUri());
   auto target = Uri::tryParse(address);
   if (!own || !target || target->scheme() != "https" || own->scheme() != "https" || target->host().empty() ||
-      target->host() != own->host() || effectivePort(*target) != effectivePort(*own))
+      !sameHost(*own, *target) || effectivePort(*target) != effectivePort(*own))
     throw IllegalStateException("The address " + ServerText(address) + " is not on the server of the active session (" +
                                 ServerText(*session->getUri()) + "); its credentials are not sent there.");
   std::string token = credentialProvider().aquireAccessToken();

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "cli/rest/CurlLibrary.h"
+#include "cli/rest/UriBuilder.h"
 #include "norix/commons/Exceptions.h"
 #include "norix/commons/Text.h"
 
@@ -309,11 +310,12 @@ void set(CURL* curl, CURLoption option, T value) {
     throw ProcessingException(std::string("Cannot configure the HTTP client: ") + api.easyStrerror(rc));
 }
 
-void configure(CURL* curl, const HttpRequest& request, Exchange& exchange, CurlSlist& headers, char* errorBuffer) {
+void configure(CURL* curl, const HttpRequest& request, const std::string& address, Exchange& exchange,
+               CurlSlist& headers, char* errorBuffer) {
   set(curl, CURLOPT_ERRORBUFFER, errorBuffer);
   set(curl, CURLOPT_VERBOSE, 0L);
   set(curl, CURLOPT_NOSIGNAL, 1L);
-  set(curl, CURLOPT_URL, request.uri.c_str());
+  set(curl, CURLOPT_URL, address.c_str());
   set(curl, CURLOPT_PROTOCOLS_STR, "https");
   set(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   set(curl, CURLOPT_FOLLOWLOCATION, 0L);
@@ -366,6 +368,9 @@ CurlTransport::CurlTransport() : handle_(std::make_unique<Handle>()) {}
 CurlTransport::~CurlTransport() = default;
 
 HttpResponse CurlTransport::send(const HttpRequest& request) {
+  // The name is looked up, asked for (Host) and certified (TLS) in its A-label form; the request itself, and so
+  // its trace, keeps the address as the session has it.
+  std::string address = toALabelUri(request.uri);
   const CurlLibrary& api = CurlLibrary::instance();  // loads libcurl on the first request of the run
   if (!handle_->curl) {
     handle_->curl = api.easyInit();
@@ -379,7 +384,7 @@ HttpResponse CurlTransport::send(const HttpRequest& request) {
   exchange.request = &request;
   CurlSlist headers(api);
   char errorBuffer[CURL_ERROR_SIZE] = {0};
-  configure(curl, request, exchange, headers, errorBuffer);
+  configure(curl, request, address, exchange, headers, errorBuffer);
 
   CURLcode rc = api.easyPerform(curl);
   // The handle must not point at this call's stack once it returns.

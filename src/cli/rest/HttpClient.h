@@ -34,7 +34,8 @@ class HttpRequest {
   HttpRequest(std::string method, std::string uri) : method(std::move(method)), uri(std::move(uri)) {}
 
   std::string method = "GET";
-  std::string uri;  // absolute, in ASCII form (percent-encoded, with the query)
+  // Absolute, in ASCII form (percent-encoded, with the query); the transport sends it to its host's A-label.
+  std::string uri;
   std::vector<HttpHeader> headers;
   std::optional<std::string> body;  // sent as is; the caller sets its Content-Type header
   // Shown in traces in place of `uri` (an address that is its own authorization is not traced).

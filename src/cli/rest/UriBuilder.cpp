@@ -1,6 +1,10 @@
 #include "cli/rest/UriBuilder.h"
 
+#include <algorithm>
 #include <cctype>
+
+#include "norix/commons/Idna.h"
+#include "norix/commons/Text.h"
 
 namespace orvane::cli::rest {
 
@@ -60,6 +64,33 @@ std::string toAsciiUri(std::string_view uri) {
       out += ch;
   }
   return out;
+}
+
+std::string toALabelUri(std::string_view uri) {
+  std::size_t scheme = uri.find_first_of(":/?#");
+  if (scheme == std::string_view::npos || uri[scheme] != ':' || uri.substr(scheme + 1, 2) != "//")
+    return std::string(uri);
+  std::size_t start = scheme + 3;
+  std::size_t end = std::min(uri.find_first_of("/?#", start), uri.size());
+  std::string_view authority = uri.substr(start, end - start);
+  std::size_t at = authority.rfind('@');
+  std::size_t hostStart = at == std::string_view::npos ? 0 : at + 1;
+  std::string_view rest = authority.substr(hostStart);
+  // An IP literal's colons are its own; a name's first colon starts the port.
+  std::size_t hostLength = rest.starts_with('[') ? std::min(rest.find(']'), rest.size() - 1) + 1 : rest.find(':');
+  std::string_view host = rest.substr(0, hostLength);
+  auto mapped = norix::commons::toALabelHost(host);
+  if (!mapped.ok()) throw hostWithoutALabel(host, mapped.refusal);
+  std::string out(uri.substr(0, start + hostStart));
+  out += mapped.host;
+  out += uri.substr(start + hostStart + host.size());
+  return out;
+}
+
+norix::commons::ProcessingException hostWithoutALabel(std::string_view host, std::string_view refusal) {
+  return norix::commons::ProcessingException("The host " + norix::commons::ServerText(host) +
+                                             " has no IDNA A-label form (" + std::string(refusal) +
+                                             "); nothing was sent to it.");
 }
 
 std::string encodeQueryComponent(std::string_view text) { return encode(text, isQueryChar, false); }

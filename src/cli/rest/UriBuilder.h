@@ -6,10 +6,20 @@
 #include <utility>
 #include <vector>
 
+#include "norix/commons/Exceptions.h"
+
 namespace orvane::cli::rest {
 
 // The ASCII form of an address: every byte outside US-ASCII (the UTF-8 of a character) percent-encoded.
 std::string toAsciiUri(std::string_view uri);
+
+// The address as the transport sends it: the host in its A-label form (norix/commons/Idna.h), everything else
+// (scheme, user information, port, path, query, fragment) as it is. A host without that form fails with
+// ProcessingException naming it.
+std::string toALabelUri(std::string_view uri);
+
+// The failure of a request to a host without an A-label form; `host` as the address writes it.
+norix::commons::ProcessingException hostWithoutALabel(std::string_view host, std::string_view refusal);
 
 // Percent-encodes a query parameter name or value (a blank becomes %20; "&", "=", "+" and "#" are encoded).
 std::string encodeQueryComponent(std::string_view text);

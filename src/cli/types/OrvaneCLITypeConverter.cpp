@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "cli/parser/ParseException.h"
+#include "norix/commons/Idna.h"
 #include "norix/commons/Text.h"
 #include "norix/commons/Utf8.h"
 
@@ -245,6 +246,14 @@ bool isUriReference(std::string_view text) {
   return text.empty() || onlyOf(text.substr(1), ":@/?");
 }
 
+// The host of an http or https address is looked up by its A-label form (norix/commons/Idna.h): one without it
+// could never be reached.
+bool hasReachableHost(const Uri& uri) {
+  std::string scheme = uri.scheme();
+  if (scheme != "http" && scheme != "https") return true;
+  return norix::commons::toALabelHost(uri.host()).ok();
+}
+
 }  // namespace
 
 template <>
@@ -286,7 +295,7 @@ Uri OrvaneCLITypeConverter::convert<Uri>(std::string_view option, std::string_vi
   // Checked as a whole, so that an address that could never be reached is refused before anything is
   // done or stored with it.
   auto uri = isUriReference(value) ? Uri::tryParse(value) : std::nullopt;
-  if (!uri) invalid(option, value, "URI");
+  if (!uri || !hasReachableHost(*uri)) invalid(option, value, "URI");
   return *uri;
 }
 
