@@ -2,9 +2,11 @@
 trace), while every request is looked up, asked for and certified under the host's A-label. The fake server's
 certificate names `xn--bcher-kva.localhost`, which libcurl resolves to the loopback itself."""
 import json
+import subprocess
 import unittest
 
 from fake_server_case import API, BUILT_IN_CLIENT
+from harness import Result
 from vault_support import ACCOUNT, VaultTestCase, traces
 
 A_LABEL = "xn--bcher-kva.localhost"
@@ -63,7 +65,11 @@ class InternationalHostTest(VaultTestCase):
         self.assertEqual([s["uri"] for s in self.sessions()], ["https://B%%C3%%9CCHER.localhost:%d/p%%C3%%A4th/" % port])
 
     def test_a_name_nobody_serves_is_looked_up_under_its_a_label(self):
-        result = self.orvane("login", "--uri", "https://b\u00fccher.example/", "--verbose")
+        # In a network namespace of its own, so the look-up fails on this machine and asks no name server.
+        command, environment = self.command_line("login", "--uri", "https://b\u00fccher.example/", "--verbose")
+        done = subprocess.run(["unshare", "--net"] + command, capture_output=True, text=True, timeout=60,
+                              env=environment, stdin=subprocess.DEVNULL)
+        result = Result(done.args, done.returncode, done.stdout, done.stderr)
         self.assertEqual(result.returncode, 1, result)
         self.assertEqual(result.stderr.splitlines()[-1],
                          "ProcessingException:Could not resolve host: xn--bcher-kva.example")
