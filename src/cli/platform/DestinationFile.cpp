@@ -126,8 +126,8 @@ bool leadsToOccupiedDescriptor(const std::filesystem::path& path) {
 
 DestinationFile::~DestinationFile() {
   if (committed_) return;
-  if (fd_ >= 0) ::close(fd_);
   if (!isOpen()) releaseWaitingReader();
+  if (fd_ >= 0) ::close(fd_);
   replacing_.reset();  // removes its temporary file
 }
 
