@@ -10,6 +10,7 @@
 #include "cli/parser/CommandLineParser.h"
 #include "cli/parser/ParseException.h"
 #include "cli/platform/Signals.h"
+#include "cli/platform/StandardDescriptors.h"
 #include "cli/platform/SystemProperties.h"
 #include "norix/commons/Exceptions.h"
 #include "norix/commons/Text.h"
@@ -82,6 +83,7 @@ int OrvaneCLI::exec(const std::vector<std::string>& words) {
 }
 
 int OrvaneCLI::main(int argc, char** argv) noexcept {
+  platform::occupyClosedStandardDescriptors();  // before anything is opened
   try {
     platform::installSignalHandlers();
     std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -13,8 +13,9 @@ namespace orvane::cli {
 
 class OrvaneCLI : public ServiceAccess {
  public:
-  // The process entry: -D words become run-time properties, signals are set up, and everything that escapes
-  // the run is reported; never throws. Returns the exit status.
+  // The process entry: closed standard descriptors are occupied first (platform/StandardDescriptors.h), -D words
+  // become run-time properties, signals are set up, and everything that escapes the run is reported; never
+  // throws. Returns the exit status.
   static int main(int argc, char** argv) noexcept;
 
   // The outer run: initialises the registry, hands the streams to the environment, runs the command line

@@ -1,6 +1,7 @@
 #include "cli/platform/ReplacingFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -22,6 +23,17 @@ constexpr int kNameTries = 100;
 
 [[noreturn]] void fail(const std::filesystem::path& path, int error) {
   throw IOException(path.string() + ": " + std::strerror(error));
+}
+
+// A rename that never replaces; where the file system has no such rename, a hard link (which never replaces
+// either) and the removal of the old name.
+int renameIfFree(const std::filesystem::path& from, const std::filesystem::path& to) {
+  int done = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+  if (done != 0 && (errno == EINVAL || errno == ENOSYS)) {
+    done = ::link(from.c_str(), to.c_str());
+    if (done == 0) ::unlink(from.c_str());  // the file is in place; the same directory let it be linked
+  }
+  return done;
 }
 
 }  // namespace
@@ -122,7 +134,11 @@ void ReplacingFile::write(std::string_view bytes) {
   }
 }
 
-void ReplacingFile::commit() {
+void ReplacingFile::commit() { place(true); }
+
+void ReplacingFile::commitAsNew() { place(false); }
+
+void ReplacingFile::place(bool replacing) {
   if (committed_) return;
   if (fd_ < 0) open();
   if (::fsync(fd_) != 0) failAndDiscard(errno);
@@ -133,7 +149,7 @@ void ReplacingFile::commit() {
   int error = 0;
   {
     SignalsHeld held;
-    if (::rename(temporary_.c_str(), target_.c_str()) == 0) {
+    if ((replacing ? ::rename(temporary_.c_str(), target_.c_str()) : renameIfFree(temporary_, target_)) == 0) {
       TemporaryFiles::remove(slot_);
       slot_ = -1;
       temporary_.clear();

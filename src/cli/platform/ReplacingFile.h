@@ -31,6 +31,9 @@ class ReplacingFile {
   void write(std::string_view bytes);
   // Flushes, closes and renames the file into place (an empty file when nothing was written).
   void commit();
+  // As commit, but only where the target's name is free: a file that appeared there meanwhile stays as it is,
+  // and the commit fails (File exists).
+  void commitAsNew();
 
   const std::filesystem::path& target() const { return target_; }
   // The temporary file's name while it has one, else empty.
@@ -46,6 +49,7 @@ class ReplacingFile {
   void open();
   void createNamed();
   void nameUnnamed();
+  void place(bool replacing);
   [[noreturn]] void failAndDiscard(int error);
   void discard() noexcept;
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "cli/platform/DestinationFile.h"
 #include "cli/rest/VaultRestClient.h"
@@ -18,14 +19,24 @@ void VaultExportCommand::perform(const Uri& vaultAddress) {
   using norix::commons::IOException;
   using norix::commons::RuntimeException;
 
+  // Made before the export starts: a path that names a closed descriptor fails before anything is asked of the
+  // server, and a failure before the first byte lets a FIFO's waiting reader go (both DestinationFile's).
+  std::optional<platform::DestinationFile> destination;
+  if (file_) {
+    destination.emplace(*file_);
+    try {
+      destination->checkNotAClosedDescriptor();
+    } catch (const IOException& e) {
+      throw RuntimeException(std::string(e.what()), std::current_exception());
+    }
+  }
   Uri location = vaultClient().startExport(vaultAddress);
   try {
-    if (file_) {
+    if (destination) {
       // A regular file is replaced only once the whole export has arrived; a device or a FIFO gets the bytes
       // as they come.
-      platform::DestinationFile destination(*file_);
-      vaultClient().exportTo(location, [&](std::string_view bytes) { destination.write(bytes); });
-      destination.commit();
+      vaultClient().exportTo(location, [&](std::string_view bytes) { destination->write(bytes); });
+      destination->commit();
       return;
     }
     std::ostream& out = env().out();
