@@ -28,7 +28,7 @@ TEST(SimpleValuePrinter, EachFormShowsTheText) {
   for (const auto& c : cases) {
     auto printer = SimpleValuePrinter<std::string>::of([&](const std::string&) { return Text(c.text); });
     std::ostringstream out;
-    print(out, c.form, std::string("value of s3cr3t"), printer);
+    print(out, formOf(c.form), std::string("value of s3cr3t"), printer);
     EXPECT_EQ(out.str(), c.expected) << c.form;
   }
 }
@@ -54,8 +54,8 @@ TEST(SimpleValuePrinter, NothingToShowPrintsNoRow) {
   };
   for (const auto& c : cases) {
     std::ostringstream a, b;
-    print(a, c.form, Text(), ofRecord);
-    print(b, c.form, std::string("x"), noText);
+    print(a, formOf(c.form), Text(), ofRecord);
+    print(b, formOf(c.form), std::string("x"), noText);
     EXPECT_EQ(a.str(), c.absentValue) << c.form;
     EXPECT_EQ(b.str(), c.absentText) << c.form;
   }
