@@ -2,7 +2,6 @@
 // The base of the commands that print server data: the --output option choosing the form ("plain" unless
 // given), and `print`, which writes a value in that form with the printer the command passes in. The form
 // words themselves are the printers' (print/OutputForm.h).
-#include <string>
 #include <type_traits>
 
 #include "cli/AbstractOrvaneCommand.h"
@@ -21,15 +20,14 @@ class AbstractOrvaneOutputCommand : public AbstractOrvaneCommand {
 
   template <class V, class E>
   void print(const std::type_identity_t<V>& value, const print::CLIObjectPrinter<V, E>& printer) {
-    print::print(env().out(), output_, value, printer);
+    print::print(env().out(), form_, value, printer);
   }
   void printLine(const print::Widths& widths, const print::Cells& cells) {
     print::printLine(env().out(), widths, cells);
   }
 
  protected:
-  // The word as given (the printers take it), and the form it names, read once when the option is given.
-  std::string output_{print::OUTPUT_PLAIN};
+  // The form that the option's word names, read once when the option is given.
   print::Form form_ = print::Form::Plain;
 };
 

@@ -69,7 +69,7 @@ namespace {
 
 // "yyyy-MM-dd HH:mm:ss.SSS" in the local zone.
 std::string traceStamp(const Instant& moment) {
-  const norix::commons::LocalDateTime local = norix::commons::toLocalDateTime(moment);
+  const norix::commons::LocalDateTime local = norix::commons::toLocalDateTime(moment.epochSecond(), moment.nano());
   char stamp[48];
   std::snprintf(stamp, sizeof stamp, "%04lld-%02u-%02u %02d:%02d:%02d.%03d", static_cast<long long>(local.year),
                 local.month, local.day, local.hour, local.minute, local.second, local.nano / 1'000'000);

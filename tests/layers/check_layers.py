@@ -10,7 +10,9 @@ import os
 import re
 import sys
 
-CONTRACT = ["norix", "servicecontract"]
+# The areas of the contract's base, from the bottom up; each may include those before it.
+NORIX = ["commons", "marshalling", "restcontract", "spi"]
+CONTRACT = NORIX + ["servicecontract"]
 # The command bases and the run environment that every command is built on.
 COMMAND_BASES = ["cli/AbstractOrvaneCommand.h", "cli/AbstractOrvaneOutputCommand.h", "cli/CLIEnvironment.h"]
 # What a resource command may use: never the credentials file, only the credential service over it.
@@ -19,9 +21,13 @@ RESOURCE_COMMAND = CONTRACT + ["auth", "rest", "print", "platform", "parser"] + 
 # (area, what it holds under src/, allowed arrows), from the bottom up: a folder ("x/") with its subfolders, the
 # files of one folder alone ("x/*"), or one file. The longest match wins.
 LAYERS = [
-    # The contract: the JSON rules, the records of both contracts, their registry. Nothing of the client.
-    ("norix", "norix/", []),
-    ("servicecontract", "servicecontract/", ["norix"]),
+    # The contract, nothing of the client: texts, UTF-8 and the exceptions; the value types and the JSON rules;
+    # the records and security rules of the REST contract; the registry of contracts; the service contract.
+    ("commons", "norix/commons/", []),
+    ("marshalling", "norix/marshalling/", ["commons"]),
+    ("restcontract", "norix/restcontract/", ["commons", "marshalling"]),
+    ("spi", "norix/spi/", ["commons", "marshalling", "restcontract"]),
+    ("servicecontract", "servicecontract/", NORIX),
     # The client's lower layers.
     ("platform", "cli/platform/", CONTRACT),
     ("storage", "cli/storage/", CONTRACT + ["platform"]),

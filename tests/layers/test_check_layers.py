@@ -26,10 +26,16 @@ class PlantedIncludes(unittest.TestCase):
     def test_forbidden_includes_fail_naming_file_and_include(self):
         for path, include, expected in [
             # The contract includes nothing of the client.
-            ("norix/marshalling/JsonReader.cpp", '"cli/OrvaneCLI.h"', "which norix may not include"),
+            ("norix/marshalling/JsonReader.cpp", '"cli/OrvaneCLI.h"', "which marshalling may not include"),
             ("servicecontract/model/vault/VaultRecord.h", '"cli/print/GroupPrinter.h"',
              "which servicecontract may not include"),
-            ("norix/commons/Utf8.h", '"servicecontract/model/OrvaneError.h"', "which norix may not include"),
+            ("norix/commons/Utf8.h", '"servicecontract/model/OrvaneError.h"', "which commons may not include"),
+            ("norix/spi/ContractService.h", '"servicecontract/model/OrvaneError.h"', "which spi may not include"),
+            # Inside the contract's base the arrows point down only, so no two of its areas include each other.
+            ("norix/commons/Text.h", '"norix/marshalling/ValueTypes.h"', "which commons may not include"),
+            ("norix/commons/Utf8.cpp", '"../marshalling/ValueTypes.h"', "which commons may not include"),
+            ("norix/marshalling/Record.h", '"norix/restcontract/Linkable.h"', "which marshalling may not include"),
+            ("norix/restcontract/Link.h", '"norix/spi/ContractService.h"', "which restcontract may not include"),
             # rest/ reaches neither the credential service nor the printers, and of the storage only the record.
             ("cli/rest/HttpClient.cpp", '"cli/auth/CredentialServiceImpl.h"', "which rest may not include"),
             ("cli/rest/GroupRestClient.cpp", '"cli/print/GroupPrinter.h"', "which rest may not include"),
@@ -55,8 +61,11 @@ class PlantedIncludes(unittest.TestCase):
                 self.assertIn(expected, problems[0])
 
     def test_a_folder_missing_from_the_table_fails(self):
-        self.plant("cli/cache/Cache.h", "#pragma once")
-        self.assertEqual(check_layers.check(self.src), ["src/cli/cache/Cache.h: in no area of the layer table"])
+        for path in ["cli/cache/Cache.h", "norix/cache/Cache.h", "norix/Cache.h"]:
+            with self.subTest(path=path):
+                self.setUp()
+                self.plant(path, "#pragma once")
+                self.assertEqual(check_layers.check(self.src), [f"src/{path}: in no area of the layer table"])
 
     def test_allowed_includes_pass(self):
         for path, include in [
@@ -67,6 +76,9 @@ class PlantedIncludes(unittest.TestCase):
             ("cli/OrvaneCLI.cpp", '"cli/storage/StorageEngine.h"'),
             ("cli/rest/HttpClient.cpp", '"UriBuilder.h"'),
             ("cli/rest/HttpClient.cpp", '"cli/BuildSettings.h"'),
+            ("norix/spi/ContractService.h", '"norix/commons/Text.h"'),
+            ("norix/restcontract/Link.h", '"norix/marshalling/JsonWriter.h"'),
+            ("servicecontract/model/vault/VaultRecord.h", '"norix/spi/ContractService.h"'),
         ]:
             with self.subTest(path=path, include=include):
                 self.setUp()

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/AbstractOrvaneOutputCommand.h"
 #include "cli/OrvaneHelp.h"
 #include "cli/OrvaneModel.h"
 #include "cli/parser/CommandLineParser.h"
@@ -259,6 +260,32 @@ TEST(ProgramModelParse, UsageErrorsOfTheDeclaredCommands) {
     std::string line;
     for (const auto& w : words) line += w + " ";
     EXPECT_NO_THROW(parser.parse(words)) << line;
+  }
+}
+
+// An output command holds the form its --output word names, plain when the option is not given.
+TEST(ProgramModelParse, OutputOptionChoosesTheForm) {
+  auto model = buildProgramModel();
+  struct Case {
+    std::vector<std::string> output;
+    bool json, plain, detail;
+  } cases[] = {
+      {{}, false, true, false},
+      {{"--output", "json"}, true, false, false},
+      {{"--output=plain"}, false, true, false},
+      {{"--output", "detail"}, false, false, true},
+      {{"--output=csv"}, false, false, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> words{"query", "groups", "--own"};
+    words.insert(words.end(), c.output.begin(), c.output.end());
+    ParseResult parsed = CommandLineParser(model).parse(words);
+    const auto* command = dynamic_cast<const AbstractOrvaneOutputCommand*>(parsed.command.get());
+    ASSERT_NE(command, nullptr);
+    const std::string given = c.output.empty() ? "none" : c.output.back();
+    EXPECT_EQ(command->isJsonOutput(), c.json) << given;
+    EXPECT_EQ(command->isPlainOutput(), c.plain) << given;
+    EXPECT_EQ(command->isDetailOutput(), c.detail) << given;
   }
 }
 

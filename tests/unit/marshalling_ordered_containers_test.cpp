@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "norix/marshalling/Enum.h"
+#include "norix/marshalling/OrderedContainers.h"
 #include "norix/marshalling/Record.h"
 #include "norix/marshalling/ValueTypes.h"
 

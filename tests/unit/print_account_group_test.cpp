@@ -23,7 +23,7 @@ using orvane::servicecontract::model::organization::OrganizationalUnitPrimer;
 template <class V, class E>
 std::string printed(std::string_view form, const V& value, const CLIObjectPrinter<V, E>& printer) {
   std::ostringstream out;
-  print(out, form, value, printer);
+  print(out, formOf(form), value, printer);
   return out.str();
 }
 

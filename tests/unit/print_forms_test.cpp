@@ -58,7 +58,7 @@ class TablePrinter : public CLIObjectPrinter<Table, Cells> {
 
 std::string printed(std::string_view form, const Table& table, const TablePrinter& printer) {
   std::ostringstream out;
-  print(out, form, table, printer);
+  print(out, formOf(form), table, printer);
   return out.str();
 }
 
@@ -240,7 +240,7 @@ TEST(Forms, PrinterIsAskedInTheOrderOfEachForm) {
   for (const auto& c : cases) {
     CountingPrinter printer;
     std::ostringstream out;
-    print(out, c.form, two, printer);
+    print(out, formOf(c.form), two, printer);
     EXPECT_EQ(printer.calls, c.calls) << c.form;
   }
 }
@@ -284,7 +284,7 @@ TEST(JsonForm, PrettyLayoutOfRecordsListsAndValues) {
   } printer;
 
   std::ostringstream out;
-  print(out, "json", std::vector<Ref<PrintItem>>{item}, printer);
+  print(out, Form::Json, std::vector<Ref<PrintItem>>{item}, printer);
   EXPECT_EQ(out.str(),
             "[ {\n"
             "  \"$type\" : \"printtesting.PrintItem\",\n"
@@ -304,7 +304,7 @@ TEST(JsonForm, PrettyLayoutOfRecordsListsAndValues) {
             "} ]\n");
 
   std::ostringstream empty;
-  print(empty, "json", std::vector<Ref<PrintItem>>{}, printer);
+  print(empty, Form::Json, std::vector<Ref<PrintItem>>{}, printer);
   EXPECT_EQ(empty.str(), "[ ]\n");
 }
 
@@ -320,7 +320,7 @@ TEST(Forms, FailedWritesAreNotRaisedButLeftInTheStreamState) {
     FailingBuffer buffer;
     std::ostream out(&buffer);
     TablePrinter printer;
-    EXPECT_NO_THROW(print(out, form, Table{{"a", "b"}, {"c", "d"}}, printer)) << form;
+    EXPECT_NO_THROW(print(out, formOf(form), Table{{"a", "b"}, {"c", "d"}}, printer)) << form;
     EXPECT_TRUE(out.bad()) << form;
   }
 }

@@ -55,7 +55,7 @@ std::string printed(std::string_view form, std::vector<std::shared_ptr<GroupProv
   auto status = std::make_shared<ProvisioningStatus>();
   status->setGroups(std::move(entries));
   std::ostringstream out;
-  print(out, form, status, ProvisioningStatusPrinter([] { return NOW; }));
+  print(out, formOf(form), status, ProvisioningStatusPrinter([] { return NOW; }));
   return out.str();
 }
 
@@ -137,8 +137,8 @@ TEST(ProvisioningStatusPrinter, EntryWithoutGroupOrTimesPrintsWhatThereIs) {
   auto status = std::make_shared<ProvisioningStatus>();
   status->setGroups(std::nullopt);
   std::ostringstream out;
-  print(out, "plain", status, ProvisioningStatusPrinter());
-  print(out, "plain", std::shared_ptr<ProvisioningStatus>(), ProvisioningStatusPrinter());
+  print(out, Form::Plain, status, ProvisioningStatusPrinter());
+  print(out, Form::Plain, std::shared_ptr<ProvisioningStatus>(), ProvisioningStatusPrinter());
   EXPECT_EQ(out.str(), "");
 }
 

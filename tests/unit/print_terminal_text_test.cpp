@@ -73,7 +73,7 @@ const std::vector<Row> kRows{{"ev\x1b[2Jil", "p\x1bw"}, {"ok", "s"}};
 
 TEST(TerminalTextForms, PlainCountsWidthsOnTheEscapedText) {
   std::ostringstream out;
-  print(out, "plain", kRows, RowPrinter());
+  print(out, Form::Plain, kRows, RowPrinter());
   EXPECT_EQ(out.str(),
             "List of \\x1B[1mall\\x1B[0m\n"
             "NAME          SECRET   NOTE\n"
@@ -83,7 +83,7 @@ TEST(TerminalTextForms, PlainCountsWidthsOnTheEscapedText) {
 
 TEST(TerminalTextForms, DetailEscapesHeadingsAndValuesButTheExactLine) {
   std::ostringstream out;
-  print(out, "detail", kRows, RowPrinter());
+  print(out, Form::Detail, kRows, RowPrinter());
   EXPECT_EQ(out.str(),
             "List of \\x1B[1mall\\x1B[0m\n"
             "EV\\x1B[2JIL\n"
@@ -97,7 +97,7 @@ TEST(TerminalTextForms, DetailEscapesHeadingsAndValuesButTheExactLine) {
 
 TEST(TerminalTextForms, CsvStaysExact) {
   std::ostringstream csv;
-  print(csv, "csv", kRows, RowPrinter());
+  print(csv, Form::Csv, kRows, RowPrinter());
   EXPECT_EQ(csv.str(), "\"name\",\"secret\",\"note\"\n\"ev\x1b[2Jil\",\"p\x1bw\",\"x\x07\"\n\"ok\",\"s\",\"x\x07\"\n");
 }
 

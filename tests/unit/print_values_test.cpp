@@ -41,7 +41,7 @@ TEST(SimpleValuePrinter, EachFormShowsTheText) {
     auto printer = c.valueText == ValueText::Exact ? SimpleValuePrinter<std::string>::ofExact(function)
                                                    : SimpleValuePrinter<std::string>::of(function);
     std::ostringstream out;
-    print(out, c.form, std::string("value of s3cr3t"), printer);
+    print(out, formOf(c.form), std::string("value of s3cr3t"), printer);
     EXPECT_EQ(out.str(), c.expected) << c.form << " " << static_cast<int>(c.valueText);
   }
 }
@@ -67,8 +67,8 @@ TEST(SimpleValuePrinter, NothingToShowPrintsNoRow) {
   };
   for (const auto& c : cases) {
     std::ostringstream a, b;
-    print(a, c.form, Text(), ofRecord);
-    print(b, c.form, std::string("x"), noText);
+    print(a, formOf(c.form), Text(), ofRecord);
+    print(b, formOf(c.form), std::string("x"), noText);
     EXPECT_EQ(a.str(), c.absentValue) << c.form;
     EXPECT_EQ(b.str(), c.absentText) << c.form;
   }

@@ -25,7 +25,7 @@ using vault::VaultSecretType;
 template <class V, class E>
 std::string printed(std::string_view form, const V& value, const CLIObjectPrinter<V, E>& printer) {
   std::ostringstream out;
-  print(out, form, value, printer);
+  print(out, formOf(form), value, printer);
   return out.str();
 }
 
@@ -210,7 +210,7 @@ TEST(VaultRecordSecretPrinter, HasNoDetailForm) {
   auto r = record("r1", "x", {VaultSecretType::PASSWORD});
   std::ostringstream out;
   try {
-    print(out, "detail", r, VaultRecordSecretPrinter());
+    print(out, Form::Detail, r, VaultRecordSecretPrinter());
     FAIL() << "no failure";
   } catch (const UnsupportedOperationException& e) {
     EXPECT_FALSE(e.message().has_value());

@@ -85,6 +85,13 @@ OptionModel& CommandOptions::flag(std::string name, std::optional<bool>& field, 
   return option;
 }
 
+OptionModel& CommandOptions::textValue(std::string name, std::function<void(std::string_view)> take, std::string help) {
+  auto& option =
+      add(std::move(name), std::move(help), true, std::string(types::OrvaneCLITypeConverter::typeName<std::string>()));
+  option.assign = std::move(take);
+  return option;
+}
+
 OptionModel& CommandOptions::addEnumeration(std::string name, std::string help, const std::vector<std::string>& names) {
   auto& option = add(std::move(name), std::move(help), true, "value");
   std::string list;

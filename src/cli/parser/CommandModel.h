@@ -82,6 +82,9 @@ class CommandOptions {
     return option;
   }
 
+  // A text value handed as given to `take`, for a command that keeps what the text stands for rather than the text.
+  OptionModel& textValue(std::string name, std::function<void(std::string_view)> take, std::string help);
+
   // An enumeration kept as its constant's name.
   OptionModel& enumeration(std::string name, std::optional<std::string>& field, std::vector<std::string> constants,
                            std::string help);

@@ -9,7 +9,7 @@ namespace orvane::cli::print {
 Text CLIObjectPrinterBase::format(const Opt<Instant>& instant) {
   if (!instant) return std::nullopt;
   // The zone is asked for the offset of this very instant, so summer time is right at either side of a change.
-  const norix::commons::LocalDateTime local = norix::commons::toLocalDateTime(*instant);
+  const norix::commons::LocalDateTime local = norix::commons::toLocalDateTime(instant->epochSecond(), instant->nano());
   char buf[48];
   const char* yearForm = local.year > 9999 ? "+%lld" : local.year < 0 ? "-%04lld" : "%04lld";
   int n = std::snprintf(buf, sizeof buf, yearForm, static_cast<long long>(local.year < 0 ? -local.year : local.year));

@@ -1,7 +1,7 @@
 #pragma once
 // The four output forms of the commands that write server data: "plain" (aligned columns under an upper-cased
 // header line), "detail" (one section of labelled lines per element), "json" (the value itself, pretty-printed)
-// and "csv" (RFC 4180 records). The command base holds the chosen form word and delegates here.
+// and "csv" (RFC 4180 records). The command base holds the chosen form and delegates here.
 #include <cstdint>
 #include <exception>
 #include <ostream>
@@ -128,13 +128,13 @@ void printJson(std::ostream& out, const V& value) {
 
 }  // namespace detail
 
-// Writes the value in the form named by `form` ("json", "plain", "detail"; any other word is csv), asking the
-// printer how the value looks in the plain, detail and csv forms. Write failures are not raised: they stay in
-// the stream's state for the run to report. The value's type is the printer's value type.
+// Writes the value in the form `form`, asking the printer how the value looks in the plain, detail and csv
+// forms; the printer's printHeaders is asked with the form's word ("plain", "detail", "csv"). Write failures
+// are not raised: they stay in the stream's state for the run to report. The value's type is the printer's
+// value type.
 template <class V, class E>
-void print(std::ostream& out, std::string_view form, const std::type_identity_t<V>& value,
-           const CLIObjectPrinter<V, E>& printer) {
-  switch (formOf(form)) {
+void print(std::ostream& out, Form form, const std::type_identity_t<V>& value, const CLIObjectPrinter<V, E>& printer) {
+  switch (form) {
     case Form::Json:
       return detail::printJson(out, value);
     case Form::Plain:

@@ -1,6 +1,7 @@
 #include "cli/print/VaultRecordPrinter.h"
 
 #include "norix/commons/Exceptions.h"
+#include "servicecontract/model/AdditionalObjectKeys.h"
 #include "servicecontract/model/auth/AccountPrimer.h"
 #include "servicecontract/model/client/OAuth2Client.h"
 #include "servicecontract/model/group/GroupPrimer.h"
@@ -8,6 +9,7 @@
 namespace orvane::cli::print {
 
 using norix::marshalling::enumValues;
+using servicecontract::model::AdditionalObjectKeys;
 using servicecontract::model::auth::AccountPrimer;
 using servicecontract::model::client::OAuth2Client;
 using servicecontract::model::group::GroupPrimer;
@@ -21,7 +23,7 @@ constexpr std::string_view PERSONAL_VAULT = "personal vault";
 
 // The uuid and name cells of the vault that holds the record.
 std::pair<Text, Text> vaultCells(const VaultRecord& record) {
-  auto holder = record.getAdditionalObjects(additional::VAULTHOLDER);
+  auto holder = record.getAdditionalObjects(AdditionalObjectKeys::VAULTHOLDER);
   if (auto group = std::dynamic_pointer_cast<GroupPrimer>(holder)) return {group->getUuid(), group->getName()};
   if (auto account = std::dynamic_pointer_cast<AccountPrimer>(holder))
     return {account->getUuid(), std::string(PERSONAL_VAULT)};
@@ -85,10 +87,10 @@ Cells VaultRecordPrinter::values(const VaultRecordRef& record) const {
 Text VaultRecordPrinter::sectionHeader(const VaultRecordRef& record) const { return record->getName(); }
 
 std::vector<OutputLine> VaultRecordPrinter::sectionDetails(const VaultRecordRef& record) const {
-  auto holder = record->getAdditionalObjects(additional::VAULTHOLDER);
-  auto secrets = record->getAdditionalObjects(additional::SECRET);
-  auto metadata = record->getAdditionalObjects(additional::PASSWORD_METADATA);
-  auto summary = record->getAdditionalObjects(additional::SHARE_SUMMARY);
+  auto holder = record->getAdditionalObjects(AdditionalObjectKeys::VAULTHOLDER);
+  auto secrets = record->getAdditionalObjects(AdditionalObjectKeys::SECRET);
+  auto metadata = record->getAdditionalObjects(AdditionalObjectKeys::PASSWORD_METADATA);
+  auto summary = record->getAdditionalObjects(AdditionalObjectKeys::SHARE_SUMMARY);
   auto secret = [&](Text (*member)(const servicecontract::model::vault::VaultRecordSecrets&)) {
     return secrets ? member(*secrets) : Text();
   };
@@ -130,7 +132,7 @@ Text VaultRecordSecretPrinter::sectionHeader(const SecretElement&) const {
 std::vector<SecretElement> VaultRecordSecretPrinter::toElements(const VaultRecordRef& record) const {
   std::vector<SecretElement> elements;
   if (!record || !record->getTypes()) return elements;
-  auto secrets = record->getAdditionalObjects(additional::SECRET);
+  auto secrets = record->getAdditionalObjects(AdditionalObjectKeys::SECRET);
   for (VaultSecretType type : enumValues<VaultSecretType>())
     if (record->getTypes()->contains(type)) elements.emplace_back(type, secrets ? secrets->get(type) : Text());
   return elements;

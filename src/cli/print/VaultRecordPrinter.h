@@ -7,7 +7,6 @@
 
 #include "cli/print/CLIObjectPrinter.h"
 #include "norix/restcontract/Linkable.h"
-#include "servicecontract/model/AdditionalObjectKeys.h"
 #include "servicecontract/model/vault/PasswordMetadata.h"
 #include "servicecontract/model/vault/VaultHolder.h"
 #include "servicecontract/model/vault/VaultRecord.h"
@@ -19,10 +18,6 @@ namespace orvane::cli::print {
 
 using VaultRecordRef = std::shared_ptr<servicecontract::model::vault::VaultRecord>;
 using VaultRecordList = std::vector<VaultRecordRef>;
-
-// The additional objects of a vault record that the printers read (the contract's keys); each is there only when
-// the request that read the record asked for it.
-using additional = servicecontract::model::AdditionalObjectKeys;
 
 class VaultRecordPrinter : public CLIObjectPrinter<VaultRecordList, VaultRecordRef> {
  public:

@@ -17,9 +17,9 @@ using norix::commons::NoSuchElementException;
 using norix::commons::ServerText;
 using norix::restcontract::ErrorReport;
 using norix::restcontract::RequestRange;
+using servicecontract::model::AdditionalObjectKeys;
 using servicecontract::model::vault::MoveVaultRecord;
 using servicecontract::model::vault::MoveVaultRecordAction;
-using Keys = servicecontract::model::AdditionalObjectKeys;
 
 namespace {
 
@@ -61,14 +61,16 @@ void VaultRestClient::conflict(const HttpResponse& response) const {
 
 std::vector<VaultRestClient::VaultRecordRef> VaultRestClient::getVault(const Uri& vaultAddress) {
   UriBuilder address = recordsOf(vaultAddress);
-  askFor(address, Keys::AUDIT, Keys::VAULTHOLDER, Keys::SHARE_SUMMARY, Keys::PASSWORD_METADATA);
+  askFor(address, AdditionalObjectKeys::AUDIT, AdditionalObjectKeys::VAULTHOLDER, AdditionalObjectKeys::SHARE_SUMMARY,
+         AdditionalObjectKeys::PASSWORD_METADATA);
   return readAll<WRAPPER_TYPE>(address.build(), true);
 }
 
 VaultRestClient::VaultRecordRef VaultRestClient::getRecord(const Uri& vaultAddress, const std::string& query) {
   UriBuilder address = recordsOf(vaultAddress);
   address.queryParam("q", query);
-  askFor(address, Keys::AUDIT, Keys::VAULTHOLDER, Keys::SHARE_SUMMARY, Keys::PASSWORD_METADATA, Keys::SECRET);
+  askFor(address, AdditionalObjectKeys::AUDIT, AdditionalObjectKeys::VAULTHOLDER, AdditionalObjectKeys::SHARE_SUMMARY,
+         AdditionalObjectKeys::PASSWORD_METADATA, AdditionalObjectKeys::SECRET);
   HttpRequest request = absolute(address.build());
   addVaultSession(request);
   request.setHeader("Range", oneItem());

@@ -4,6 +4,7 @@
 #include "cli/print/VaultRecordPrinter.h"
 #include "cli/rest/VaultRestClient.h"
 #include "norix/commons/Exceptions.h"
+#include "servicecontract/model/AdditionalObjectKeys.h"
 
 namespace orvane::cli::vault {
 
@@ -35,7 +36,7 @@ void VaultReadCommand::perform(const Uri& vaultAddress) {
   if (const auto& types = record->getTypes(); types && !types->contains(*type))
     throw norix::commons::IllegalArgumentException("The record holds no secret of type " +
                                                    std::string(norix::marshalling::enumName(*type)) + ".");
-  auto secrets = record->getAdditionalObjects(print::additional::SECRET);
+  auto secrets = record->getAdditionalObjects(servicecontract::model::AdditionalObjectKeys::SECRET);
   if (!secrets)
     throw norix::commons::IllegalStateException(std::string("The server sent the record without its secrets."));
   const norix::marshalling::Text& value = secrets->get(type);

@@ -17,6 +17,7 @@
 #include "norix/commons/Exceptions.h"
 #include "norix/commons/Text.h"
 #include "norix/commons/Utf8.h"
+#include "servicecontract/model/AdditionalObjectKeys.h"
 #include "servicecontract/model/vault/VaultRecordSecrets.h"
 
 namespace orvane::cli::vault {
@@ -163,7 +164,7 @@ void VaultWriteCommand::perform(const Uri& vaultAddress) {
     if (fileName) record->setFilename(fileName);
     if (warningPeriod_) record->setWarningPeriod(warningPeriod_);
     if (endDate_) record->setEndDate(endDate_);
-    secrets = record->getAdditionalObjects(print::additional::SECRET);
+    secrets = record->getAdditionalObjects(servicecontract::model::AdditionalObjectKeys::SECRET);
     // Writing the record back without them would remove every secret it holds.
     if (!secrets)
       throw IllegalStateException("The server sent the record " + recordUuid_->str() +
@@ -192,7 +193,7 @@ void VaultWriteCommand::perform(const Uri& vaultAddress) {
     if (totp_) secrets->setTotpKey(readSecret(*totp_, VaultSecretType::TOTP));
     auto& additional = record->getAdditionalObjects();
     if (!additional) additional.emplace();
-    additional->put(*print::additional::SECRET.name, norix::marshalling::AnyValue(secrets));
+    additional->put(*servicecontract::model::AdditionalObjectKeys::SECRET.name, norix::marshalling::AnyValue(secrets));
   } else if (!record->getLink(norix::restcontract::Link::SELF)) {
     throw parser::argumentsMissing({"--password", "--totp", "--file", "--comment"});
   }

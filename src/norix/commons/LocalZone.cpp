@@ -4,14 +4,12 @@
 
 namespace orvane::norix::commons {
 
-using marshalling::Instant;
-
-LocalDateTime toLocalDateTime(const Instant& instant) {
+LocalDateTime toLocalDateTime(std::int64_t epochSecond, std::int32_t nano) {
   // The C library reads TZ once unless asked again; asking on every call lets a zone set during the run count.
   ::tzset();
-  const std::time_t seconds = static_cast<std::time_t>(instant.epochSecond());
+  const std::time_t seconds = static_cast<std::time_t>(epochSecond);
   LocalDateTime out;
-  out.nano = instant.nano();
+  out.nano = nano;
   std::tm local{};
   if (::localtime_r(&seconds, &local)) {
     out.year = std::int64_t{local.tm_year} + 1900;
@@ -24,7 +22,12 @@ LocalDateTime toLocalDateTime(const Instant& instant) {
     return out;
   }
   // The C library could not place the moment: it is shown in UTC rather than not at all.
-  const auto [day, secondOfDay, nanosecond] = marshalling::splitInstant(instant);
+  std::int64_t day = epochSecond / 86400;
+  std::int64_t secondOfDay = epochSecond % 86400;
+  if (secondOfDay < 0) {
+    secondOfDay += 86400;
+    --day;
+  }
   date::year_month_day ymd{date::sys_days{date::days{day}}};
   out.year = static_cast<int>(ymd.year());
   out.month = static_cast<unsigned>(ymd.month());
@@ -35,8 +38,8 @@ LocalDateTime toLocalDateTime(const Instant& instant) {
   return out;
 }
 
-marshalling::LocalDate localDate(const Instant& instant) {
-  const LocalDateTime local = toLocalDateTime(instant);
+date::year_month_day localDate(std::int64_t epochSecond) {
+  const LocalDateTime local = toLocalDateTime(epochSecond, 0);
   const auto lowest = static_cast<std::int64_t>(static_cast<int>(date::year::min()));
   const auto highest = static_cast<std::int64_t>(static_cast<int>(date::year::max()));
   if (local.year < lowest) return date::year::min() / date::January / 1;

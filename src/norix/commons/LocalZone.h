@@ -1,10 +1,12 @@
 #pragma once
 // The one place where a moment becomes a local date and time. The local zone is the one the C library applies
 // to the process: the zone that TZ names when it is set, else the system's. Trace stamps, printed dates and every
-// "today" of the contract go through here, so they never disagree.
+// "today" of the contract go through here, so they never disagree. A moment is given as the seconds since
+// 1970-01-01T00:00:00Z and the nanosecond within that second (what an Instant holds), so that the value types
+// build on this area rather than the other way round.
 #include <cstdint>
 
-#include "norix/marshalling/ValueTypes.h"
+#include <date/date.h>
 
 namespace orvane::norix::commons {
 
@@ -20,9 +22,10 @@ struct LocalDateTime {
   std::int32_t offsetSeconds = 0;  // local time minus UTC at that moment
 };
 
-LocalDateTime toLocalDateTime(const marshalling::Instant& instant);
+// The moment `nano` nanoseconds after the second `epochSecond`, as the local wall clock shows it.
+LocalDateTime toLocalDateTime(std::int64_t epochSecond, std::int32_t nano);
 
-// The calendar date of `instant` in the local zone (held within the calendar's years -32767 to 32767).
-marshalling::LocalDate localDate(const marshalling::Instant& instant);
+// The calendar date of the moment in the local zone (held within the calendar's years -32767 to 32767).
+date::year_month_day localDate(std::int64_t epochSecond);
 
 }  // namespace orvane::norix::commons

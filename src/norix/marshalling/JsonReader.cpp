@@ -13,7 +13,7 @@
 
 #include "norix/commons/Exceptions.h"
 #include "norix/commons/Utf8.h"
-#include "norix/marshalling/ValueTypes.h"
+#include "norix/marshalling/OrderedContainers.h"
 
 namespace orvane::norix::marshalling {
 

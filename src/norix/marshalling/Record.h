@@ -54,6 +54,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "norix/commons/Exceptions.h"
+#include "norix/marshalling/OrderedContainers.h"
 #include "norix/marshalling/ValueTypes.h"
 
 namespace orvane {

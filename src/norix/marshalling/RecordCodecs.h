@@ -17,6 +17,7 @@
 #include "norix/marshalling/Enum.h"
 #include "norix/marshalling/JsonReader.h"
 #include "norix/marshalling/JsonWriter.h"
+#include "norix/marshalling/OrderedContainers.h"
 #include "norix/marshalling/Record.h"
 #include "norix/marshalling/ValueTypes.h"
 

@@ -1,5 +1,7 @@
 #include "norix/marshalling/ValueTypes.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <limits>

@@ -6,6 +6,7 @@
 #include "cli/vault/csv/VaultCsvReader.h"
 #include "norix/commons/Exceptions.h"
 #include "norix/commons/Utf8.h"
+#include "servicecontract/model/AdditionalObjectKeys.h"
 #include "servicecontract/model/vault/VaultRecordColor.h"
 #include "servicecontract/model/vault/VaultRecordSecrets.h"
 #include "servicecontract/model/vault/VaultRecordWarningPeriod.h"
@@ -108,7 +109,7 @@ std::shared_ptr<VaultRecord> recordOfRow(const std::vector<std::string>& fields)
 
   auto& additional = record->getAdditionalObjects();
   if (!additional) additional.emplace();
-  additional->put("secret", norix::marshalling::AnyValue(secrets));
+  additional->put(*servicecontract::model::AdditionalObjectKeys::SECRET.name, norix::marshalling::AnyValue(secrets));
   return record;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The operations of a permission text; the same constants as PermittedOperation, converted by name.
 #include "norix/marshalling/Enum.h"
-#include "norix/marshalling/ValueTypes.h"
+#include "norix/marshalling/OrderedContainers.h"
 
 namespace orvane::norix::restcontract::security {
 

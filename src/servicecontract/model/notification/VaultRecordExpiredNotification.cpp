@@ -9,7 +9,7 @@ namespace orvane::servicecontract::model::notification {
 namespace {
 
 // Today's date in the local zone, from one reading of the system clock.
-LocalDate localToday() { return norix::commons::localDate(Instant::now()); }
+LocalDate localToday() { return norix::commons::localDate(Instant::now().epochSecond()); }
 
 }  // namespace
 

@@ -14,7 +14,7 @@ LocalDate plusPeriod(const LocalDate& day, const norix::marshalling::Period& per
 VaultRecordExpiryStatus VaultRecord::getExpiryStatus() const { return getExpiryStatus(Instant::now()); }
 
 VaultRecordExpiryStatus VaultRecord::getExpiryStatus(Instant now) const {
-  return getExpiryStatus(norix::commons::localDate(now));
+  return getExpiryStatus(norix::commons::localDate(now.epochSecond()));
 }
 
 VaultRecordExpiryStatus VaultRecord::getExpiryStatus(const LocalDate& today) const {
