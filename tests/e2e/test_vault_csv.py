@@ -129,6 +129,44 @@ class ImportTest(VaultTestCase):
         self.assertLess(usage.ru_maxrss * 1024, 2 << 30)
         self.assertEqual(self.server.requests(method="POST"), [])
 
+    def run_measured(self, stdin, *words):
+        """Runs the binary with `stdin` as its standard input; returns its status, the lines of its standard error
+        and its own peak size (max RSS) in bytes."""
+        command, environment = self.command_line(*words)
+        stderr_path = os.path.join(self.home, "stderr")
+        with open(stderr_path, "wb") as stderr:
+            run = subprocess.Popen(command, stdin=stdin, stdout=subprocess.DEVNULL, stderr=stderr, env=environment)
+        _, status, usage = os.wait4(run.pid, 0)
+        run.returncode = os.waitstatus_to_exitcode(status)
+        with open(stderr_path) as f:
+            return run.returncode, f.read().splitlines(), usage.ru_maxrss * 1024
+
+    def test_a_row_of_separators_alone_holds_nine_fields_and_sends_nothing(self):
+        # A field held per separator took about 64 bytes per byte read: 8 MiB of them took over 500 MB.
+        path = os.path.join(self.home, "separators.csv")
+        with open(path, "wb") as f:
+            f.write(b"," * (8 << 20) + b'"hunter2\n",x\n')
+        with open(os.devnull, "rb") as nothing:
+            status, lines, peak = self.run_measured(nothing, "vault", "import", "--personal", "--file", path)
+        self.assertEqual((status, lines), (1, ["RuntimeException:Error reading csv at line 1",
+                                               "CsvValidationException:Invalid number of columns, must be 9"]))
+        self.assertLess(peak, 128 << 20)
+        # The same row without an end, from a pipe: only the limit ends it.
+        with open("/dev/zero", "rb") as zeros:
+            separators = subprocess.Popen(["tr", "\\0", ","], stdin=zeros, stdout=subprocess.PIPE)
+        try:
+            status, lines, peak = self.run_measured(separators.stdout, "vault", "import", "--personal", "--file",
+                                                    "/dev/stdin")
+        finally:
+            separators.kill()
+            separators.wait()
+            separators.stdout.close()
+        self.assertEqual((status, lines), (1, ["RuntimeException:Error reading csv at line 0",
+                                               "IOException:The CSV file is larger than 256 MiB (268435456 bytes), "
+                                               "the most that an import reads; nothing was sent."]))
+        self.assertLess(peak, 128 << 20)
+        self.assertEqual(self.server.requests(), [])
+
     def test_a_server_failure_keeps_the_rows_written_before(self):
         # The fake server refuses a record of that name.
         result = self.import_file("a,,,,p,,,,\nserver-error,,,,p,,,,\nc,,,,p,,,,\n")

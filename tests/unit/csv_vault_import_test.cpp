@@ -250,6 +250,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "a,,,,p,,,,\nb,,,,p,,,,\nc,,,,\"" + SECRET + ",,,,\n",
                     {"RuntimeException:Error reading csv at line 2",
                      "IOException:Malformed CSV at line 3, column 6: a quoted field is not closed (it opens here)"}},
+        // A row of separators alone holds nine fields, however many it has.
+        FailureCase{"ARowOfSeparatorsOnly",
+                    "a,,,,p,,,,\n" + std::string(100000, ',') + "\"" + SECRET + "\nx\"\n",
+                    {"RuntimeException:Error reading csv at line 2",
+                     "CsvValidationException:Invalid number of columns, must be 9"}},
         FailureCase{"InvalidUtf8InTheFirstRow",
                     SECRET + "\xff,,,,p,,,,\n",
                     {"RuntimeException:Error reading csv at line 0",
@@ -296,6 +301,12 @@ TEST(VaultCsvImport, HoldsAtMostItsLimit) {
        10,
        {"RuntimeException:Error reading csv at line 0",
         "IOException:The CSV file is larger than 10 bytes, the most that an import reads; nothing was sent."}},
+      // One row of separators that never ends: its fields are not held, its text ends it.
+      {std::string(std::size_t{1} << 20, ',') + ",",
+       std::size_t{1} << 20,
+       {"RuntimeException:Error reading csv at line 0",
+        "IOException:The CSV file is larger than 1 MiB (1048576 bytes), the most that an import reads; nothing was "
+        "sent."}},
       // One row that never ends, as /dev/zero gives.
       {std::string(std::size_t{1} << 20, '\0') + "x",
        std::size_t{1} << 20,

@@ -117,6 +117,81 @@ TEST(VaultCsvReader, ReadsNoFurtherThanTheRowItReturns) {
   EXPECT_EQ(in.tellg(), std::streampos(10));
 }
 
+// Past the ninth column a row is still read as ever (quotes, escapes, line breaks, line numbers), but only its first
+// nine fields are held; the count of its fields says how many it had.
+TEST(VaultCsvReader, HoldsNineFieldsOfALongerRowAndCountsTheRest) {
+  const std::vector<std::string> nine = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  struct Case {
+    std::string name;
+    std::string text;
+    Rows rows;
+    std::vector<std::size_t> columns;  // of each row
+    std::vector<std::size_t> lines;    // where each row begins
+  } cases[] = {
+      {"Separators", std::string(100000, ',') + "\nnext", {std::vector<std::string>(9), {"next"}}, {100001, 1}, {1, 2}},
+      {"QuotedSeparatorsAndLineBreaksPastTheNinth",
+       "1,2,3,4,5,6,7,8,9,\"x,\ny\",\"a\\\",\n\",z\r\nnext,row",
+       {nine, {"next", "row"}},
+       {12, 2},
+       {1, 4}},
+      {"NineExactly", "1,2,3,4,5,6,7,8,9\n", {nine}, {9}, {1}},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.text);
+    VaultCsvReader reader(in);
+    Rows rows;
+    std::vector<std::size_t> columns, lines;
+    while (auto row = reader.readNext()) {
+      rows.push_back(*row);
+      columns.push_back(reader.columns());
+      lines.push_back(reader.rowLine());
+    }
+    EXPECT_EQ(rows, c.rows) << c.name;
+    EXPECT_EQ(columns, c.columns) << c.name;
+    EXPECT_EQ(lines, c.lines) << c.name;
+  }
+}
+
+// Each field held counts against the limit until its row is let go (by the next row, or by what the caller holds
+// in its place); fields past the ninth are not held and cost nothing but their text.
+TEST(VaultCsvReader, ChargesTheFieldsItHoldsUntilTheirRowIsLetGo) {
+  constexpr std::size_t NINE_FIELDS = VaultCsvReader::COLUMN_COUNT * VaultCsvReader::FIELD_COST;
+  const std::string row = "a,b,c,d,e,f,g,h,i\n";  // 18 bytes
+  struct Case {
+    std::string name;
+    std::string text;
+    std::size_t limit;
+    bool reads;
+  } cases[] = {
+      {"OneRowAtItsCost", row, row.size() + NINE_FIELDS, true},
+      {"OneRowBelowItsCost", row, row.size() + NINE_FIELDS - 1, false},
+      {"ARowLetsGoOfTheOneBefore", row + row + row, 3 * row.size() + NINE_FIELDS, true},
+      {"FieldsPastTheNinthCostTheirTextAlone", std::string(100000, ','), 100000 + NINE_FIELDS, true},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.text);
+    VaultCsvReader reader(in, c.limit);
+    try {
+      while (reader.readNext()) {
+      }
+      EXPECT_TRUE(c.reads) << c.name;
+    } catch (const IOException& e) {
+      EXPECT_FALSE(c.reads) << c.name;
+      // Nothing was held for a checked row yet: the message stays that of a file over the limit.
+      EXPECT_EQ(std::string(e.what()), "The CSV file is larger than " + std::to_string(c.limit) +
+                                           " bytes, the most that an import reads; nothing was sent.")
+          << c.name;
+    }
+  }
+
+  // What the caller holds for the row takes the place of its fields' charge.
+  std::istringstream in(row);
+  VaultCsvReader reader(in, row.size() + NINE_FIELDS);
+  ASSERT_TRUE(reader.readNext());
+  reader.hold(NINE_FIELDS);
+  EXPECT_THROW(reader.hold(1), IOException);
+}
+
 struct BadCase {
   std::string name;
   std::string text;
@@ -157,7 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"InvalidByteInQuotes", "\"hunter2\nab\xc3(\"", 0, "line 2, column 3", "UTF-8"},
                       BadCase{"OverlongForm", "\xc0\xaf", 0, "line 1, column 1", "UTF-8"},
                       BadCase{"EncodedSurrogate", "a\xed\xa0\x80", 0, "line 1, column 2", "UTF-8"},
-                      BadCase{"CutShortAtTheEnd", "hunter2\xe2\x82", 0, "line 1, column 8", "UTF-8"}),
+                      BadCase{"CutShortAtTheEnd", "hunter2\xe2\x82", 0, "line 1, column 8", "UTF-8"},
+                      // Past the ninth column the row is read as strictly.
+                      BadCase{"UnterminatedQuotePastTheNinthColumn", "1,2,3,4,5,6,7,8,9,\"x\",\"hunter2\n", 0,
+                              "line 1, column 23", "not closed"},
+                      BadCase{"InvalidBytePastTheNinthColumn", "1,2,3,4,5,6,7,8,9,\"a\nb\",hunter2\xff", 0,
+                              "line 2, column 11", "UTF-8"}),
     [](const auto& info) { return info.param.name; });
 
 // Input that fails while being read (an unreadable file) is an input/output failure, not the end of the file.

@@ -126,7 +126,7 @@ ImportFile readImportFile(std::istream& in, std::size_t limit) {
     if (!fields) return file;
     const std::size_t row = ++file.rowCount;
     try {
-      if (fields->size() != VaultCsvReader::COLUMN_COUNT)
+      if (reader.columns() != VaultCsvReader::COLUMN_COUNT)
         throw CsvValidationException(std::string("Invalid number of columns, must be 9"));
       if (row == 1 && VaultCsvReader::isHeaderRow(*fields)) continue;
       file.rows.push_back({row, recordOfRow(*fields)});

@@ -45,7 +45,19 @@ int VaultCsvReader::takeByte() {
   return c;
 }
 
+void VaultCsvReader::chargeField() {
+  if (FIELD_COST > limit_ - std::min(taken_, limit_)) overLimit();
+  taken_ += FIELD_COST;
+  fieldsCharge_ += FIELD_COST;
+}
+
+void VaultCsvReader::releaseFields() {
+  taken_ -= fieldsCharge_;
+  fieldsCharge_ = 0;
+}
+
 void VaultCsvReader::hold(std::size_t bytes) {
+  releaseFields();
   held_ = true;
   if (bytes > limit_ - std::min(taken_, limit_)) overLimit();
   taken_ += bytes;
@@ -103,11 +115,14 @@ void VaultCsvReader::takeLineEnd(std::string* out) {
 }
 
 std::optional<std::vector<std::string>> VaultCsvReader::readNext() {
+  releaseFields();
   while (atLineEnd()) takeLineEnd(nullptr);  // empty lines are no rows
   if (peekByte() == END) return std::nullopt;
 
   rowLine_ = line_;
+  columns_ = 0;
   std::vector<std::string> fields;
+  fields.reserve(COLUMN_COUNT);
   for (;;) {
     std::string field;
     while (isBlank(peekByte())) takeChar(field);
@@ -160,7 +175,11 @@ std::optional<std::vector<std::string>> VaultCsvReader::readNext() {
         }
       }
     }
-    fields.push_back(std::move(field));
+    // A field past the columns is read to its end, then let go.
+    if (columns_++ < COLUMN_COUNT) {
+      chargeField();
+      fields.push_back(std::move(field));
+    }
     int c = peekByte();
     if (c == SEPARATOR) {
       takeByte();
