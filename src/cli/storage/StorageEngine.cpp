@@ -330,39 +330,27 @@ void StorageEngine::forget() {
   vaultLocked_.clear();
 }
 
-namespace {
-
-// Each session's text in the program's form, in the file's order.
-void describeSessions(const StoredCredentials* store, std::string& texts,
-                      std::vector<std::pair<std::int32_t, std::int32_t>>& keys, std::vector<std::size_t>& ends) {
-  if (!store || !store->getCredentials()) return;
-  keys.reserve(store->getCredentials()->size());
-  ends.reserve(store->getCredentials()->size());
+// Each session's key, index member and text in the program's form, in the file's order.
+StorageEngine::FileSessions StorageEngine::sessionsOf(const StoredCredentials* store) {
+  FileSessions found;
+  if (!store) return found;
+  found.lastActive = store->getLastActive();
+  if (!store->getCredentials()) return found;
+  found.items.reserve(store->getCredentials()->size());
   for (const auto& [key, session] : *store->getCredentials()) {
-    texts += ObjectMapper::writeValueAsString(*session);
-    keys.emplace_back(key, session->getIndex());
-    ends.push_back(texts.size());
+    std::size_t start = found.texts.size();
+    found.texts += ObjectMapper::writeValueAsString(*session);
+    found.items.push_back(FileSessions::Item{key, session->getIndex(), start, found.texts.size() - start});
   }
+  return found;
 }
-
-}  // namespace
 
 void StorageEngine::remember(const StoredCredentials* store, std::string fileText) {
   forget();
   baseline_.fileText = std::move(fileText);
-  if (!store) return;
-  FileSessions& read = baseline_.sessions;
-  read.lastActive = store->getLastActive();
-  std::vector<std::pair<std::int32_t, std::int32_t>> keys;
-  std::vector<std::size_t> ends;
-  describeSessions(store, read.texts, keys, ends);
-  read.items.reserve(keys.size());
-  baseline_.objects.reserve(keys.size());
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    read.items.push_back(FileSessions::Item{keys[i].first, keys[i].second, start, ends[i] - start});
-    start = ends[i];
-  }
+  baseline_.sessions = sessionsOf(store);
+  if (!store || !store->getCredentials()) return;
+  baseline_.objects.reserve(store->getCredentials()->size());
   for (const auto& [key, session] : *store->getCredentials()) baseline_.objects.push_back(session);
 }
 
@@ -466,8 +454,8 @@ class StorageEngine::Merge {
     }
     activeKey_ = found.lastActive;
     if (activeKey_) active_ = entryAt(*activeKey_);
-    for (std::size_t i = 0; i < read_.objects.size(); ++i)
-      if (read_.objects[i]) readObjects_.emplace(read_.objects[i].get(), i);
+    for (const auto& object : read_.objects)
+      if (object) readObjects_.insert(object.get());
     if (view_ && view_->getCredentials()) {
       for (const auto& [key, session] : *view_->getCredentials()) inView_.insert(session.get());
       if (view_->getLastActive())
@@ -711,7 +699,7 @@ class StorageEngine::Merge {
   std::optional<std::size_t> active_;
   std::optional<std::int32_t> activeKey_;
 
-  std::unordered_map<const StoredCredential*, std::size_t> readObjects_;
+  std::unordered_set<const StoredCredential*> readObjects_;
   std::unordered_set<const StoredCredential*> inView_;
   std::shared_ptr<StoredCredential> viewActive_;
   std::shared_ptr<StoredCredential> readActive_;
@@ -750,18 +738,9 @@ void StorageEngine::commit(StoredCredentials* view) {
     FileSessions parsed;
     auto sessionsIn = [&](OnDisk& disk) -> const FileSessions* {
       if (!disk.unreadable && baseline_.fileText && disk.text == *baseline_.fileText) return &baseline_.sessions;
-      parsed = FileSessions{};
       auto store = storeOf(disk);
       if (disk.unreadable) return nullptr;
-      std::vector<std::pair<std::int32_t, std::int32_t>> keys;
-      std::vector<std::size_t> ends;
-      describeSessions(store.get(), parsed.texts, keys, ends);
-      std::size_t start = 0;
-      for (std::size_t i = 0; i < keys.size(); ++i) {
-        parsed.items.push_back(FileSessions::Item{keys[i].first, keys[i].second, start, ends[i] - start});
-        start = ends[i];
-      }
-      if (store) parsed.lastActive = store->getLastActive();
+      parsed = sessionsOf(store.get());
       return &parsed;
     };
     // A wipe that leaves no session leaves no file.

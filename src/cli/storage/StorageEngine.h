@@ -8,7 +8,8 @@
 // directory, reads the file as it is by then and applies this run's changes to it (sessions added, changed or
 // removed, the active choice), so no run undoes what another one stored meanwhile. The file has no member that
 // tells a renewal from a new sign-in, so a session the run read is changed or removed only while the file still
-// holds it exactly as read.
+// holds it exactly as read. A run that holds the lock also removes the temporary copies of the file (a name of
+// their own) that a run killed in its commit left behind.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -106,6 +107,7 @@ class StorageEngine {
   struct Merged;
   class Merge;
 
+  static FileSessions sessionsOf(const StoredCredentials* store);
   void commit(StoredCredentials* credentials);
   void remember(const StoredCredentials* store, std::string fileText);
   void remember(Merged&& merged);
