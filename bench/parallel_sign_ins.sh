@@ -41,9 +41,10 @@ control POST /_control/hold '{"name": "POST /login/oauth2/token"}' >/dev/null
 
 pids=()
 for n in $(seq 1 "$SIGN_INS"); do
-  ( SSL_CERT_FILE="$CA" "$ORVANE" "-Duser.home=$WORK/home" login --uri "$BASE/" --client-credentials-grant \
-      --client-id "app-$n" --client-secret "s-app-$n" --store-secret >"$WORK/out.$n" 2>"$WORK/err.$n"
-    echo $? >"$WORK/status.$n"; date +%s.%N >"$WORK/end.$n" ) &
+  ( status=0
+    SSL_CERT_FILE="$CA" "$ORVANE" "-Duser.home=$WORK/home" login --uri "$BASE/" --client-credentials-grant \
+      --client-id "app-$n" --client-secret "s-app-$n" --store-secret >"$WORK/out.$n" 2>"$WORK/err.$n" || status=$?
+    echo "$status" >"$WORK/status.$n"; date +%s.%N >"$WORK/end.$n" ) &
   pids+=($!)
 done
 # Every run has read the file once all token requests have come.
