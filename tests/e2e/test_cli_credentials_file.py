@@ -128,6 +128,27 @@ class SessionKeys(OrvaneTestCase):
                     self.assertEqual(self.home.credentials_json(), after)
 
 
+class LeftoverCopies(OrvaneTestCase):
+
+    def test_a_run_that_writes_removes_the_copy_a_killed_run_left_and_nothing_else(self):
+        os.makedirs(self.home.config_dir, mode=0o700)
+        leftover = os.path.join(self.home.config_dir, ".credentials.json.being-written-Ab3dE9")
+        backup = os.path.join(self.home.config_dir, ".credentials.json.backup")
+        for path in (leftover, backup):
+            with open(path, "w") as f:
+                f.write('{"credentials":{"1":{"index":1,"accessToken":"a-token"}}}')
+        session = {"index": 2, "uri": "https://a.example", "clientCredentialsGrant": False, "storeSecret": False}
+        for key, leftover_kept in (("2", True), ("5", False)):  # a run with nothing to write, then one that moves
+            with self.subTest(key=key):
+                self.home.write_credentials(json.dumps({"credentials": {key: session}}, separators=(",", ":")))
+                os.chmod(self.home.credentials_path, 0o600)
+                result = self.orvane("status")
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertEqual(os.path.exists(leftover), leftover_kept)
+                self.assertTrue(os.path.exists(backup))
+        self.assertEqual(self.home.credentials_json(), {"credentials": {"2": session}})
+
+
 class SessionsOfOneIndex(FakeServerTestCase):
     """A file edited by hand holds two sessions of index 2, the one under key 5 active: the one under key 2 keeps
     the index and the other one becomes 6 (or 2 once that is free), so `logout` and `switch` act on one session,

@@ -1,5 +1,6 @@
 // The credentials file: its JSON form, what reading accepts, owner-only modes, atomic replacement, the keeping
 // of unreadable files, the refused directories, and overlapping runs that each apply just their own changes.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -235,6 +236,47 @@ TEST_F(Storage, WriteLeavesNoTemporaryFileAndTightensAnOldFile) {
   engine.writeCredentials(none);
   EXPECT_EQ(mode(file()), 0600u);
   EXPECT_EQ(entries(), std::vector<std::string>{"credentials.json"});
+}
+
+// A copy that a run killed in its commit left behind is removed by the next run that writes under the lock; no
+// name of another shape, and nothing but a regular file of that shape, is touched.
+TEST_F(Storage, ARunThatWritesRemovesLeftoverCopiesOfItsOwnShapeOnly) {
+  const std::string text = R"({"lastActive":1,"credentials":{"1":{"index":1,"clientCredentialsGrant":false,)"
+                           R"("storeSecret":false}}})";
+  store(text);
+  const std::string leftover = ".credentials.json.being-written-Ab3dE9";
+  const std::vector<std::string> kept = {
+      ".credentials.json.backup",                 // a user's copy: the shape temporary copies once had
+      ".credentials.json.Xy12Z9",                 // one of that shape
+      ".credentials.json.being-written-Ab3dE",    // a suffix too short
+      ".credentials.json.being-written-Ab3dE90",  // and too long
+      ".credentials.json.being-written-Ab_dE9",   // a character no temporary name holds
+      "credentials.json.being-written-Ab3dE9",    // not hidden
+      "credentials.json.corrupt",
+  };
+  for (const auto& name : kept) std::ofstream(dir() / name) << name;
+  std::ofstream(dir() / leftover) << R"({"credentials":{"1":{"accessToken":"secret"}}})";
+  std::ofstream(home / "target") << "linked";
+  fs::create_symlink(home / "target", dir() / ".credentials.json.being-written-Link01");
+  fs::create_directory(dir() / ".credentials.json.being-written-Dir001");
+  std::vector<std::string> before = entries();
+
+  // A run that writes nothing takes no lock and removes nothing.
+  auto read = engine.readCredentials();
+  ASSERT_TRUE(read);
+  engine.writeCredentials(*read);
+  EXPECT_EQ(entries(), before);
+
+  // One that writes does.
+  read = engine.readCredentials();
+  read->setLastActive(std::nullopt);
+  engine.writeCredentials(*read);
+  before.erase(std::find(before.begin(), before.end(), leftover));
+  EXPECT_EQ(entries(), before);
+  for (const auto& name : kept) EXPECT_EQ(contents(dir() / name), name);
+  EXPECT_EQ(contents(home / "target"), "linked");
+  EXPECT_TRUE(fs::is_symlink(dir() / ".credentials.json.being-written-Link01"));
+  EXPECT_TRUE(fs::is_directory(dir() / ".credentials.json.being-written-Dir001"));
 }
 
 TEST_F(Storage, AnUnchangedStoreLeavesTheFileAlone) {
@@ -575,6 +617,8 @@ TEST_F(OverlappingRuns, ARunWithNothingToWriteNeverWaitsForTheLock) {
 
 TEST_F(OverlappingRuns, ARunThatMustWriteSaysOnceThatItWaitsAndGivesUpLater) {
   const std::string before = contents(file());
+  const fs::path leftover = dir() / ".credentials.json.being-written-Ab3dE9";
+  std::ofstream(leftover) << "left by a run killed in its commit";
   int held = ::open(dir().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
@@ -597,6 +641,7 @@ TEST_F(OverlappingRuns, ARunThatMustWriteSaysOnceThatItWaitsAndGivesUpLater) {
   EXPECT_EQ(err.str(), "Waiting for the lock on the configuration directory " + dir().string() +
                            ", which another process holds, to write the credentials file\n");
   EXPECT_EQ(contents(file()), before);
+  EXPECT_TRUE(fs::exists(leftover));  // only a run that holds the lock removes it
 
   // Released before the give-up: the write goes ahead.
   err.str("");
@@ -609,6 +654,7 @@ TEST_F(OverlappingRuns, ARunThatMustWriteSaysOnceThatItWaitsAndGivesUpLater) {
   second.writeCredentials(*b);
   release.join();
   EXPECT_EQ(reread()->getLastActive(), 2);
+  EXPECT_EQ(entries(), std::vector<std::string>{"credentials.json"});
   const std::string told = err.str();
   EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
 }
@@ -780,6 +826,21 @@ TEST_F(Storage, OnlyABoundedRegularFileIsRead) {
   EXPECT_FALSE(engine.readCredentials());
   engine.writeCredentials(none);
   EXPECT_TRUE(fs::is_fifo(kept));
+  fs::remove(kept);
+
+  // A store of as many sessions as a run takes is read (texts that look like members are no sessions); one more
+  // and it is not.
+  std::string many = R"({"credentials":{"1":{"uri":"https://a/\":{\"2\":[{\"3\":4}]}"})";
+  for (std::size_t i = 2; i <= StorageEngine::MOST_SESSIONS; ++i) many += ",\"" + std::to_string(i) + "\":null";
+  store(many + "}}");
+  auto sessions = engine.readCredentials();
+  ASSERT_TRUE(sessions);
+  EXPECT_EQ(sessions->getCredentials()->size(), 1u);
+  store(many + R"(,"0":null}})");
+  EXPECT_FALSE(engine.readCredentials());
+  engine.writeCredentials(none);
+  EXPECT_EQ(contents(kept), many + R"(,"0":null}})");
+  EXPECT_EQ(contents(file()), R"({"credentials":{}})");
   fs::remove(kept);
 
   // A store of 64 MiB is read; one byte more and it is not.

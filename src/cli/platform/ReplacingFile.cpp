@@ -51,13 +51,13 @@ std::string ReplacingFile::nextSuffix() {
   static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   static thread_local std::mt19937_64 random{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
-  std::string suffix(6, ' ');
+  std::string suffix(SUFFIX_LENGTH, ' ');
   for (char& c : suffix) c = kAlphabet[pick(random)];
   return suffix;
 }
 
 std::filesystem::path ReplacingFile::nextName() {
-  return directory() / ("." + target_.filename().string() + "." + nextSuffix());
+  return directory() / ("." + target_.filename().string() + "." + mark_ + nextSuffix());
 }
 
 void ReplacingFile::open() {

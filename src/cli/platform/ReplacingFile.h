@@ -21,8 +21,14 @@ class ReplacingFile {
     Named,  // a name from the start, as on file systems without unnamed files
   };
 
-  explicit ReplacingFile(std::filesystem::path target, Temporary kind = Temporary::UnnamedWherePossible)
-      : target_(std::move(target)), kind_(kind) {}
+  // The letters or digits that end a temporary name.
+  static constexpr std::size_t SUFFIX_LENGTH = 6;
+
+  // Temporary names are "." + the target's name + "." + `mark` + the random suffix: a caller that removes
+  // copies a killed run left behind gives its own mark, so that no other name has their shape.
+  explicit ReplacingFile(std::filesystem::path target, Temporary kind = Temporary::UnnamedWherePossible,
+                         std::string mark = {})
+      : target_(std::move(target)), kind_(kind), mark_(std::move(mark)) {}
   virtual ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -55,6 +61,7 @@ class ReplacingFile {
 
   std::filesystem::path target_;
   Temporary kind_;
+  std::string mark_;
   std::filesystem::path temporary_;
   int fd_ = -1;
   int slot_ = -1;  // the signal handler's entry for the temporary name

@@ -8,16 +8,17 @@
 // directory, reads the file as it is by then and applies this run's changes to it (sessions added, changed or
 // removed, the active choice), so no run undoes what another one stored meanwhile. The file has no member that
 // tells a renewal from a new sign-in, so a session the run read is changed or removed only while the file still
-// holds it exactly as read.
+// holds it exactly as read. A run that holds the lock also removes the temporary copies of the file (a name of
+// their own) that a run killed in its commit left behind.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/storage/StoredCredentials.h"
@@ -33,6 +34,13 @@ class StorageEngine {
   static constexpr std::chrono::milliseconds LOCK_GIVE_UP_AFTER{60000};
   // Larger files are not read: nobody keeps that many sessions, and a device in the file's place never ends.
   static constexpr std::size_t MOST_FILE_BYTES = std::size_t{64} << 20;
+  // Nor files of more sessions: what a run holds per session (its record, its text, its place in the merge)
+  // would take more memory than a run may, in a file of tiny sessions under the byte limit. A file of ordinary
+  // sessions reaches the byte limit at about 200,000.
+  static constexpr std::size_t MOST_SESSIONS = 400000;
+  // The credentials file's temporary copies are named "." FILE_NAME "." TEMPORARY_MARK and six letters or
+  // digits: a name of its own, so that the copy a run killed in its commit left behind can be known and removed.
+  static constexpr const char* TEMPORARY_MARK = "being-written-";
 
   // Where the configuration directory is, worked out anew for every read and write; fails with IOException
   // when it cannot be known.
@@ -75,22 +83,35 @@ class StorageEngine {
   void wipe();
 
  private:
-  // A session as it was read: its whole text, to see whether the run changed it and whether the file still
-  // holds it as read, and the run's object of it.
-  struct ReadSession {
-    std::string text;
-    std::shared_ptr<StoredCredential> object;
-  };
-  struct Baseline {
-    std::map<std::int32_t, ReadSession> sessions;
+  // The sessions of the file in its order: each one's key, index member and text in the program's form (all
+  // texts one after another in one buffer, which costs less per session than a text of its own).
+  struct FileSessions {
+    struct Item {
+      std::int32_t key;
+      std::int32_t index;
+      std::size_t offset;  // of its text in `texts`
+      std::size_t length;
+    };
+    std::string texts;
+    std::vector<Item> items;
     std::optional<std::int32_t> lastActive;
+    std::string_view textOf(const Item& item) const { return std::string_view(texts).substr(item.offset, item.length); }
+  };
+  // What the run read (or last wrote): the file's text byte for byte, so that a file that still holds it is
+  // not read a second time, and its sessions with the run's object of each (null for one the run never held).
+  struct Baseline {
+    std::optional<std::string> fileText;
+    FileSessions sessions;
+    std::vector<std::shared_ptr<StoredCredential>> objects;
   };
   struct Merged;
+  class Merge;
 
+  static FileSessions sessionsOf(const StoredCredentials* store);
   void commit(StoredCredentials* credentials);
-  Merged merge(const std::shared_ptr<StoredCredentials>& onDisk, StoredCredentials* view) const;
-  void remember(const StoredCredentials* store);
-  void remember(const Merged& merged);
+  void remember(const StoredCredentials* store, std::string fileText);
+  void remember(Merged&& merged);
+  void forget();
   void keepAside(const std::filesystem::path& file);
 
   Locator locate_;
