@@ -6,7 +6,13 @@
 # its "/" escaped); then a page of 300 MB, over the answer limit, which must fail at once with little memory.
 # Two more shapes: one account whose display name is a text of 250 MB, printed in the detail form (what is
 # measured is reading and printing it), and one page of 600,000 small accounts (about 150 MB: many small records,
-# each with its own members, cost more per byte than a few large texts).
+# each with its own members, cost more per byte than a few large texts). Then the largest ordinary pages, each just
+# under the answer limit and printed in the plain form (which builds its rows before printing): 1,020,000 small
+# accounts and 1,360,000 small vault records; both stay under 1.5 GiB.
+# Last, answers under the answer limit whose values are tiny, which would take many times their size to hold: one
+# account whose links are 10^7 or 4*10^7 empty objects (30 and 120 MB), and one whose additional objects are
+# 7,400,000 tiny members (254 MiB). Read whole, they took 1.6, 6.4 and 5.6 GB; the reader's budget refuses them,
+# with its message, well under 1.5 GiB.
 # Reports the page size, the client's peak memory (max RSS) and their ratio, also less what the client takes
 # without a large answer (a page of one small account, measured first).
 #
@@ -51,20 +57,36 @@ EOF
   post_seed
 }
 
-# One page of `count` small accounts, answered as it stands to the first request (the server would otherwise
-# answer 100 at a time, as the client asks); prints the page's size.
+# One page of `count` small accounts (or, with `records`, small vault records; with `links` one account whose links
+# are `count` empty objects; with `members` one account whose additional objects are `count` tiny members),
+# answered as it stands to the first request (the server would otherwise answer 100 at a time, as the client
+# asks); prints the page's size.
 seed_one_page() {
-  python3 - "$WORK/script.json" "$1" <<'EOF'
+  python3 - "$WORK/script.json" "$1" "${2:-accounts}" <<'EOF'
 import json, sys
-path, count = sys.argv[1], int(sys.argv[2])
-accounts = [{"$type": "auth.Account", "uuid": "00000000-0000-4000-8000-%012d" % (i + 1), "username": "user%07d" % i,
-             "displayName": "User %d" % i, "email": "user%07d@example.com" % i, "validity": "VALID",
-             "idInDirectory": "id-%07d" % i, "lastModifiedAt": "2026-01-05T09:30:00Z"}
-            for i in range(count)]
-body = json.dumps({"items": accounts, "segments": []})
+path, count, shape = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+account = {"$type": "auth.Account", "uuid": "00000000-0000-4000-8000-000000000001", "username": "user"}
+if shape == "accounts":
+    items = [{"$type": "auth.Account", "uuid": "00000000-0000-4000-8000-%012d" % (i + 1), "username": "user%07d" % i,
+              "displayName": "User %d" % i, "email": "user%07d@example.com" % i, "validity": "VALID",
+              "idInDirectory": "id-%07d" % i, "lastModifiedAt": "2026-01-05T09:30:00Z"}
+             for i in range(count)]
+elif shape == "records":
+    items = [{"$type": "vault.VaultRecord", "uuid": "00000000-0000-4000-8000-%012d" % (i + 1),
+              "name": "Record %07d" % i, "username": "user%07d" % i, "types": ["PASSWORD"],
+              "color": "RED", "endDate": "2027-01-31"}
+             for i in range(count)]
+elif shape == "links":
+    items = [dict(account, links=[{}] * count)]
+else:
+    items = [dict(account, additionalObjects={"member-%015d" % i: {"v": 0} for i in range(count)})]
+resource = "vaultrecord" if shape == "records" else "account"
+envelope = {"items": items} if shape == "records" else {"items": items, "segments": []}
+body = json.dumps(envelope, separators=(",", ":") if shape == "links" else None)
 answer = {"status": 206, "body": body, "content_type": "application/vnd.calvost.orvane+json;version=v87",
-          "headers": {"Content-Range": "items 0-%d/%d" % (count - 1, count)}}
-json.dump({"path": "/orvane/rest/v1/account", "method": "GET", "match": None, "responses": [answer]}, open(path, "w"))
+          "headers": {"Content-Range": "items 0-%d/%d" % (len(items) - 1, len(items))}}
+json.dump({"path": "/orvane/rest/v1/" + resource, "method": "GET", "match": None, "responses": [answer]},
+          open(path, "w"))
 print(len(body.encode()))
 EOF
   curl -sf -X POST -H 'Content-Type: application/json' --data-binary "@$WORK/script.json" \
@@ -83,9 +105,9 @@ EOF
   post_seed
 }
 
-run() {  # label, page bytes, expected status[, output form]: one line of page size, max RSS and their ratio
-  local label="$1" bytes="$2" expected="$3" form="${4:-plain}" status=0
-  SSL_CERT_FILE="$CA" /usr/bin/time -f "%M" -o "$WORK/time" "$ORVANE" "-Duser.home=$WORK/home" query accounts \
+run() {  # label, page bytes, expected status[, output form[, query]]: one line of page size, max RSS and their ratio
+  local label="$1" bytes="$2" expected="$3" form="${4:-plain}" query="${5:-accounts}" status=0
+  SSL_CERT_FILE="$CA" /usr/bin/time -f "%M" -o "$WORK/time" "$ORVANE" "-Duser.home=$WORK/home" query "$query" \
     --output "$form" >/dev/null 2>"$WORK/err" || status=$?
   if [ "$status" -ne "$expected" ]; then
     echo "$label: status $status, not $expected" >&2; cat "$WORK/err" >&2; exit 1
@@ -120,3 +142,13 @@ BYTES="$(seed_display_name $((250 * 1000 * 1000)))"
 run "display name of 250 MB, detail" "$BYTES" 0 detail
 BYTES="$(seed_one_page 600000)"
 run "page of 600,000 small accounts" "$BYTES" 0
+BYTES="$(seed_one_page 1020000)"
+run "page of 1,020,000 small accounts" "$BYTES" 0
+BYTES="$(seed_one_page 1360000 records)"
+run "page of 1,360,000 small records" "$BYTES" 0 plain records
+BYTES="$(seed_one_page 10000000 links)"
+run "10^7 empty links" "$BYTES" 1
+BYTES="$(seed_one_page 40000000 links)"
+run "4*10^7 empty links" "$BYTES" 1
+BYTES="$(seed_one_page 7400000 members)"
+run "7,400,000 tiny members" "$BYTES" 1

@@ -1,5 +1,7 @@
 """List answers that would harm the client if taken as they are: a "Content-Range" at the end of the 64-bit range,
-whose next page could only be named by overflowing, and answers too large to hold in memory."""
+whose next page could only be named by overflowing, and answers too large to hold in memory, by their bytes or by
+what their values would take."""
+import json
 import unittest
 
 from query_support import API, QueryTestCase, uuid_of
@@ -56,6 +58,34 @@ class AnswerOverTheLimitTest(QueryTestCase):
         self.assertEqual(result.returncode, 1, result)
         self.assertEqual(result.stdout, "")
         self.assertEqual(result.stderr, self.MESSAGE)
+
+
+
+class AnswerOverTheReadBudgetTest(QueryTestCase):
+    """An answer well under the byte limit whose values are tiny: one account with 10^7 empty links, 30 MB that
+    would take 1.6 GB to hold. The read fails before it spends the memory."""
+
+    LIMIT = "The JSON text takes more than 1408 MiB (1476395008 bytes) to hold as values, the most that one read holds."
+    MESSAGE = "ProcessingException:JsonReadException: " + LIMIT + "\nJsonReadException:" + LIMIT + "\n"
+
+    def setUp(self):
+        super().setUp()
+        self.sign_in()
+
+    def test_an_account_of_ten_million_empty_links_fails_and_prints_and_stores_nothing(self):
+        account = {"$type": "auth.Account", "uuid": uuid_of(1), "username": "u", "links": [{}] * 10_000_000}
+        body = json.dumps({"items": [account], "segments": []}, separators=(",", ":"))
+        stored = self.home.credentials_json()
+        for form in ("plain", "json"):
+            with self.subTest(form=form):
+                self.server.script(API + "/account", {"status": 206, "body": body,
+                                                      "content_type": "application/vnd.calvost.orvane+json;version=v87",
+                                                      "headers": {"Content-Range": "items 0-0/1"}})
+                result = self.orvane("query", "accounts", "--output", form, timeout=120)
+                self.assertEqual(result.returncode, 1, result)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(result.stderr, self.MESSAGE)
+                self.assertEqual(self.home.credentials_json(), stored)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,11 @@
 // The strict JSON reader on its own: what it accepts must read exactly as an independent parser reads it (kind of
 // every number included), and what it refuses must fail with JsonReadException without quoting the input.
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +13,8 @@
 #include "norix/commons/Exceptions.h"
 #include "norix/marshalling/JsonReader.h"
 #include "norix/marshalling/ObjectMapper.h"
+#include "norix/restcontract/Link.h"
+#include "servicecontract/model/auth/Account.h"
 
 namespace {
 
@@ -315,6 +321,131 @@ TEST(JsonReader, FailureTellsTheByteWhereItBroke) {
       EXPECT_STREQ(e.what(), c.message) << c.json;
     }
   }
+}
+
+// --- what a read may hold ------------------------------------------------------------------------------------
+
+using orvane::norix::marshalling::AnyValue;
+using orvane::norix::marshalling::OrderedMap;
+using orvane::norix::marshalling::ReadBudget;
+using orvane::norix::marshalling::ReadBudgetExceeded;
+using orvane::norix::restcontract::Link;
+using orvane::servicecontract::model::auth::Account;
+
+std::string repeated(const std::string& open, const std::function<std::string(int)>& item, int n,
+                     const std::string& close) {
+  std::string out = open;
+  for (int i = 0; i < n; ++i) out += (i ? "," : "") + item(i);
+  return out + close;
+}
+
+struct Shape {
+  const char* name;
+  std::string json;
+  // Reads the text with the budget; the number of values it holds in the end.
+  std::function<std::size_t(const std::string&, ReadBudget&)> read;
+  // What each of the values takes in memory at least, beside the text: a charge below it would let the memory
+  // be spent before the budget sees it.
+  std::size_t leastPerValue;
+  int values;
+};
+
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+
+constexpr int kValues = 500;
+
+std::vector<Shape> shapes() {
+  auto uuid = [](int i) {
+    std::string digits = std::to_string(i + 1);
+    return "00000000-0000-4000-8000-" + std::string(12 - digits.size(), '0') + digits;
+  };
+  return {
+      {"empty links",
+       repeated(
+           "[", [](int) { return "{}"; }, kValues, "]"),
+       [](const std::string& t, ReadBudget& b) { return ObjectMapper::readValue<std::vector<Link>>(t, b).size(); },
+       sizeof(Link) + sizeof(orvane::norix::marshalling::JsonValue), kValues},
+      {"tiny additional members",
+       repeated(
+           "{", [](int i) { return "\"member-" + std::to_string(i) + "\":{\"v\":0}"; }, kValues, "}"),
+       [](const std::string& t, ReadBudget& b) {
+         return ObjectMapper::readValue<OrderedMap<std::string, AnyValue>>(t, b).size();
+       },
+       sizeof(std::pair<std::string, AnyValue>) + sizeof(orvane::norix::marshalling::JsonMember) + sizeof(Oracle),
+       kValues},
+      {"small accounts",
+       repeated(
+           "[", [&](int i) { return R"({"$type":"auth.Account","uuid":")" + uuid(i) + R"(","username":"u"})"; },
+           kValues, "]"),
+       [](const std::string& t, ReadBudget& b) {
+         return ObjectMapper::readValue<std::vector<std::shared_ptr<Account>>>(t, b).size();
+       },
+       sizeof(Account) + sizeof(std::shared_ptr<Account>), kValues},
+      {"plain JSON of texts",
+       repeated(
+           "[", [](int i) { return "\"" + std::string(20, static_cast<char>('a' + i % 26)) + "\""; }, kValues, "]"),
+       [](const std::string& t, ReadBudget& b) { return ObjectMapper::parse(t, b).size(); },
+       sizeof(Oracle) + sizeof(std::string) + 21, kValues},
+  };
+}
+
+class ReadBudgets : public ::testing::TestWithParam<Shape> {};
+
+// Each shape is charged at least what its values take, and reads with a budget of exactly its charge; one byte
+// less fails with the budget's own message, also from inside a record.
+TEST_P(ReadBudgets, ReadUpToTheLimitAndFailJustPastIt) {
+  const Shape& shape = GetParam();
+  ReadBudget unbounded(SIZE_MAX);
+  ASSERT_EQ(shape.read(shape.json, unbounded), static_cast<std::size_t>(shape.values));
+  const std::size_t need = unbounded.spent();
+  EXPECT_GE(need, shape.json.size() + shape.values * shape.leastPerValue);
+
+  ReadBudget enough(need);
+  EXPECT_EQ(shape.read(shape.json, enough), static_cast<std::size_t>(shape.values));
+
+  ReadBudget short1(need - 1);
+  try {
+    shape.read(shape.json, short1);
+    ADD_FAILURE() << "read with a budget of " << need - 1;
+  } catch (const ReadBudgetExceeded& e) {
+    EXPECT_EQ(std::string(e.what()), "The JSON text takes more than " + std::to_string(need - 1) +
+                                         " bytes to hold as values, the most that one read holds.");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ReadBudgets, ::testing::ValuesIn(shapes()), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& c : name)
+    if (c == ' ') c = '_';
+  return name;
+});
+
+// A text longer than the budget fails before it is parsed; a budget in whole mebibytes is named in them.
+TEST(ReadBudget, ATextOverTheBudgetFailsAtOnceNamingTheLimit) {
+  const std::string text = "\"" + std::string(std::size_t{1} << 20, 'x') + "\"";
+  try {
+    ObjectMapper::readValue<std::string>(text, std::size_t{1} << 20);
+    ADD_FAILURE() << "read";
+  } catch (const ReadBudgetExceeded& e) {
+    EXPECT_STREQ(
+        e.what(),
+        "The JSON text takes more than 1 MiB (1048576 bytes) to hold as values, the most that one read holds.");
+  }
+  EXPECT_EQ(ObjectMapper::readValue<std::string>(text).size(), std::size_t{1} << 20);
+}
+
+// The budget follows the read: a nested read charges its own budget, and the outer one is current again after it.
+TEST(ReadBudget, TheCurrentBudgetIsTheInnermostReads) {
+  ReadBudget outer(SIZE_MAX);
+  {
+    ReadBudget::Scope scope(outer);
+    ReadBudget inner(SIZE_MAX);
+    ObjectMapper::readValue<std::vector<Link>>("[{},{}]", inner);
+    EXPECT_GT(inner.spent(), 2 * sizeof(Link));
+    EXPECT_EQ(outer.spent(), 0u);
+    EXPECT_EQ(ReadBudget::current(), &outer);
+  }
+  EXPECT_EQ(ReadBudget::current(), nullptr);
 }
 
 }  // namespace

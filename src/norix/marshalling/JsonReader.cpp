@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "norix/commons/Exceptions.h"
+#include "norix/commons/Text.h"
 #include "norix/commons/Utf8.h"
 #include "norix/marshalling/OrderedContainers.h"
 
@@ -19,6 +20,9 @@ namespace orvane::norix::marshalling {
 
 namespace {
 constexpr int kMaxNesting = 256;
+
+// A text or container of a general JSON value on the heap: the object itself and the allocator's block for it.
+constexpr std::size_t kContainerCost = 48;
 
 // Bytes that a string holds as they are: printable ASCII other than the quote and the backslash.
 constexpr auto kPlain = [] {
@@ -58,6 +62,11 @@ bool belowDoubleRange(const char* p, const char* end) {
 }
 }  // namespace
 
+void ReadBudget::exceeded() const {
+  throw ReadBudgetExceeded("The JSON text takes more than " + commons::sizeText(limit_) +
+                           " to hold as values, the most that one read holds.");
+}
+
 double JsonValue::number() const {
   switch (kind_) {
     case JsonKind::Integer:
@@ -91,20 +100,27 @@ nlohmann::ordered_json JsonValue::toJson() const {
     case JsonKind::Float:
       return v_.d;
     case JsonKind::String:
+      ReadBudget::chargeCurrent(kContainerCost + ReadBudget::textCost(size_));
       return std::string(string());
     case JsonKind::Array: {
+      // What the general value takes beside the document: its container, and a copy of every text.
+      ReadBudget::chargeCurrent(kContainerCost + size_ * sizeof(J));
       J out = J::array();
+      out.get_ref<J::array_t&>().reserve(size_);
       for (const JsonValue& e : items()) out.push_back(e.toJson());
       return out;
     }
     case JsonKind::Object: {
       // Member names are unique (the parser refuses one given twice): appended without a look-up each, which
       // would make a large object cost time quadratic in its members.
+      ReadBudget::chargeCurrent(kContainerCost + size_ * sizeof(J::object_t::value_type));
       J out = J::object();
       auto& object = out.get_ref<J::object_t&>();
       object.reserve(size_);
-      for (const JsonMember& m : members())
+      for (const JsonMember& m : members()) {
+        ReadBudget::chargeCurrent(ReadBudget::textCost(m.key.size()));
         object.J::object_t::Container::emplace_back(std::string(m.key), m.value.toJson());
+      }
       return out;
     }
   }
@@ -117,8 +133,14 @@ class JsonDocument::Parser {
  public:
   // With `writable` (the text itself, owned by the document), texts with escapes are decoded where they stand;
   // otherwise into the arena.
-  Parser(std::string_view text, std::pmr::monotonic_buffer_resource& arena, char* writable)
-      : p_(text.data()), begin_(text.data()), end_(text.data() + text.size()), writable_(writable), arena_(arena) {}
+  Parser(std::string_view text, std::pmr::monotonic_buffer_resource& arena, char* writable, ReadBudget& budget)
+      : p_(text.data()),
+        begin_(text.data()),
+        end_(text.data() + text.size()),
+        writable_(writable),
+        arena_(arena),
+        budget_(budget) {}
+  ~Parser() { budget_.release(stacks_); }
 
   JsonValue parseDocument() {
     if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;  // a byte-order mark
@@ -146,12 +168,16 @@ class JsonDocument::Parser {
   void checkUniqueAll(std::size_t mark) {
     const std::size_t n = members_.size() - mark;
     if (n <= detail::kIndexedFrom) return;
+    // The hash's slots: a power of two, at least twice the members.
+    const std::size_t slots = std::bit_ceil(std::max<std::size_t>(2 * n, 16)) * sizeof(std::uint64_t);
+    budget_.chargeTransient(slots);
     const JsonMember* first = members_.data() + mark;
     std::size_t repeat = seen_.firstRepeat(
         n, [first](std::size_t i) { return std::hash<std::string_view>{}(first[i].key); },
         [first](std::size_t i, std::size_t j) { return first[i].key == first[j].key; });
     // A large object's slots are given back: one large object does not hold its memory for the rest of the read.
     seen_.clear();
+    budget_.release(slots);
     if (repeat != detail::PositionIndex::npos) duplicate(mark + repeat);
   }
   // The name quoted as JSON writes it, so that a line feed in it cannot start a line of its own, and where its
@@ -224,6 +250,17 @@ class JsonDocument::Parser {
     }
   }
 
+  // Room for one more child on a stack: a stack that grows is charged its new block (the old one is given back
+  // at once, but its charge stays until the parse ends: a bound on the stack's peak, whatever its history).
+  template <class T>
+  void makeRoom(std::vector<T>& stack) {
+    if (stack.size() < stack.capacity()) return;
+    const std::size_t next = std::max<std::size_t>(2 * stack.capacity(), 64);
+    budget_.chargeTransient(next * sizeof(T));
+    stacks_ += next * sizeof(T);
+    stack.reserve(next);
+  }
+
   // Moves the children gathered since `mark` into one block of the arena.
   template <class T>
   const T* close(std::vector<T>& stack, std::size_t mark, JsonValue& container) {
@@ -231,6 +268,7 @@ class JsonDocument::Parser {
     container.size_ = count(n);
     if (n == 0) return nullptr;
     static_assert(std::is_trivially_copyable_v<T>);
+    budget_.chargeTransient(n * sizeof(T));
     auto* block = static_cast<T*>(arena_.allocate(n * sizeof(T), alignof(T)));
     std::memcpy(static_cast<void*>(block), stack.data() + mark, n * sizeof(T));
     stack.resize(mark);
@@ -247,6 +285,7 @@ class JsonDocument::Parser {
     } else {
       while (true) {
         skipBlank();
+        makeRoom(values_);
         values_.push_back(parseValue(depth));
         skipBlank();
         if (p_ == end_) fail();
@@ -284,6 +323,8 @@ class JsonDocument::Parser {
         // The member goes on the stack first and its value is filled in after: building the pair on the side
         // and copying it cost a store-forwarding stall per member.
         std::size_t slot = members_.size();
+        makeRoom(members_);
+        makeRoom(keyOffsets_);
         members_.emplace_back().key = key;
         keyOffsets_.push_back(static_cast<std::size_t>(keyAt - begin_));
         checkUniqueSoFar(mark);
@@ -418,7 +459,9 @@ class JsonDocument::Parser {
       w = writable_ + (p_ - begin_);
     } else {
       std::size_t prefix = static_cast<std::size_t>(p_ - start);
-      text = static_cast<char*>(arena_.allocate(prefix + rawLength(p_) + 1, 1));
+      std::size_t room = prefix + rawLength(p_) + 1;
+      budget_.chargeTransient(room);
+      text = static_cast<char*>(arena_.allocate(room, 1));
       std::memcpy(text, start, prefix);
       w = text + prefix;
     }
@@ -579,20 +622,29 @@ class JsonDocument::Parser {
   const char* end_;
   char* writable_;
   std::pmr::monotonic_buffer_resource& arena_;
+  ReadBudget& budget_;
+  std::size_t stacks_ = 0;  // what the stacks below were charged
   std::vector<JsonValue> values_;
   std::vector<JsonMember> members_;
   std::vector<std::size_t> keyOffsets_;  // beside members_: where each member's name starts in the text
   detail::PositionIndex seen_;           // the member names of a large object, while it is checked
 };
 
-JsonDocument::JsonDocument(std::string_view text) : arena_(text.size() + 256) {
-  Parser parser(text, arena_, nullptr);
+JsonDocument::JsonDocument(std::string_view text, ReadBudget* budget) : arena_(text.size() + 256) {
+  ReadBudget unbounded(SIZE_MAX);  // where no budget is given: as much as the machine has
+  ReadBudget& b = budget ? *budget : unbounded;
+  b.chargeTransient(text.size());
+  Parser parser(text, arena_, nullptr, b);
   root_ = parser.parseDocument();
 }
 
 // The arena holds only the values here, no texts: a quarter of the text is room for a page of short members.
-JsonDocument::JsonDocument(std::string&& text, InPlace) : text_(std::move(text)), arena_(text_.size() / 4 + 256) {
-  Parser parser(text_, arena_, text_.data());
+JsonDocument::JsonDocument(std::string&& text, InPlace, ReadBudget* budget)
+    : text_(std::move(text)), arena_(text_.size() / 4 + 256) {
+  ReadBudget unbounded(SIZE_MAX);
+  ReadBudget& b = budget ? *budget : unbounded;
+  b.chargeTransient(text_.capacity());
+  Parser parser(text_, arena_, text_.data(), b);
   root_ = parser.parseDocument();
 }
 

@@ -7,8 +7,14 @@ namespace orvane::norix::marshalling {
 // Through the contract's own reader, so that plain JSON answers (token answers, error reports) are read by the
 // same rules as records: malformed text, nesting beyond its limit or a member given twice fail alike, the failure
 // saying where and never quoting the text.
-Json ObjectMapper::parse(std::string_view text) {
-  JsonDocument document(text);
+Json ObjectMapper::parse(std::string_view text, std::size_t budget) {
+  ReadBudget charged(budget);
+  return parse(text, charged);
+}
+
+Json ObjectMapper::parse(std::string_view text, ReadBudget& budget) {
+  ReadBudget::Scope scope(budget);
+  JsonDocument document(text, &budget);
   return document.root().toJson();
 }
 

@@ -11,16 +11,25 @@ namespace orvane::norix::marshalling {
 class ObjectMapper {
  public:
   // Parses JSON text by the reader's rules; a syntax error, or a member given twice in one object, fails with
-  // JsonReadException (without quoting the text).
-  static Json parse(std::string_view text);
+  // JsonReadException (without quoting the text). Every read holds at most `budget` bytes, the text included
+  // (ReadBudget); beyond, it fails with ReadBudgetExceeded.
+  static Json parse(std::string_view text, std::size_t budget = ReadBudget::kDefault);
+  // The same, charged to a budget that the caller keeps (to learn what a read took).
+  static Json parse(std::string_view text, ReadBudget& budget);
   // The compact text of a parsed JSON value; a value that holds text which is no UTF-8 fails with
   // JsonReadException.
   static std::string dump(const Json& json);
 
   // Reads a value of type T (a record through std::shared_ptr<R>, a list, a map, a scalar) from JSON text.
   template <class T>
-  static T readValue(std::string_view text) {
-    JsonDocument document(text);
+  static T readValue(std::string_view text, std::size_t budget = ReadBudget::kDefault) {
+    ReadBudget charged(budget);
+    return readValue<T>(text, charged);
+  }
+  template <class T>
+  static T readValue(std::string_view text, ReadBudget& budget) {
+    ReadBudget::Scope scope(budget);
+    JsonDocument document(text, &budget);
     T value{};
     Codec<T>::read(document.root(), value);
     return value;
@@ -28,8 +37,10 @@ class ObjectMapper {
   // The same from a text it takes over: texts with escapes are decoded inside it, so that reading a large answer
   // holds the answer and the value read from it, and no second copy of the text.
   template <class T>
-  static T readValueInPlace(std::string&& text) {
-    JsonDocument document(std::move(text), JsonDocument::InPlace{});
+  static T readValueInPlace(std::string&& text, std::size_t budget = ReadBudget::kDefault) {
+    ReadBudget charged(budget);
+    ReadBudget::Scope scope(charged);
+    JsonDocument document(std::move(text), JsonDocument::InPlace{}, &charged);
     T value{};
     Codec<T>::read(document.root(), value);
     return value;

@@ -15,6 +15,14 @@ using commons::JsonReadException;
 
 void readFailure(std::string message) { throw JsonReadException(std::move(message)); }
 
+namespace {
+// What std::make_shared adds to the object it holds: the counts and the allocator's header.
+constexpr std::size_t kSharedBlockCost = 24;
+// What the plain form's row of a record takes at most (measured on pages of small records: its cells and their
+// texts, escaped and padded).
+constexpr std::size_t kRowCost = 400;
+}  // namespace
+
 const FieldInfo* TypeInfo::findField(std::string_view name) const {
   for (const TypeInfo* t = this; t; t = t->base)
     for (const FieldInfo& f : t->fields)
@@ -157,6 +165,11 @@ std::shared_ptr<Record> readRecord(const JsonValue& j, const TypeInfo* declared,
   }
   if (!actual) readFailure("an object without \"$type\" where the record type is not known");
   if (!actual->factory) readFailure("the abstract type " + std::string(actual->simpleName) + " cannot be created");
+  // The record and, beside it in one block, the shared pointer's count; and the row that printing it builds.
+  if (ReadBudget* budget = ReadBudget::current()) {
+    budget->charge((actual->size + kSharedBlockCost + 15) / 16 * 16);
+    budget->chargeLater(kRowCost);
+  }
   std::shared_ptr<Record> record = actual->factory();
   readFieldsInto(j, *actual, *record, typed);
   return record;
@@ -232,6 +245,8 @@ void readFieldsInto(const JsonValue& j, const TypeInfo& type, Record& record, bo
                   " in " + std::string(type.simpleName));
     try {
       field->read(record, member.value);
+    } catch (const ReadBudgetExceeded&) {
+      throw;
     } catch (const JsonReadException& e) {
       readFailure("cannot read " + std::string(type.simpleName) + "." + std::string(name) + ": " + e.what());
     }
@@ -266,10 +281,12 @@ void Codec<AnyValue>::write(JsonWriter& w, const AnyValue& v) {
 }
 
 void Codec<AnyValue>::read(const JsonValue& j, AnyValue& out) {
-  if (j.isObject() && j.find("$type"))
+  if (j.isObject() && j.find("$type")) {
     out = AnyValue(readRecord(j, nullptr, true));
-  else
+  } else {
+    if (!j.isNull()) ReadBudget::chargeCurrent((sizeof(Json) + kSharedBlockCost + 15) / 16 * 16);
     out = AnyValue(j.toJson());
+  }
 }
 
 // --- scalars with a text form -----------------------------------------------------------------------------------
@@ -278,6 +295,13 @@ namespace {
 std::string_view textOf(const JsonValue& j, const char* what) {
   if (!j.isString()) readFailure(std::string("expected a text holding ") + what);
   return j.string();
+}
+
+// A value that keeps its text (UUIDs, URIs): charged a copy of it.
+std::string_view keptTextOf(const JsonValue& j, const char* what) {
+  std::string_view text = textOf(j, what);
+  ReadBudget::chargeCurrent(ReadBudget::textCost(text.size()));
+  return text;
 }
 
 // The general parser of a text form; its failure names the form but never repeats the value.
@@ -358,14 +382,14 @@ char* putDate(char* p, const date::year_month_day& ymd) {
 
 void Codec<Uuid>::write(JsonWriter& w, const Uuid& v) { w.string(v.str()); }
 void Codec<Uuid>::read(const JsonValue& j, Uuid& out) {
-  auto u = Uuid::tryParse(textOf(j, "UUID"));
+  auto u = Uuid::tryParse(keptTextOf(j, "UUID"));
   if (!u) readFailure("not a valid UUID");
   out = std::move(*u);
 }
 
 void Codec<Uri>::write(JsonWriter& w, const Uri& v) { w.string(v.str()); }
 void Codec<Uri>::read(const JsonValue& j, Uri& out) {
-  auto u = Uri::tryParse(textOf(j, "URI"));
+  auto u = Uri::tryParse(keptTextOf(j, "URI"));
   if (!u) readFailure("not a valid URI");
   out = std::move(*u);
 }
@@ -428,7 +452,10 @@ void Codec<Month>::read(const JsonValue& j, Month& out) { parseText(j, out, "mon
 
 void Codec<Bytes>::write(JsonWriter& w, const Bytes& v) { w.string(base64Encode(v.data)); }
 void Codec<Bytes>::read(const JsonValue& j, Bytes& out) {
-  parseText(j, out, "Base64 text", [](std::string_view t) { return Bytes{base64Decode(t)}; });
+  parseText(j, out, "Base64 text", [](std::string_view t) {
+    ReadBudget::chargeCurrent(ReadBudget::textCost(t.size() / 4 * 3 + 3));
+    return Bytes{base64Decode(t)};
+  });
 }
 
 }  // namespace orvane::norix::marshalling

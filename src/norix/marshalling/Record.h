@@ -120,6 +120,7 @@ struct TypeInfo {
   std::span<const FieldInfo> fields;               // own fields, in declaration order
   bool secured = false;                            // a type that a permission can name (Secured)
   std::string_view qualifiedName;  // the C++ name ("orvane::servicecontract::model::vault::VaultRecord")
+  std::size_t size = 0;            // what one record of the type takes in place (its sizeof)
 
   bool isSubtypeOf(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base)

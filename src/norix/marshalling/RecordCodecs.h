@@ -36,6 +36,7 @@ struct Codec<T, std::enable_if_t<std::is_same_v<T, std::string>>> {
   static void write(JsonWriter& w, const T& v) { w.string(v); }
   static void read(const JsonValue& j, T& out) {
     if (!j.isString()) readFailure("expected a text");
+    ReadBudget::chargeCurrent(ReadBudget::textCost(j.string().size()));
     out.assign(j.string());
   }
 };
@@ -136,6 +137,14 @@ struct Codec<E> {
 
 // --- containers ----------------------------------------------------------------------------------------------
 
+// What an ordered container's index takes per item at most: its slots are a power of two, at least twice the
+// items, of eight bytes each.
+inline constexpr std::size_t kIndexCost = 32;
+// What an item of an ordered container that grows one item at a time takes at most: its place in a block that
+// doubles, and its index.
+template <class T>
+inline constexpr std::size_t kGrownItemCost = 2 * sizeof(T) + kIndexCost;
+
 template <class T>
 struct Codec<std::optional<T>> {
   static bool present(const std::optional<T>& v) { return v.has_value() && Codec<T>::present(*v); }
@@ -172,6 +181,7 @@ struct Codec<std::vector<T>> {
   static void read(const JsonValue& j, std::vector<T>& out) {
     if (!j.isArray()) readFailure("expected an array");
     out.clear();
+    ReadBudget::chargeCurrent(j.items().size() * sizeof(T));
     out.reserve(j.items().size());
     for (const auto& e : j.items()) {
       T value{};
@@ -188,6 +198,7 @@ struct Codec<OrderedSet<T>> {
   static void read(const JsonValue& j, OrderedSet<T>& out) {
     if (!j.isArray()) readFailure("expected an array");
     out.clear();
+    ReadBudget::chargeCurrent(j.items().size() * kGrownItemCost<T>);
     for (const auto& e : j.items()) {
       T value{};
       Codec<T>::read(e, value);
@@ -255,9 +266,12 @@ struct Codec<OrderedMap<K, V>> {
     if constexpr (std::is_same_v<K, std::string>) {
       // The reader refuses a member name given twice, so text keys are distinct as they stand: the entries are
       // gathered and indexed once, without a look-up each.
+      const std::size_t n = j.members().size();
+      ReadBudget::chargeCurrent(n * (sizeof(std::pair<K, V>) + (n >= detail::kIndexedFrom ? kIndexCost : 0)));
       std::vector<std::pair<K, V>> entries;
-      entries.reserve(j.members().size());
+      entries.reserve(n);
       for (const JsonMember& m : j.members()) {
+        ReadBudget::chargeCurrent(ReadBudget::textCost(m.key.size()));
         V value{};
         Codec<V>::read(m.value, value);
         entries.emplace_back(std::string(m.key), std::move(value));
@@ -266,7 +280,9 @@ struct Codec<OrderedMap<K, V>> {
     } else {
       // Other keys may meet after decoding ("+1" and "1", a UUID in either case): the later one replaces.
       out.clear();
+      ReadBudget::chargeCurrent(j.members().size() * kGrownItemCost<std::pair<K, V>>);
       for (const JsonMember& m : j.members()) {
+        ReadBudget::chargeCurrent(ReadBudget::textCost(m.key.size()));
         V value{};
         Codec<V>::read(m.value, value);
         out.put(KeyCodec<K>::read(std::string(m.key)), std::move(value));
@@ -401,7 +417,8 @@ constexpr std::string_view qualifiedNameOf(std::string_view signature) {
         ::orvane::norix::marshalling::factoryOf<Self>(),                                            \
         std::span<const ::orvane::norix::marshalling::FieldInfo>(fields, std::size(fields) - 1),    \
         ::orvane::norix::marshalling::kSecuredType<Self>,                                           \
-        qualifiedName};                                                                             \
+        qualifiedName,                                                                              \
+        sizeof(Self)};                                                                              \
     return info;                                                                                    \
   }                                                                                                 \
   const ::orvane::norix::marshalling::TypeInfo& Class::typeInfo() const { return staticType(); }    \
@@ -423,7 +440,8 @@ constexpr std::string_view qualifiedNameOf(std::string_view signature) {
         &::orvane::norix::marshalling::createRecord<Class>,                                         \
         std::span<const ::orvane::norix::marshalling::FieldInfo>(fields, std::size(fields) - 1),    \
         ::orvane::norix::marshalling::kSecuredType<Class>,                                          \
-        #Class};                                                                                    \
+        #Class,                                                                                     \
+        sizeof(Class)};                                                                             \
     return info;                                                                                    \
   }                                                                                                 \
   const ::orvane::norix::marshalling::TypeInfo& typeInfo() const override { return staticType(); }  \
