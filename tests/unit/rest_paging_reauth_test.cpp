@@ -2,6 +2,7 @@
 // through long lists, and the one retry after signing in again.
 #include <fstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "cli/BuildSettings.h"
@@ -105,6 +106,28 @@ TEST_F(RequestRulesTest, QueryLimitWarnsAfterEveryPageFromThousandItemsOn) {
   for (int i = 0; i < 11; ++i) answer(pageAnswer(i * 100, 100, 1100));
   EXPECT_EQ(client.readAll<Accounts>(list).size(), 1100u);
   EXPECT_EQ(err.str(), "Query limit of 1000 reached\nQuery limit of 1000 reached\n");
+}
+
+// The items of every page stay held until the list is complete: the pages share one read budget, so that a
+// server sending page after page cannot make the run hold more than one answer may.
+TEST_F(RequestRulesTest, ThePagesOfOneListShareOneReadBudget) {
+  norix::marshalling::ReadBudget onePage;
+  norix::marshalling::ObjectMapper::readValueInPlace<std::shared_ptr<Accounts>>(page(0, 100), onePage);
+  const std::size_t budget = 3 * onePage.spent();
+
+  answer(pageAnswer(0, 100, 100));
+  EXPECT_EQ(client.readAll<Accounts>(list, false, budget).size(), 100u);
+
+  sent->clear();
+  for (int i = 0; i < 10; ++i) answer(pageAnswer(i * 100, 100, 1000));
+  try {
+    client.readAll<Accounts>(list, false, budget);
+    FAIL() << "ten pages read within the budget of three";
+  } catch (const ProcessingException& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("to hold as values, the most that one read holds."));
+  }
+  EXPECT_GE(sent->size(), 3u);
+  EXPECT_LE(sent->size(), 4u);
 }
 
 TEST_F(RequestRulesTest, SessionWithoutVaultSessionSendsNoVaultHeader) {

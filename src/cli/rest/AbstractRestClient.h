@@ -105,9 +105,16 @@ class AbstractRestClient : public ServiceAccess {
   // layer's ProcessingException with the mapping failure as its cause.
   template <class W>
   std::shared_ptr<W> readList(HttpResponse&& response) const {
+    norix::marshalling::ReadBudget budget;
+    return readList<W>(std::move(response), budget);
+  }
+  // The same, charged to a budget that the caller keeps over the pages of one list.
+  template <class W>
+  std::shared_ptr<W> readList(HttpResponse&& response, norix::marshalling::ReadBudget& budget) const {
     checkResponseCode(response);
     try {
-      return present(norix::marshalling::ObjectMapper::readValueInPlace<std::shared_ptr<W>>(takeBody(response)));
+      return present(
+          norix::marshalling::ObjectMapper::readValueInPlace<std::shared_ptr<W>>(takeBody(response), budget));
     } catch (const norix::commons::OrvaneException& e) {
       throw ProcessingException(std::string(e.kind()) + ": " + e.what(), std::current_exception());
     }
@@ -126,13 +133,16 @@ class AbstractRestClient : public ServiceAccess {
   }
 
   // Every item of a paged list, in the server's order. With `notFoundIsEmpty` a 404 to the first page is an
-  // empty list.
+  // empty list. The pages share one read budget of `budget` bytes: the run holds the items of every page, so a
+  // server cannot spend more memory over many pages than one answer may.
   template <class W>
-  auto readAll(const std::string& address, bool notFoundIsEmpty = false) const {
+  auto readAll(const std::string& address, bool notFoundIsEmpty = false,
+               std::size_t budget = norix::marshalling::ReadBudget::kDefault) const {
     using Items = std::remove_cvref_t<decltype(*std::declval<W&>().getItems())>;
     Items result;
+    norix::marshalling::ReadBudget pages(budget);
     readPages(address, notFoundIsEmpty, [&](HttpResponse& page) {
-      auto wrapper = readList<W>(std::move(page));
+      auto wrapper = readList<W>(std::move(page), pages);
       if (const auto& items = wrapper->getItems())
         for (const auto& item : *items) result.push_back(item);
       return result.size();

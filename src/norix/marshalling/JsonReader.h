@@ -41,6 +41,9 @@ class ReadBudget {
   void chargeLater(std::size_t bytes) { add(later_, bytes); }
   // Gives back what a transient part of the read (the parser's stacks) was charged, once it is freed.
   void release(std::size_t bytes) { transient_ -= bytes < transient_ ? bytes : transient_; }
+  // A read is over: its text and document are gone. A budget kept over several reads (the pages of one list)
+  // goes on charging what they keep, not what each of them held while it lasted.
+  void endRead() { transient_ = 0; }
 
   // The budget of the read under way on this thread: the codecs charge what they build to it. Charging with no
   // read under way (values built by hand, copies) costs nothing.

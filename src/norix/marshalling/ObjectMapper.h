@@ -39,10 +39,19 @@ class ObjectMapper {
   template <class T>
   static T readValueInPlace(std::string&& text, std::size_t budget = ReadBudget::kDefault) {
     ReadBudget charged(budget);
-    ReadBudget::Scope scope(charged);
-    JsonDocument document(std::move(text), JsonDocument::InPlace{}, &charged);
+    return readValueInPlace<T>(std::move(text), charged);
+  }
+  // The same, charged to a budget the caller keeps over several reads (the pages of one list): what the earlier
+  // reads keep stays charged, their texts and documents do not.
+  template <class T>
+  static T readValueInPlace(std::string&& text, ReadBudget& budget) {
+    ReadBudget::Scope scope(budget);
     T value{};
-    Codec<T>::read(document.root(), value);
+    {
+      JsonDocument document(std::move(text), JsonDocument::InPlace{}, &budget);
+      Codec<T>::read(document.root(), value);
+    }
+    budget.endRead();
     return value;
   }
   // The same from a parsed JSON value.
