@@ -35,3 +35,23 @@ session = {"index": 1, "uri": sys.argv[2], "clientId": "bench-client", "clientCr
 json.dump({"lastActive": 1, "credentials": {"1": session}}, open(sys.argv[1], "w"))
 EOF
 }
+
+# As sign_in_alice, for the vault commands: alice is a user of the server, and the session holds her account's
+# address and a vault session. Sets ACCOUNT.
+sign_in_alice_with_vault() {
+  ACCOUNT=0a0b0c0d-0000-4000-8000-0000000000b1
+  control POST /_control/users "{\"username\": \"alice\", \"uuid\": \"$ACCOUNT\", \"id\": 1001}" >/dev/null
+  ANSWER="$(control POST /_control/issue_token '{"username": "alice", "kind": "user", "lifetime": 86400}')"
+
+  mkdir -p "$WORK/home/.orvane"
+  python3 - "$WORK/home/.orvane/credentials.json" "$BASE" "$ACCOUNT" "$ANSWER" <<'EOF'
+import datetime, json, sys
+path, base, account, answer = sys.argv[1], sys.argv[2], sys.argv[3], json.loads(sys.argv[4])
+expires = (datetime.datetime.now(datetime.timezone.utc) + datetime.timedelta(hours=12)).strftime("%Y-%m-%dT%H:%M:%SZ")
+session = {"index": 1, "uri": base + "/", "clientId": "bench-client", "clientCredentialsGrant": False,
+           "storeSecret": False, "username": "alice", "authPartyUri": base + "/orvane/rest/v1/account/" + account,
+           "authPartyId": 1001, "accessToken": answer["access_token"], "accessTokenExpiresAt": expires,
+           "vaultSession": answer["vaultSession"]}
+json.dump({"lastActive": 1, "credentials": {"1": session}}, open(path, "w"))
+EOF
+}

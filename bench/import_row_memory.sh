@@ -18,22 +18,7 @@ FILE_MIB="${2:-64}"
 . "$HERE/fake_server.sh"
 start_fake_server importrow
 
-ACCOUNT=0a0b0c0d-0000-4000-8000-0000000000b1
-control POST /_control/users "{\"username\": \"alice\", \"uuid\": \"$ACCOUNT\", \"id\": 1001}" >/dev/null
-ANSWER="$(control POST /_control/issue_token '{"username": "alice", "kind": "user", "lifetime": 86400}')"
-
-# A signed-in session straight in the credentials file, so no sign-in runs.
-mkdir -p "$WORK/home/.orvane"
-python3 - "$WORK/home/.orvane/credentials.json" "$BASE" "$ACCOUNT" "$ANSWER" <<'EOF'
-import datetime, json, sys
-path, base, account, answer = sys.argv[1], sys.argv[2], sys.argv[3], json.loads(sys.argv[4])
-expires = (datetime.datetime.now(datetime.timezone.utc) + datetime.timedelta(hours=12)).strftime("%Y-%m-%dT%H:%M:%SZ")
-session = {"index": 1, "uri": base + "/", "clientId": "bench-client", "clientCredentialsGrant": False,
-           "storeSecret": False, "username": "alice", "authPartyUri": base + "/orvane/rest/v1/account/" + account,
-           "authPartyId": 1001, "accessToken": answer["access_token"], "accessTokenExpiresAt": expires,
-           "vaultSession": answer["vaultSession"]}
-json.dump({"lastActive": 1, "credentials": {"1": session}}, open(path, "w"))
-EOF
+sign_in_alice_with_vault
 
 # label, then the shell command of the run: its message (the last line of standard error), peak and requests.
 run() {
