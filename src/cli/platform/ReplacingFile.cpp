@@ -25,8 +25,8 @@ constexpr int kNameTries = 100;
   throw IOException(path.string() + ": " + std::strerror(error));
 }
 
-// A rename that never replaces; where the file system has no such rename, a hard link (which never replaces
-// either) and the removal of the old name.
+}  // namespace
+
 int renameIfFree(const std::filesystem::path& from, const std::filesystem::path& to) {
   int done = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
   if (done != 0 && (errno == EINVAL || errno == ENOSYS)) {
@@ -35,8 +35,6 @@ int renameIfFree(const std::filesystem::path& from, const std::filesystem::path&
   }
   return done;
 }
-
-}  // namespace
 
 ReplacingFile::~ReplacingFile() {
   if (!committed_) discard();

@@ -14,6 +14,10 @@
 
 namespace orvane::cli::platform {
 
+// Renames `from` to `to` only where `to` is free (0, else -1 and errno; EEXIST when it is taken). Where the file
+// system has no such rename: a hard link, which never replaces either, and the removal of the old name.
+int renameIfFree(const std::filesystem::path& from, const std::filesystem::path& to);
+
 class ReplacingFile {
  public:
   enum class Temporary {

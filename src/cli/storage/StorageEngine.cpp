@@ -360,12 +360,7 @@ void StorageEngine::keepAside(const std::filesystem::path& file) {
     kept += CORRUPT_SUFFIX;
     if (copy > 0) kept += "." + std::to_string(copy);
     // Never over an earlier copy: it may be the only record of someone's sessions.
-    int done = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE);
-    if (done != 0 && (errno == EINVAL || errno == ENOSYS)) {
-      done = ::link(file.c_str(), kept.c_str());
-      if (done == 0 && ::unlink(file.c_str()) != 0) throw systemFailure(file, errno);
-    }
-    if (done != 0) {
+    if (platform::renameIfFree(file, kept) != 0) {
       if (errno == EEXIST) continue;
       throw systemFailure(kept, errno);
     }
